@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The program's options in config.cfg, section "hdl_dump". Nothing is cached: every read goes
+// to the file, every write happens when the option changes.
+namespace gantrel {
+
+namespace SettingKey {
+inline const QString DefaultISO = QStringLiteral("DefaultISO");
+inline const QString ClosePS2 = QStringLiteral("ClosePS2");
+inline const QString TurnOffPC = QStringLiteral("TurnOffPC");
+inline const QString StandbyPC = QStringLiteral("StandbyPC");
+inline const QString TurnOffPS2 = QStringLiteral("TurnOffPS2");
+inline const QString IP = QStringLiteral("IP");
+inline const QString StayOnTop = QStringLiteral("StayOnTop");
+inline const QString ViewOutput = QStringLiteral("ViewOutput");
+inline const QString BalloonTips = QStringLiteral("BalloonTips");
+inline const QString Backcolor = QStringLiteral("Backcolor");
+inline const QString Forecolor = QStringLiteral("Forecolor");
+inline const QString UseColor = QStringLiteral("UseColor");
+inline const QString ApplicationData = QStringLiteral("ApplicationData");
+}  // namespace SettingKey
+
+inline const QString kSettingsSection = QStringLiteral("hdl_dump");
+inline const QString kDefaultConsoleAddress = QStringLiteral("192.168.0.10");
+
+// ReadIniValue / WriteIniValue on ConfigPath(), section "hdl_dump".
+QString ReadSetting(const QString& key);
+void WriteSetting(const QString& key, const QString& value);
+
+// The numeric reading of flags and colours: the leading decimal number of the text (leading
+// blanks skipped, an optional sign, digits with at most one decimal point), rounded to the
+// nearest integer, halves to the even neighbour; a text that does not begin with a number
+// reads as 0.
+qint64 LeadingNumber(const QString& text);
+
+// LeadingNumber(ReadSetting(key)).
+qint64 ReadSettingNumber(const QString& key);
+
+// Writes the twelve defaults, in their documented order, into config.cfg. Other keys stay.
+void WriteDefaultSettings();
+
+}  // namespace gantrel

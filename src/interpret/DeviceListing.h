@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+// The answer of "query": the hard disks and optical drives attached to the PC.
+namespace gantrel {
+
+struct ListedDisk {
+    QString device;       // the name the tool printed before the capacity, colon kept: "hdd1:"
+    double capacityMB = 0;
+    bool ps2Formatted = false;  // the line holds "formatted Playstation 2 HDD"
+    QString entryText;          // "hdd1:  [.5 GB]": the main window's disk list, the copy menu
+    QString toolsEntryText;     // entryText + " - Playstation2 Formatted" / " - Unknown Format"
+};
+
+struct ListedDrive {
+    QString device;  // "cd0:"
+    double capacityMB = 0;
+    QString entryText;  // "cd0:  [.7 GB]"
+};
+
+struct DeviceListing {
+    QList<ListedDisk> ps2Disks;  // the PS2-formatted disks, in the tool's order
+    QList<ListedDisk> allDisks;  // every hard-disk line (tab followed by "hdd"), in order
+    QList<ListedDrive> drives;   // optical drives that report a capacity, in order
+};
+
+// Lines are read at LF, CR LF and LF alone alike. Lines of other shapes are passed over, as are
+// disk and drive lines that carry no capacity field.
+DeviceListing ParseDeviceListing(QStringView answer);
+
+}  // namespace gantrel
