@@ -1,1 +1,124 @@
-// Tests pending.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <utility>
+#include <vector>
+
+#include "app/AppPaths.h"
+
+using namespace Qt::StringLiterals;
+
+namespace gantrel {
+namespace {
+
+struct AppDirCase {
+    QString directory;
+    QChar separator;
+    QString expected;
+};
+
+TEST(AppPathsTest, AppDirFromEndsInExactlyOneSeparator) {
+    const AppDirCase cases[] = {
+        {u"C:\\"_s, u'\\', u"C:\\"_s},
+        {u"C:\\Tools"_s, u'\\', u"C:\\Tools\\"_s},
+        {u"\\\\server\\share"_s, u'\\', u"\\\\server\\share\\"_s},
+        {u"/"_s, u'/', u"/"_s},
+        {u"/opt/gantrel"_s, u'/', u"/opt/gantrel/"_s},
+        {u"/opt/gantrel/"_s, u'/', u"/opt/gantrel/"_s},
+    };
+    for (const AppDirCase& c : cases) {
+        EXPECT_EQ(AppDirFrom(c.directory, c.separator), c.expected) << c.directory.toStdString();
+    }
+}
+
+class AppPathsDirTest : public ::testing::Test {
+protected:
+    void TearDown() override { SetAppDirForTesting(QString()); }
+};
+
+TEST_F(AppPathsDirTest, PathsFollowTheTestFolderAndReturnToTheExecutables) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    SetAppDirForTesting(dir.path());
+    const QString expected = QDir::toNativeSeparators(dir.path()) + QDir::separator();
+    EXPECT_EQ(AppDir(), expected);
+    EXPECT_EQ(ToolPath(), expected + ToolFileName());
+    EXPECT_EQ(ConfigPath(), expected + u"config.cfg"_s);
+
+    SetAppDirForTesting(QString());
+    EXPECT_EQ(AppDir(), AppDirFrom(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()),
+                                   QDir::separator()));
+}
+
+TEST(AppPathsTest, ToolFileNameFitsThePlatform) {
+#ifdef Q_OS_WIN
+    EXPECT_EQ(ToolFileName(), u"hdl_dump.exe"_s);
+#else
+    EXPECT_EQ(ToolFileName(), u"hdl_dump"_s);
+#endif
+}
+
+TEST(AppPathsTest, FileExistsOnlyForVisibleOrdinaryFiles) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(u"game.iso"_s);
+    const QString hidden = dir.filePath(u".hidden.iso"_s);
+    const QString folder = dir.filePath(u"folder"_s);
+    for (const QString& path : {file, hidden}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    ASSERT_TRUE(QDir().mkdir(folder));
+
+    struct Case {
+        QString path;
+        bool expected;
+    };
+    std::vector<Case> cases = {
+        {file, true},
+        {QDir::toNativeSeparators(file), true},
+        {hidden, false},
+        {folder, false},
+        {dir.filePath(u"missing.iso"_s), false},
+        {dir.filePath(u"missing/game.iso"_s), false},
+        {QString(), false},
+        {file + QChar(u'\0') + u"x"_s, false},
+    };
+#ifndef Q_OS_WIN
+    const QString linkToFile = dir.filePath(u"link.iso"_s);
+    const QString linkToFolder = dir.filePath(u"link-folder"_s);
+    const QString danglingLink = dir.filePath(u"dangling.iso"_s);
+    ASSERT_TRUE(QFile::link(file, linkToFile));
+    ASSERT_TRUE(QFile::link(folder, linkToFolder));
+    ASSERT_TRUE(QFile::link(dir.filePath(u"gone.iso"_s), danglingLink));
+    cases.push_back({linkToFile, true});
+    cases.push_back({linkToFolder, false});
+    cases.push_back({danglingLink, false});
+#endif
+    for (const Case& c : cases) {
+        EXPECT_EQ(FileExists(c.path), c.expected) << c.path.toStdString();
+    }
+}
+
+TEST(AppPathsTest, QuotePathQuotesTextWithABlank) {
+    const std::pair<QString, QString> cases[] = {
+        {u"C:\\My Games\\a.iso"_s, u"\"C:\\My Games\\a.iso\""_s},
+        {u"C:\\Games\\a.iso"_s, u"C:\\Games\\a.iso"_s},
+        {QString(), QString()},
+        {u" "_s, u"\" \""_s},
+        {u"\"a b\""_s, u"\"\"a b\"\""_s},  // already quoted: a second pair
+        {u"\"ab\""_s, u"\"ab\""_s},
+        {u"a\tb"_s, u"a\tb"_s},  // only character 32 is a blank
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(QuotePath(text), expected) << text.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace gantrel
