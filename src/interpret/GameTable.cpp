@@ -1,1 +1,151 @@
-// Implementation pending.
+#include "interpret/GameTable.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "interpret/TextConventions.h"
+
+using namespace Qt::StringLiterals;
+
+namespace gantrel {
+
+namespace {
+
+// 1-based first and last character of a column; last 0 means "to the end of the line".
+struct Column {
+    qsizetype first = 0;
+    qsizetype last = 0;
+
+    QString Cut(QStringView line) const {
+        const QStringView text =
+            last == 0 ? Mid1(line, first) : Mid1(line, first, last - first + 1);
+        return TrimSpaces(text).toString();
+    }
+};
+
+struct Layout {
+    Column flags{15, 29};
+    Column startup{30, 42};  // wide enough for an 11-character startup name at 31 to 41
+    Column title{44, 0};
+};
+
+// Both generations of the tool print a header naming the columns: 0.8.6
+// "type     size flags           startup      name", 0.9.2 adds "dma" before "startup".
+// The columns are taken from where the header puts the words; any other first line keeps the
+// classic positions.
+Layout LayoutFromHeader(QStringView header) {
+    Layout layout;
+    const qsizetype flags = header.indexOf(u"flags");
+    if (flags < 0)
+        return layout;
+    const qsizetype startup = header.indexOf(u"startup", flags + 5);
+    if (startup < 0)
+        return layout;
+    const qsizetype name = header.indexOf(u"name", startup + 7);
+    if (name < 0)
+        return layout;
+    const qsizetype dma = header.sliced(0, startup).indexOf(u"dma", flags + 5);
+
+    // 1-based positions of the words.
+    const qsizetype flags1 = flags + 1;
+    const qsizetype startup1 = startup + 1;
+    const qsizetype name1 = name + 1;
+    const qsizetype afterFlags1 = dma >= 0 ? dma + 1 : startup1;
+
+    layout.flags = {flags1, qMax(flags1, afterFlags1 - 2)};
+    layout.startup = {startup1 - 1, qMax(startup1 - 1, name1 - 2)};
+    layout.title = {name1, 0};
+    return layout;
+}
+
+bool IsGameLine(QStringView line) {
+    return line.contains(u"CD ") || line.contains(u"DVD ");
+}
+
+bool IsSummaryLine(QStringView line) {
+    return line.contains(u"total") && line.contains(u"used") && line.contains(u"available");
+}
+
+GameRow ReadGameRow(QStringView line, const Layout& layout) {
+    GameRow row;
+    row.type = TrimSpaces(Mid1(line, 1, 3)).toString();
+    row.sizeKB = ReadNumber(Mid1(line, 5, 7));
+    row.sizeText = Format0_00(row.sizeKB / 1048576) + u"GB"_s;
+    row.flags = layout.flags.Cut(line);
+    row.startup = layout.startup.Cut(line);
+    row.title = layout.title.Cut(line);
+    return row;
+}
+
+// "total 8192MB, used 768MB, available 7424MB": the total from the 7th character up to the
+// first "MB", the used figure after "used " up to the next "MB"; the free figure is not read.
+DiskSpace ReadSummary(QStringView line) {
+    DiskSpace space;
+    const qsizetype firstMB = line.indexOf(u"MB");
+    if (firstMB >= 0)
+        space.totalMB = ReadWholeNumber(Mid1(line, 7, firstMB + 1 - 7));
+    const qsizetype used = line.indexOf(u"used ");
+    if (used >= 0) {
+        const qsizetype from = used + 5;
+        const qsizetype mb = line.indexOf(u"MB", from);
+        const QStringView figure = mb >= 0 ? line.sliced(from, mb - from) : line.sliced(from);
+        space.usedMB = ReadWholeNumber(figure);
+    }
+    return space;
+}
+
+}  // namespace
+
+TocFailure DetectTocFailure(QStringView answer) {
+    // Windows builds, then the two Linux generations (0.8.6 times out on TCP, 0.9.2 on UDP).
+    if (answer.contains(u"A connection attempt failed") ||
+        answer.contains(u"Connection timed out") ||
+        answer.contains(u"Network communication timeout.")) {
+        return TocFailure::ConsoleNotFound;
+    }
+    // A blank or foreign disk: Windows words, and what the Linux builds say of its partitions.
+    if (answer.contains(u"not a PlayStation 2 HDD.") ||
+        answer.contains(u"APA partition is broken; aborting.")) {
+        return TocFailure::NotPs2Disk;
+    }
+    return TocFailure::None;
+}
+
+GameTable ParseGameTable(QStringView answer) {
+    GameTable table;
+    QList<QStringView> lines = SplitLines(answer);
+    // An answer cut between CR and LF leaves the CR on its last line.
+    if (lines.last().endsWith(u'\r'))
+        lines.last().chop(1);
+
+    const Layout layout = LayoutFromHeader(lines.first());
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QStringView line = lines[i];
+        if (IsGameLine(line))
+            table.games.append(ReadGameRow(line, layout));
+        if (IsSummaryLine(line))
+            table.space = ReadSummary(line);
+    }
+    return table;
+}
+
+DiskSpaceDisplay MakeDiskSpaceDisplay(const DiskSpace& space) {
+    const qint64 total = qMax<qint64>(space.totalMB, 0);
+    const qint64 used = qMax<qint64>(space.usedMB, 0);
+    const qint64 available = qMax<qint64>(total - used, 0);
+
+    DiskSpaceDisplay display;
+    display.label = Format0_00(total / 1024.0) + u"GB Total - "_s + Format0_00(used / 1024.0) +
+                    u"GB Used - "_s + Format0_00(available / 1024.0) + u"GB Available"_s;
+
+    // The bar holds an int: a larger disk is shown in steps of several MB, same proportion.
+    const qint64 maximum = qMax<qint64>(total, 1);
+    const qint64 value = std::clamp<qint64>(used, 0, maximum);
+    constexpr qint64 intMax = std::numeric_limits<int>::max();
+    const qint64 step = (maximum + intMax - 1) / intMax;
+    display.barMaximum = static_cast<int>(maximum / step);
+    display.barValue = static_cast<int>(value / step);
+    return display;
+}
+
+}  // namespace gantrel

@@ -1,1 +1,136 @@
-// Implementation pending.
+#include "interpret/TextConventions.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace gantrel {
+
+namespace {
+
+// Sign, integer part, point and `digits` digits (1 or 2). Halves round away from zero on the
+// scaled double, the way the decimal text suggests.
+QString FormatFixed(double value, int digits, bool leadingZero) {
+    if (!std::isfinite(value))
+        return QString::number(value);
+    const double scale = digits == 1 ? 10.0 : 100.0;
+    const double scaled = std::round(std::fabs(value) * scale);
+    const double whole = std::floor(scaled / scale);
+    const int fraction = static_cast<int>(scaled - whole * scale);
+
+    QString text;
+    // A value that rounds to zero is shown without a sign.
+    if (value < 0 && scaled > 0)
+        text += u'-';
+    if (whole > 0 || leadingZero)
+        text += QString::number(whole, 'f', 0);
+    text += u'.';
+    text += QString::number(fraction).rightJustified(digits, u'0');
+    return text;
+}
+
+}  // namespace
+
+QStringView Mid1(QStringView text, qsizetype start, qsizetype length) {
+    if (length <= 0)
+        return {};
+    qsizetype first = start - 1;
+    if (first < 0) {
+        // A run that starts before the text keeps only the part that lies inside it.
+        length += first;
+        first = 0;
+        if (length <= 0)
+            return {};
+    }
+    if (first >= text.size())
+        return {};
+    return text.mid(first, qMin(length, text.size() - first));
+}
+
+QStringView Mid1(QStringView text, qsizetype start) {
+    const qsizetype first = qMax<qsizetype>(start - 1, 0);
+    if (first >= text.size())
+        return {};
+    return text.mid(first);
+}
+
+QStringView TrimSpaces(QStringView text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == u' ')
+        ++begin;
+    while (end > begin && text[end - 1] == u' ')
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+double ReadNumber(QStringView text) {
+    qsizetype pos = 0;
+    while (pos < text.size() && (text[pos] == u' ' || text[pos] == u'\t'))
+        ++pos;
+    const qsizetype begin = pos;
+    bool seenPoint = false;
+    bool seenDigit = false;
+    while (pos < text.size()) {
+        const QChar ch = text[pos];
+        if (ch >= u'0' && ch <= u'9') {
+            seenDigit = true;
+        } else if (ch == u'.' && !seenPoint) {
+            seenPoint = true;
+        } else {
+            break;
+        }
+        ++pos;
+    }
+    if (!seenDigit)
+        return 0;
+    // The prefix holds only ASCII digits and at most one point, so the C-locale reading applies.
+    const QByteArray prefix = text.sliced(begin, pos - begin).toLatin1();
+    bool ok = false;
+    const double value = QByteArrayView(prefix).toDouble(&ok);
+    return ok ? value : 0;
+}
+
+qint64 ReadWholeNumber(QStringView text) {
+    const double value = std::nearbyint(ReadNumber(text));  // default mode: halves to even
+    constexpr double limit = 9.2e18;  // stays inside qint64 whatever digits arrive
+    if (value >= limit)
+        return static_cast<qint64>(limit);
+    return static_cast<qint64>(value);
+}
+
+QString FormatHashDot0(double value) {
+    return FormatFixed(value, 1, false);
+}
+
+QString Format0_00(double value) {
+    return FormatFixed(value, 2, true);
+}
+
+QList<QStringView> SplitLinesLF(QStringView text) {
+    QList<QStringView> lines;
+    qsizetype begin = 0;
+    for (;;) {
+        const qsizetype lf = text.indexOf(u'\n', begin);
+        if (lf < 0) {
+            lines.append(text.sliced(begin));
+            return lines;
+        }
+        lines.append(text.sliced(begin, lf - begin));
+        begin = lf + 1;
+    }
+}
+
+QList<QStringView> SplitLines(QStringView text) {
+    QList<QStringView> lines = SplitLinesLF(text);
+    // Every line but the last ended at an LF; drop the CR of a CR LF pair.
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].endsWith(u'\r'))
+            lines[i].chop(1);
+    }
+    return lines;
+}
+
+}  // namespace gantrel
