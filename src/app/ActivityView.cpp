@@ -1,1 +1,50 @@
-// pending
+#include "app/ActivityView.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
+
+using namespace Qt::StringLiterals;
+
+namespace gantrel {
+
+ActivityView::ActivityView(QLineEdit& command, QPlainTextEdit& output, QObject* parent)
+    : QObject(parent), m_command(command), m_output(output) {
+    m_repaint.setSingleShot(true);
+    m_repaint.setInterval(kRepaintIntervalMs);
+    connect(&m_repaint, &QTimer::timeout, this, &ActivityView::flush);
+}
+
+void ActivityView::showCommand(const QString& arguments) { m_command.setText(arguments); }
+
+void ActivityView::clearOutput() {
+    m_pending.clear();
+    m_dirty = true;
+    flush();
+}
+
+void ActivityView::showOutput(const QString& chunk) {
+    m_pending = chunk.endsWith(u"\r\n"_s) ? chunk.chopped(2) : chunk;
+    m_dirty = true;
+    if (!m_repaint.isActive()) {
+        m_repaint.start();
+    }
+}
+
+void ActivityView::flush() {
+    m_repaint.stop();
+    if (!m_dirty) {
+        return;
+    }
+    m_dirty = false;
+    // A NUL would end the text early in some views; show it as a replacement character.
+    QString text = m_pending;
+    text.replace(QChar(u'\0'), QChar(QChar::ReplacementCharacter));
+    m_output.setPlainText(text);
+    // The caret goes to the end, so the box shows the last line.
+    m_output.moveCursor(QTextCursor::End);
+    m_output.verticalScrollBar()->setValue(m_output.verticalScrollBar()->maximum());
+}
+
+}  // namespace gantrel

@@ -1,1 +1,326 @@
-// pending
+#include "app/MainWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/AppContext.h"
+#include "app/Settings.h"
+#include "app/WindowGeometry.h"
+#include "desktop/ProgramIcon.h"
+#include "desktop/TrayIcon.h"
+#include "exec/CommandLine.h"
+#include "games/GameListPanel.h"
+#include "settings/SettingsWindow.h"
+#include "target/PingHost.h"
+#include "target/TargetPanel.h"
+
+using namespace Qt::StringLiterals;
+
+namespace gantrel {
+
+namespace {
+
+// Controls that stay usable while a transfer locks the window: the user can still switch
+// panels, look at the job queue and go back, scroll the lists, toggle the activity view and
+// hide the window.
+const QSet<QString> kAlwaysEnabled = {
+    u"chkOutput"_s, u"optInstall"_s, u"optBrowse"_s,    u"optJobQueue"_s, u"cmdMinimize"_s,
+    u"fmMain"_s,    u"fmInstall"_s,  u"fmBrowse"_s,     u"fmJob"_s,       u"fmOutput"_s,
+    u"txtOutput"_s, u"txtCommand"_s, u"lblCommand"_s,   u"fmNavigation"_s, u"lstHD"_s,
+    u"lstJob"_s,    u"cmdControls"_s};
+
+const QStringList kCompatFlagCaptions = {
+    u"1: Slow HDD Access"_s,  u"2: No DVD9 Support"_s,   u"3: Kill HD Loader"_s,
+    u"4: Date/time fix 2"_s,  u"5: Date/time fix 3"_s,   u"6: No Network Support"_s,
+    u"7: Disable CzC Patch"_s, u"8: Soul Calibur 2 / Suikoden V"_s};
+
+void EndProgramNow() {
+    // With no command running the event loop can simply be left; inside a command's wait the
+    // program ends at once, as the exit steps promise (settings are written the moment they
+    // change, so nothing is left to save).
+    if (QThread::currentThread()->loopLevel() <= 1) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+}  // namespace
+
+Ui::frmMain MainWindow::SetUpForm(QWidget* form) {
+    Ui::frmMain ui;
+    ui.setupUi(form);
+    return ui;
+}
+
+MainWindow::MainWindow(AppContext& context, QWidget* parent)
+    : QWidget(parent),
+      m_context(context),
+      m_interpreter(context.runState, context.jobs, context.dialogs, *this),
+      m_activity(*m_ui.txtCommand, *m_ui.txtOutput),
+      m_gateway(m_stdIO, context.dialogs, m_activity,
+                [this](QStringView chunk) { m_interpreter.InterpretToolOutput(chunk); }),
+      m_endProgram(EndProgramNow) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowIcon(ProgramIcon());
+    setFont(DesignFont());
+    m_ui.txtOutput->setFont(OutputFont());
+    // The output box is black with text in the window-background colour.
+    QPalette outputColours = m_ui.txtOutput->palette();
+    outputColours.setColor(QPalette::Base, Qt::black);
+    outputColours.setColor(QPalette::Text, palette().color(QPalette::Base));
+    m_ui.txtOutput->setPalette(outputColours);
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);  // no button is drawn as the default one
+    }
+    SetActivityViewShown(false);
+
+    m_stdIO.setEndOfRunCheck([this] { EndOfTransferCheck(m_context.runState, m_context.jobs); });
+    connect(&m_stdIO, &cStdIO::Drained, &m_activity, &ActivityView::flush);
+
+    createMenus();
+    m_tray = std::make_unique<TrayIcon>(*this, *m_mnuSystray);
+    connect(m_tray.get(), &TrayIcon::doubleClicked, this, &MainWindow::ShowFromTray);
+    m_target = std::make_unique<TargetPanel>(*this);
+    m_games = std::make_unique<GameListPanel>(*this, *m_target);
+    m_ui.lstJob->setModel(&m_context.jobs);
+
+    connectNavigation();
+    collectControls();
+
+    // The window's load: the media types of the install panel, DVD-ROM chosen.
+    m_ui.cmbType->addItems({u"CD-ROM"_s, u"DVD-ROM"_s});
+    m_ui.cmbType->setCurrentIndex(1);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createMenus() {
+    m_mnuSystray = new QMenu(u"systraymenu"_s, this);
+    m_mnuSystray->setObjectName(u"mnuSystray"_s);
+    m_mnuSettings = m_mnuSystray->addAction(u"Settings && Tools"_s);
+    m_mnuSettings->setObjectName(u"mnuSettings"_s);
+    m_mnuSystray->addSeparator()->setObjectName(u"mnuBar7"_s);
+    m_mnuMinimize = m_mnuSystray->addAction(u"Minimize"_s);
+    m_mnuMinimize->setObjectName(u"mnuMinimize"_s);
+    m_mnuSystray->addSeparator()->setObjectName(u"mnuBar5"_s);
+    m_mnuExit = m_mnuSystray->addAction(u"Exit"_s);
+    m_mnuExit->setObjectName(u"mnuExit"_s);
+    connect(m_mnuSettings, &QAction::triggered, this, &MainWindow::OpenSettings);
+    connect(m_mnuMinimize, &QAction::triggered, this, &MainWindow::ToggleMinimize);
+    connect(m_mnuExit, &QAction::triggered, this, &MainWindow::ExitProgram);
+
+    // The destination disks of "Copy to HDD"; filled by every listing of the local disks.
+    m_mnuBackup = new QMenu(u"mnuBackup"_s, this);
+    m_mnuBackup->setObjectName(u"mnuBackup"_s);
+    for (int i = 0; i < 5; ++i) {
+        QAction* entry = m_mnuBackup->addAction(QString());
+        entry->setObjectName(u"mnuHDD(%1)"_s.arg(i));
+        entry->setVisible(false);
+        m_mnuHDD.append(entry);
+    }
+
+    m_mnuCompat = new QMenu(u"compat"_s, this);
+    m_mnuCompat->setObjectName(u"mnuCompat"_s);
+    for (qsizetype i = 0; i < kCompatFlagCaptions.size(); ++i) {
+        QAction* flag = m_mnuCompat->addAction(kCompatFlagCaptions[i]);
+        flag->setObjectName(u"mnuFlags(%1)"_s.arg(i));
+        flag->setCheckable(true);
+        m_mnuFlags.append(flag);
+    }
+    m_mnuCompat->addSeparator()->setObjectName(u"mnuBar"_s);
+    m_mnuDone = m_mnuCompat->addAction(u"Done"_s);
+    m_mnuDone->setObjectName(u"mnuDone"_s);
+
+    m_tmrCompat = new QTimer(this);
+    m_tmrCompat->setObjectName(u"tmrCompat"_s);
+}
+
+void MainWindow::connectNavigation() {
+    connect(m_ui.optInstall, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) {
+            m_ui.fmInstall->show();
+            m_ui.fmBrowse->hide();
+            m_ui.fmJob->hide();
+        }
+    });
+    connect(m_ui.optBrowse, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) {
+            m_ui.fmInstall->hide();
+            m_ui.fmBrowse->show();
+            m_ui.fmJob->hide();
+        }
+    });
+    connect(m_ui.optJobQueue, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) {
+            m_ui.fmJob->show();
+            m_ui.fmJob->raise();
+        }
+    });
+    connect(m_ui.cmdControls, &QPushButton::clicked, this, &MainWindow::GoBackToMainWindow);
+    connect(m_ui.chkOutput, &QCheckBox::toggled, this, [this](bool checked) {
+        SetActivityViewShown(checked);
+        WriteSetting(SettingKey::ViewOutput, checked ? u"1"_s : u"0"_s);
+    });
+    connect(m_ui.cmdMinimize, &QPushButton::clicked, this, &MainWindow::Minimize);
+    connect(m_ui.cmdSettings, &QPushButton::clicked, this, &MainWindow::OpenSettings);
+    connect(m_ui.cmdExit, &QPushButton::clicked, this, &MainWindow::ExitProgram);
+}
+
+// Back to the panel that showed before the Job Queue.
+void MainWindow::GoBackToMainWindow() {
+    if (m_ui.fmInstall->isVisibleTo(this)) {
+        m_ui.optInstall->setChecked(true);
+    }
+    if (m_ui.fmBrowse->isVisibleTo(this)) {
+        m_ui.optBrowse->setChecked(true);
+    }
+}
+
+// The window's controls in their order: the form's named widgets, then the menu entries and
+// the timer. Lines and menu separators have no enabled state and are left out.
+void MainWindow::collectControls() {
+    QList<QObject*> controls;
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        const QString name = widget->objectName();
+        if (name.isEmpty() || name.startsWith(u"qt_"_s) || name.startsWith(u"Line"_s) ||
+            qobject_cast<QMenu*>(widget) != nullptr) {
+            continue;
+        }
+        controls.append(widget);
+    }
+    for (QMenu* menu : {m_mnuSystray, m_mnuBackup, m_mnuCompat}) {
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator()) {
+                controls.append(action);
+            }
+        }
+    }
+    controls.append(m_tmrCompat);
+    m_lock.setControls(controls, kAlwaysEnabled);
+}
+
+void MainWindow::SetActivityViewShown(bool shown) {
+    SetFixedOuterSize(*this, kWidthTwips, shown ? kHeightWithActivityTwips : kHeightTwips);
+}
+
+void MainWindow::StartUp() {
+    m_tray->AddTrayIcon();
+    SetActivityViewShown(false);
+    m_ui.fmJob->move(TwipsToPixels(120), 0);
+
+    // Centred on the screen for the window's outer size.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        const QSize outer = OuterSizeForClient(size());
+        move(area.x() + area.width() / 2 - outer.width() / 2,
+             area.y() + area.height() / 2 - outer.height() / 2);
+    }
+
+    m_ui.chkOutput->setChecked(ReadSettingNumber(SettingKey::ViewOutput) == 1);
+
+    const QString address = ReadSetting(SettingKey::IP);
+    m_ui.txtIP->setText(address.isEmpty() ? kDefaultConsoleAddress : address);
+
+    const int gameColumns[] = {1265, 1070, 720, 540, 690};
+    for (int column = 0; column < 5; ++column) {
+        m_ui.lstHD->setColumnWidth(column, TwipsToPixels(gameColumns[column]));
+    }
+    const int jobColumns[] = {1000, 1125, 1100, 1375, 1700, 1200, 900, 1000};
+    for (int column = 0; column < 8; ++column) {
+        m_ui.lstJob->setColumnWidth(column, TwipsToPixels(jobColumns[column]));
+    }
+    show();
+}
+
+void MainWindow::Minimize() {
+    if (m_tray->available()) {
+        hide();
+    } else {
+        showMinimized();  // without a tray the window must stay reachable
+    }
+    m_mnuMinimize->setText(u"Maximize"_s);
+}
+
+void MainWindow::ToggleMinimize() {
+    if (m_mnuMinimize->text() != u"Minimize"_s) {
+        ShowFromTray();
+    } else {
+        Minimize();
+    }
+}
+
+void MainWindow::ShowFromTray() {
+    showNormal();
+    raise();
+    activateWindow();
+    m_mnuMinimize->setText(u"Minimize"_s);
+}
+
+void MainWindow::OpenSettings() {
+    if (m_settings == nullptr) {
+        return;
+    }
+    m_settings->SelectFirstTab();
+    const QRect main = frameGeometry();
+    const QSize own = m_settings->frameGeometry().size();
+    m_settings->move(main.x() + main.width() / 2 - own.width() / 2,
+                     main.y() + main.height() / 2 - own.height() / 2);
+    m_settings->show();
+    m_settings->raise();
+}
+
+void MainWindow::ExitProgram() {
+    if (ReadSettingNumber(SettingKey::ClosePS2) == 1 && m_ui.optLAN->isChecked()) {
+        const QString address = m_ui.txtIP->text();
+        if (PingHost(address) != -1) {
+            // Straight on the runner: a busy runner refuses it, and the program ends anyway.
+            m_stdIO.ExecuteCommand(
+                ToolGateway::ToolCommandLine(JoinArguments({u"poweroff"_s, address})));
+        }
+    }
+    m_tray->RemoveTrayIcon();
+    // A tool still running is stopped the way Ctrl+C stops it, never left behind.
+    m_stdIO.Shutdown(m_exitGraceMs);
+    m_endProgram();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    ExitProgram();
+}
+
+void MainWindow::ListPs2Disks(const QList<ListedDisk>& disks) { m_target->ListPs2Disks(disks); }
+
+void MainWindow::ListOpticalDrives(const QList<ListedDrive>& drives) {
+    for (const ListedDrive& drive : drives) {
+        m_ui.cmbOptical->addItem(drive.entryText, drive.device);
+    }
+}
+
+bool MainWindow::FallBackWhenNoOpticalDrive() {
+    if (!m_ui.optOptical->isChecked() || m_ui.cmbOptical->count() > 0) {
+        return false;
+    }
+    m_ui.optISO->setChecked(true);
+    return true;
+}
+
+void MainWindow::ListToolsDisks(const QList<ListedDisk>& disks) {
+    // The Tools tab of the Settings & Tools window lists these once it has its disk tools.
+    Q_UNUSED(disks);
+}
+
+void MainWindow::ShowGameTable(const GameTable& table) { m_games->ShowGameTable(table); }
+
+}  // namespace gantrel

@@ -1,1 +1,130 @@
 #pragma once
+
+#include <QList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "app/ActivityView.h"
+#include "app/ControlLock.h"
+#include "exec/ToolGateway.h"
+#include "exec/cStdIO.h"
+#include "interpret/InterpreterSink.h"
+#include "interpret/OutputInterpreter.h"
+#include "ui_MainWindow.h"
+
+class QAction;
+class QMenu;
+class QTimer;
+
+namespace gantrel {
+
+struct AppContext;
+class GameListPanel;
+class SettingsWindow;
+class TargetPanel;
+class TrayIcon;
+
+// The main window: the target frame, the install, browse and job panels, the navigation and the
+// activity view. It owns the one process runner and the gateway every command goes through.
+class MainWindow : public QWidget, private InterpreterSink {
+    Q_OBJECT
+public:
+    static constexpr int kWidthTwips = 9975;
+    static constexpr int kHeightTwips = 3750;
+    static constexpr int kHeightWithActivityTwips = 6375;
+
+    explicit MainWindow(AppContext& context, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Ui::frmMain& ui() { return m_ui; }
+    AppContext& context() { return m_context; }
+    cStdIO& StdIO() { return m_stdIO; }
+    ToolGateway& gateway() { return m_gateway; }
+    ActivityView& activityView() { return m_activity; }
+    TrayIcon& tray() { return *m_tray; }
+    TargetPanel& targetPanel() { return *m_target; }
+    GameListPanel& gameListPanel() { return *m_games; }
+
+    int HDL_Command(const QString& arguments) { return m_gateway.HDL_Command(arguments); }
+    int HDL_Command(const QStringList& arguments) { return m_gateway.HDL_Command(arguments); }
+    void HDL_Execute(const QString& arguments) { m_gateway.HDL_Execute(arguments); }
+    void HDL_Execute(const QStringList& arguments) { m_gateway.HDL_Execute(arguments); }
+
+    void SetControlsEnabled(bool enable) { m_lock.SetControlsEnabled(enable); }
+    const ControlLock& controlLock() const { return m_lock; }
+
+    // The rest of the startup that concerns this window, after the windows have loaded.
+    void StartUp();
+    // Window height for the activity view on or off; the top-left corner stays.
+    void SetActivityViewShown(bool shown);
+
+    void setSettingsWindow(SettingsWindow* settings) { m_settings = settings; }
+
+    // The menus of the window: the tray menu, the copy-to-disk menu, the compatibility flags.
+    QMenu& mnuSystray() { return *m_mnuSystray; }
+    QAction* mnuSettings() const { return m_mnuSettings; }
+    QAction* mnuMinimize() const { return m_mnuMinimize; }
+    QAction* mnuExit() const { return m_mnuExit; }
+    QMenu& mnuBackup() { return *m_mnuBackup; }
+    const QList<QAction*>& mnuHDD() const { return m_mnuHDD; }
+    QMenu& mnuCompat() { return *m_mnuCompat; }
+    const QList<QAction*>& mnuFlags() const { return m_mnuFlags; }
+    QTimer& tmrCompat() { return *m_tmrCompat; }
+
+    // The window's actions, as its buttons and menu entries run them.
+    void Minimize();        // hide to the tray
+    void ToggleMinimize();  // the tray menu's Minimize / Maximize
+    void ShowFromTray();    // double-click on the tray icon
+    void OpenSettings();
+    void ExitProgram();
+    // How the exit steps end the program; tests replace it.
+    void setEndProgram(std::function<void()> endProgram) { m_endProgram = std::move(endProgram); }
+    // How long a tool that is still running at exit gets to stop after the interrupt.
+    void setExitGraceMs(int ms) { m_exitGraceMs = ms; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createMenus();
+    void connectNavigation();
+    void collectControls();
+    void GoBackToMainWindow();
+
+    // InterpreterSink
+    void ListPs2Disks(const QList<ListedDisk>& disks) override;
+    void ListOpticalDrives(const QList<ListedDrive>& drives) override;
+    bool FallBackWhenNoOpticalDrive() override;
+    void ListToolsDisks(const QList<ListedDisk>& disks) override;
+    void ShowGameTable(const GameTable& table) override;
+
+    static Ui::frmMain SetUpForm(QWidget* form);
+
+    AppContext& m_context;
+    Ui::frmMain m_ui = SetUpForm(this);
+    QMenu* m_mnuSystray = nullptr;
+    QAction* m_mnuSettings = nullptr;
+    QAction* m_mnuMinimize = nullptr;
+    QAction* m_mnuExit = nullptr;
+    QMenu* m_mnuBackup = nullptr;
+    QList<QAction*> m_mnuHDD;
+    QMenu* m_mnuCompat = nullptr;
+    QList<QAction*> m_mnuFlags;
+    QAction* m_mnuDone = nullptr;
+    QTimer* m_tmrCompat = nullptr;
+
+    cStdIO m_stdIO;
+    OutputInterpreter m_interpreter;
+    ActivityView m_activity;
+    ToolGateway m_gateway;
+    ControlLock m_lock;
+    std::unique_ptr<TrayIcon> m_tray;
+    std::unique_ptr<TargetPanel> m_target;
+    std::unique_ptr<GameListPanel> m_games;
+    SettingsWindow* m_settings = nullptr;
+    std::function<void()> m_endProgram;
+    int m_exitGraceMs = cStdIO::kDefaultExitGraceMs;
+};
+
+}  // namespace gantrel

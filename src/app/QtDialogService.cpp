@@ -1,1 +1,118 @@
-// pending
+#include "app/QtDialogService.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace gantrel {
+
+namespace {
+
+QWidget* DialogParent() { return QApplication::activeWindow(); }
+
+QMessageBox::Icon ToQtIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Information:
+            return QMessageBox::Information;
+        case MessageIcon::Warning:
+            return QMessageBox::Warning;
+        case MessageIcon::Critical:
+            return QMessageBox::Critical;
+        case MessageIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+MessageAnswer QtDialogService::message(const MessageRequest& request) {
+    QMessageBox box(ToQtIcon(request.icon), request.title, request.text, QMessageBox::NoButton,
+                    DialogParent());
+    if (request.buttons == MessageButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    const int answer = box.exec();
+    if (request.buttons == MessageButtons::YesNo) {
+        return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    }
+    return MessageAnswer::Ok;
+}
+
+std::optional<QString> QtDialogService::input(const QString& prompt, const QString& title,
+                                              const QString& defaultText) {
+    bool accepted = false;
+    const QString text = QInputDialog::getText(DialogParent(), title, prompt, QLineEdit::Normal,
+                                               defaultText, &accepted);
+    if (!accepted) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+QString QtDialogService::ToQtFilter(const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& description = parts[i];
+        QString patterns = parts[i + 1];
+        patterns.replace(u';', u' ');
+        if (description.isEmpty() && patterns.isEmpty()) {
+            continue;
+        }
+        filters.append(description.contains(u'(' + patterns + u')')
+                           ? description
+                           : description + u" ("_s + patterns + u')');
+    }
+    return filters.join(u";;"_s);
+}
+
+std::optional<QString> QtDialogService::file(const FileDialogRequest& request) {
+    QFileDialog dialog(DialogParent(), request.title, request.initialDirectory,
+                       ToQtFilter(request.filter));
+    const bool save = request.mode == FileDialogRequest::Mode::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save || !request.mustExist ? QFileDialog::AnyFile
+                                                  : QFileDialog::ExistingFile);
+    if (!request.confirmOverwrite) {
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    }
+    if (!request.defaultSuffix.isEmpty()) {
+        QString suffix = request.defaultSuffix;
+        suffix.remove(u"*."_s);
+        dialog.setDefaultSuffix(suffix);
+    }
+    if (!request.fileName.isEmpty()) {
+        dialog.selectFile(request.fileName);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> QtDialogService::folder(const QString& title, const QString& start) {
+    const QString chosen = QFileDialog::getExistingDirectory(DialogParent(), title, start);
+    if (chosen.isEmpty()) {
+        return std::nullopt;
+    }
+    return chosen;
+}
+
+std::optional<quint32> QtDialogService::color(quint32 initial) {
+    const QColor chosen = QColorDialog::getColor(QColor::fromRgb(initial), DialogParent());
+    if (!chosen.isValid()) {
+        return std::nullopt;
+    }
+    return chosen.rgb() & 0xFFFFFFu;
+}
+
+}  // namespace gantrel

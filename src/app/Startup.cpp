@@ -1,1 +1,44 @@
-// pending
+#include "app/Startup.h"
+
+#include <QApplication>
+
+#include "app/AppContext.h"
+#include "app/AppPaths.h"
+#include "app/MainWindow.h"
+#include "app/QtDialogService.h"
+#include "app/Settings.h"
+#include "jobs/StatusWindow.h"
+#include "settings/SettingsWindow.h"
+
+namespace gantrel {
+
+ProgramWindows::ProgramWindows() = default;
+ProgramWindows::~ProgramWindows() = default;
+ProgramWindows::ProgramWindows(ProgramWindows&&) noexcept = default;
+ProgramWindows& ProgramWindows::operator=(ProgramWindows&&) noexcept = default;
+
+ProgramWindows StartGantrel(AppContext& context) {
+    if (!FileExists(ConfigPath())) {
+        WriteDefaultSettings();
+    }
+    ProgramWindows windows;
+    windows.main = std::make_unique<MainWindow>(context);
+    windows.settings = std::make_unique<SettingsWindow>(context);
+    windows.status = std::make_unique<StatusWindow>(context);
+    windows.main->setSettingsWindow(windows.settings.get());
+    windows.main->StartUp();
+    return windows;
+}
+
+int Main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Gantrel"));
+    // Hiding the main window to the tray must not end the program; only its exit steps do.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QtDialogService dialogs;
+    AppContext context(dialogs);
+    ProgramWindows windows = StartGantrel(context);
+    return QApplication::exec();
+}
+
+}  // namespace gantrel

@@ -1,1 +1,36 @@
 #pragma once
+
+#include <QFont>
+#include <QSize>
+
+class QWidget;
+
+// Window and control sizes are designed in twips (1/1440 inch), 15 to a pixel; Qt scales the
+// pixels on high-dpi screens. A window's designed width and height are its outer size, title
+// bar and borders included; its controls are placed in the client area, which is smaller by a
+// fixed frame allowance, whatever the window manager draws (or whether there is one), so that
+// a control placed below the client area is wholly out of sight.
+namespace gantrel {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kFrameWidthPx = 8;    // left and right borders together
+constexpr int kFrameHeightPx = 30;  // title bar and borders together
+
+constexpr int TwipsToPixels(int twips) {
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
+
+// The client size of a window whose outer size is given in twips.
+QSize ClientSizeForOuterTwips(int widthTwips, int heightTwips);
+// The outer size in pixels of a window with this client size.
+QSize OuterSizeForClient(const QSize& client);
+
+// Gives a window with a fixed border the client size for its designed outer size.
+void SetFixedOuterSize(QWidget& window, int widthTwips, int heightTwips);
+
+// The design font, Tahoma 8.25 where it exists, otherwise a sans-serif face of the same size.
+QFont DesignFont();
+// The activity view's font: Courier 9.75, otherwise a monospace face of that size.
+QFont OutputFont();
+
+}  // namespace gantrel

@@ -1,1 +1,44 @@
-// pending
+#include "desktop/TrayIcon.h"
+
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+#include "desktop/ProgramIcon.h"
+
+using namespace Qt::StringLiterals;
+
+namespace gantrel {
+
+TrayIcon::TrayIcon(QWidget& mainWindow, QMenu& menu) : m_mainWindow(mainWindow) {
+    m_icon = new QSystemTrayIcon(ProgramIcon(), this);
+    m_icon->setContextMenu(&menu);
+    connect(m_icon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::DoubleClick) {
+                    Q_EMIT doubleClicked();
+                }
+            });
+}
+
+TrayIcon::~TrayIcon() = default;
+
+void TrayIcon::AddTrayIcon() {
+    m_icon->setToolTip(m_mainWindow.windowTitle());
+    m_icon->show();
+}
+
+void TrayIcon::RemoveTrayIcon() { m_icon->hide(); }
+
+void TrayIcon::ShowBalloon(const QString& text) {
+    m_lastBalloon = text.left(kBalloonTextLimit);
+    if (m_icon->isVisible() && QSystemTrayIcon::supportsMessages()) {
+        m_icon->showMessage(u"Gantrel"_s, m_lastBalloon, QSystemTrayIcon::Information);
+    }
+}
+
+bool TrayIcon::available() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
+bool TrayIcon::shown() const { return m_icon->isVisible(); }
+
+}  // namespace gantrel

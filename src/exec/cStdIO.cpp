@@ -1,1 +1,263 @@
-// pending
+#include "exec/cStdIO.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+
+#include "exec/CommandLine.h"
+#include "exec/LocalWait.h"
+#include "exec/cKillProcess.h"
+#include "platform/ProcessSignal.h"
+
+using namespace Qt::StringLiterals;
+
+namespace gantrel {
+
+namespace {
+
+// How many bytes at the end of `bytes` begin a UTF-8 character that the next read completes.
+qsizetype IncompleteUtf8Tail(const QByteArray& bytes) {
+    const qsizetype n = bytes.size();
+    for (qsizetype back = 1; back <= 3 && back <= n; ++back) {
+        const auto c = static_cast<unsigned char>(bytes[n - back]);
+        if ((c & 0xC0) == 0x80) {
+            continue;  // a continuation byte: look further back for its lead
+        }
+        qsizetype length = 1;
+        if ((c & 0xE0) == 0xC0) {
+            length = 2;
+        } else if ((c & 0xF0) == 0xE0) {
+            length = 3;
+        } else if ((c & 0xF8) == 0xF0) {
+            length = 4;
+        }
+        return length > back ? back : 0;
+    }
+    return 0;
+}
+
+QString DecodeToolText(const QByteArray& bytes) {
+#ifdef Q_OS_WIN
+    return QString::fromLocal8Bit(bytes);
+#else
+    return QString::fromUtf8(bytes);
+#endif
+}
+
+}  // namespace
+
+cStdIO::cStdIO(QObject* parent) : QObject(parent) {}
+
+cStdIO::~cStdIO() { Shutdown(); }
+
+void cStdIO::setCommandLine(const QString& commandLine) {
+    if (!m_ready) {
+        Q_EMIT Error(u"Not ready to change settings."_s, 402);
+        return;
+    }
+    m_commandLine = commandLine;
+}
+
+QString cStdIO::version() const {
+    return u"Standard Input/Output Class - Version 0.1 beta - by quenbry"_s;
+}
+
+qint64 cStdIO::processId() const { return m_process != nullptr ? m_process->processId() : 0; }
+
+QString cStdIO::ExecuteCommand(const QString& commandLine) {
+    if (!m_ready || m_shutDown) {
+        Q_EMIT Error(u"Not ready to process another command."_s, 400);
+        return QString();
+    }
+    m_ready = false;
+    m_cancelPending = false;
+    m_stopReading = false;
+    if (!commandLine.isEmpty()) {
+        m_commandLine = commandLine;
+    }
+    if (m_commandLine.isEmpty()) {
+        m_ready = true;
+        Q_EMIT Error(u"Command Line empty."_s, 401);
+        return QString();
+    }
+
+    QStringList arguments = SplitArguments(m_commandLine);
+    const QString program = arguments.isEmpty() ? QString() : arguments.takeFirst();
+    m_runArguments = arguments;
+    auto* process = new QProcess(this);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->setProgram(program);
+    process->setArguments(arguments);
+    process->start(QIODevice::ReadWrite);
+    if (program.isEmpty() || !process->waitForStarted()) {
+        delete process;
+        m_ready = true;
+        Q_EMIT Error(u"CreateProcess failed."_s, 406);
+        return QString();
+    }
+
+    m_process = process;
+    m_lastOutput.clear();
+    m_undecoded.clear();
+    LocalWait wait;
+    m_wait = &wait;
+    connect(process, &QProcess::readyReadStandardOutput, &wait, &LocalWait::wake);
+    connect(process, &QProcess::finished, &wait, &LocalWait::wake);
+
+    // Reading while the program runs: whatever has arrived goes out in chunks; then sleep in the
+    // event loop until more output arrives or the program ends.
+    while (!m_cancelPending && !m_stopReading) {
+        if (process->bytesAvailable() > 0) {
+            deliver(process->read(kChunkSize));
+            continue;
+        }
+        if (process->state() == QProcess::NotRunning) {
+            break;
+        }
+        wait.waitForWake();
+    }
+    m_wait = nullptr;
+    disconnect(process, nullptr, &wait, nullptr);
+
+    // Draining: what is waiting is delivered; after a cancel, at most one more chunk.
+    if (m_cancelPending) {
+        if (process->bytesAvailable() > 0) {
+            deliver(process->read(kChunkSize));
+        }
+    } else {
+        while (process->bytesAvailable() > 0 && !m_cancelPending) {
+            deliver(process->read(kChunkSize));
+        }
+    }
+    deliverDecoderRest();
+    Q_EMIT Drained();
+    if (m_endOfRunCheck) {
+        m_endOfRunCheck();
+    }
+
+    const bool cancelled = m_cancelPending;
+    finishRun(process);
+    const QString result = m_lastOutput;
+    m_ready = !m_shutDown;
+    if (cancelled) {
+        cKillProcess killer;
+        const qint64 pid = process->processId();
+        if (killer.KillProcess(pid)) {
+            Q_EMIT CancelSuccess();
+        } else {
+            Q_EMIT CancelFail();
+        }
+    } else {
+        Q_EMIT Complete();
+    }
+    return result;
+}
+
+void cStdIO::finishRun(QProcess* process) {
+    m_process = nullptr;
+    if (process->state() == QProcess::NotRunning) {
+        process->deleteLater();
+        return;
+    }
+    detach(process);
+}
+
+// A tool that was stopped being read still runs until the interrupt takes effect; it is kept
+// until it ends so that it is always reaped, and its further output is thrown away.
+void cStdIO::detach(QProcess* process) {
+    disconnect(process, nullptr, this, nullptr);
+    connect(process, &QProcess::readyReadStandardOutput, process,
+            [process] { process->readAll(); });
+    connect(process, &QProcess::finished, this, [this, process] {
+        m_detached.removeOne(process);
+        process->deleteLater();
+    });
+    m_detached.append(process);
+}
+
+void cStdIO::deliver(QByteArray bytes) {
+    if (!m_undecoded.isEmpty()) {
+        bytes.prepend(m_undecoded);
+        m_undecoded.clear();
+    }
+#ifndef Q_OS_WIN
+    const qsizetype tail = IncompleteUtf8Tail(bytes);
+    if (tail > 0) {
+        m_undecoded = bytes.right(tail);
+        bytes.chop(tail);
+    }
+#endif
+    if (bytes.isEmpty()) {
+        return;
+    }
+    m_lastOutput = DecodeToolText(bytes);
+    Q_EMIT GotData(m_lastOutput);
+}
+
+void cStdIO::deliverDecoderRest() {
+    if (m_undecoded.isEmpty()) {
+        return;
+    }
+    m_lastOutput = DecodeToolText(m_undecoded);
+    m_undecoded.clear();
+    Q_EMIT GotData(m_lastOutput);
+}
+
+void cStdIO::Cancel() {
+    if (m_ready) {
+        Q_EMIT Error(u"Not processing a command to cancel."_s, 402);
+        return;
+    }
+    m_cancelPending = true;
+    if (m_wait != nullptr) {
+        m_wait->wake();
+    }
+}
+
+void cStdIO::InterruptRun() {
+    if (m_process == nullptr) {
+        return;
+    }
+    m_stopReading = true;
+    platform::InterruptProcess(m_process->processId());
+    if (m_wait != nullptr) {
+        m_wait->wake();
+    }
+}
+
+int cStdIO::WriteData(const QString& text) {
+    if (m_process == nullptr) {
+        return -1;
+    }
+    const QByteArray bytes = (text + u"\r\n"_s).toLocal8Bit();
+    const qint64 written = m_process->write(bytes);
+    if (written < 0) {
+        return -1;
+    }
+    return static_cast<int>(written) - 2;
+}
+
+void cStdIO::Shutdown(int graceMs) {
+    m_shutDown = true;
+    m_ready = false;
+    QList<QProcess*> running = m_detached;
+    if (m_process != nullptr && m_process->state() != QProcess::NotRunning) {
+        running.append(m_process);
+    }
+    for (QProcess* process : running) {
+        platform::InterruptProcess(process->processId());
+    }
+    const QDeadlineTimer grace(graceMs);
+    for (QProcess* process : running) {
+        if (process->state() != QProcess::NotRunning) {
+            process->waitForFinished(static_cast<int>(qMax<qint64>(0, grace.remainingTime())));
+        }
+    }
+    for (QProcess* process : running) {
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();  // the grace period is over: nothing else stops it
+            process->waitForFinished(2000);
+        }
+    }
+}
+
+}  // namespace gantrel

@@ -1,1 +1,92 @@
 #pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QProcess;
+
+namespace gantrel {
+
+class LocalWait;
+
+// Runs one console program at a time with its standard output and error merged into one
+// stream, and hands every piece of output to its owner as it arrives. ExecuteCommand returns
+// only when the program has ended (or the run was stopped) and its output has been delivered;
+// meanwhile the event loop keeps turning, so the windows stay live and other handlers run.
+class cStdIO : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kChunkSize = 4096;
+    static constexpr int kDefaultExitGraceMs = 10000;
+
+    explicit cStdIO(QObject* parent = nullptr);
+    ~cStdIO() override;
+
+    QString CommandLine() const { return m_commandLine; }
+    void setCommandLine(const QString& commandLine);
+    bool Ready() const { return m_ready; }
+    QString version() const;
+
+    // Runs the command line (or the stored one when empty) to its end; returns the last chunk of
+    // output read, or the empty text when nothing was read or the run did not start.
+    QString ExecuteCommand(const QString& commandLine = QString());
+
+    // During a run: stop reading, then hand the program to cKillProcess. Outside a run: Error 402.
+    void Cancel();
+
+    // Writes the text and CR LF to the program's standard input; the text's own byte count, or -1.
+    int WriteData(const QString& text);
+
+    // The status window's cancel: the run stops reading at once and returns, and the tool is
+    // asked to stop with the interrupt (Ctrl+C). Its further output is not read.
+    void InterruptRun();
+
+    // Program exit: every tool process still running is interrupted, given `graceMs` to stop,
+    // and only then killed; all are reaped. Later runs are refused.
+    void Shutdown(int graceMs = kDefaultExitGraceMs);
+
+    // The arguments of the current or last run, without the program.
+    QStringList runArguments() const { return m_runArguments; }
+    // Process id of the running program, 0 when none.
+    qint64 processId() const;
+    // Tool processes that were stopped being read but have not ended yet.
+    int pendingProcessCount() const { return static_cast<int>(m_detached.size()); }
+
+    // Called after every run's output has been delivered, before the run ends: the program's
+    // end-of-transfer check.
+    void setEndOfRunCheck(std::function<void()> check) { m_endOfRunCheck = std::move(check); }
+
+Q_SIGNALS:
+    void GotData(const QString& text);
+    void CancelSuccess();
+    void CancelFail();
+    void Complete();
+    void Error(const QString& description, int number);
+    // Everything the run will deliver has been delivered (sent before the end-of-run check).
+    void Drained();
+
+private:
+    void deliver(QByteArray bytes);
+    void deliverDecoderRest();
+    void detach(QProcess* process);
+    void finishRun(QProcess* process);
+
+    QString m_commandLine;
+    bool m_ready = true;
+    bool m_cancelPending = false;
+    bool m_stopReading = false;
+    bool m_shutDown = false;
+    QString m_lastOutput;
+    QByteArray m_undecoded;  // the start of a multi-byte character cut by the last read
+    QStringList m_runArguments;
+    QProcess* m_process = nullptr;
+    LocalWait* m_wait = nullptr;
+    QList<QProcess*> m_detached;
+    std::function<void()> m_endOfRunCheck;
+};
+
+}  // namespace gantrel

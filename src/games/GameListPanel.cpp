@@ -1,1 +1,111 @@
-// pending
+#include "games/GameListPanel.h"
+
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+#include "app/AppContext.h"
+#include "app/BusyPointer.h"
+#include "app/MainWindow.h"
+#include "exec/LocalWait.h"
+#include "target/TargetPanel.h"
+
+using namespace Qt::StringLiterals;
+
+namespace gantrel {
+
+QString BrowseFrameCaption(int games) {
+    return u"Browse, Backup, and Delete - "_s + QString::number(games) + u" Games"_s;
+}
+
+namespace {
+
+// Only the title can be edited; a new title goes to the panel, which may refuse it.
+class TitleEditDelegate : public QStyledItemDelegate {
+public:
+    TitleEditDelegate(GameListPanel& panel, QObject* parent)
+        : QStyledItemDelegate(parent), m_panel(panel) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        if (index.column() != 0) {
+            return nullptr;
+        }
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override {
+        const QString oldTitle = index.data().toString();
+        const QString newTitle = editor->property("text").toString();
+        if (m_panel.AfterLabelEdit(oldTitle, newTitle)) {
+            model->setData(index, newTitle);
+        }
+    }
+
+private:
+    GameListPanel& m_panel;
+};
+
+}  // namespace
+
+GameListPanel::GameListPanel(MainWindow& window, TargetPanel& target)
+    : m_window(window), m_target(target), m_ui(window.ui()) {
+    m_ui.lstHD->setHeaderLabels({u"Game Title"_s, u"Startup"_s, u"Size"_s, u"Type"_s, u"Flags"_s});
+    m_ui.lstHD->setItemDelegate(new TitleEditDelegate(*this, m_ui.lstHD));
+}
+
+void GameListPanel::ClearGames() {
+    m_ui.prgDiskSpace->setValue(0);
+    m_ui.lblDiskSpace->clear();
+    m_ui.lstHD->clear();
+}
+
+void GameListPanel::AddGameRow(const QString& title, const QString& startup, const QString& size,
+                               const QString& type, const QString& flags) {
+    auto* row = new QTreeWidgetItem(m_ui.lstHD, {title, startup, size, type, flags});
+    row->setFlags(row->flags() | Qt::ItemIsEditable);
+}
+
+void GameListPanel::ShowGameTable(const GameTable& table) {
+    ClearGames();
+    if (!table.games.isEmpty()) {
+        m_ui.cmdBackupPC->setEnabled(true);
+        m_ui.cmdBackupPS2->setEnabled(true);
+        m_ui.cmdDelete->setEnabled(true);
+        // Another PS2 disk must be there to copy to; a local source is one of the listed disks.
+        const int disks = m_ui.cmbHD->count();
+        if ((!m_target.isLocalTarget() && disks >= 1) || (m_target.isLocalTarget() && disks >= 2)) {
+            m_ui.cmdBackupHDD->setEnabled(true);
+        }
+    }
+    for (const GameRow& game : table.games) {
+        AddGameRow(game.title, game.startup, game.sizeText, game.type, game.flags);
+    }
+    if (table.space) {
+        m_ui.cmdAddGame->setEnabled(true);
+        m_ui.cmdInstall->setEnabled(true);
+        const DiskSpaceDisplay display = MakeDiskSpaceDisplay(*table.space);
+        m_ui.prgDiskSpace->setRange(0, display.barMaximum);
+        m_ui.prgDiskSpace->setValue(display.barValue);
+        m_ui.lblDiskSpace->setText(display.label);
+    }
+    m_ui.fmBrowse->setTitle(BrowseFrameCaption(m_ui.lstHD->topLevelItemCount()));
+}
+
+bool GameListPanel::AfterLabelEdit(const QString& oldTitle, const QString& newTitle) {
+    if (newTitle.trimmed().isEmpty()) {
+        return false;
+    }
+    // The rename runs once the edit has been committed and the editor has closed: the refresh
+    // after it rebuilds the list the editor belongs to.
+    QTimer::singleShot(0, this, [this, oldTitle, newTitle] { Rename(oldTitle, newTitle); });
+    return true;
+}
+
+void GameListPanel::Rename(const QString& oldTitle, const QString& newTitle) {
+    BusyPointer busy(m_window);
+    m_window.HDL_Execute(QStringList{u"modify"_s, m_target.TargetArgument(), oldTitle, newTitle});
+    m_target.Refresh();
+}
+
+}  // namespace gantrel

@@ -1,1 +1,50 @@
 #pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "interpret/GameTable.h"
+
+class QTreeWidgetItem;
+
+namespace Ui {
+class frmMain;
+}
+
+namespace gantrel {
+
+class MainWindow;
+class TargetPanel;
+
+// "Browse, Backup, and Delete - N Games"
+QString BrowseFrameCaption(int games);
+
+// The Browse panel: the games installed on the target, renamed by editing a title in place,
+// and the disk-space display of the target frame.
+class GameListPanel : public QObject {
+    Q_OBJECT
+public:
+    GameListPanel(MainWindow& window, TargetPanel& target);
+
+    // An "hdl_toc" answer: rows, disk space, game count, and the buttons that need a disk.
+    void ShowGameTable(const GameTable& table);
+    // Empties the game list and the disk-space display.
+    void ClearGames();
+
+    void AddGameRow(const QString& title, const QString& startup, const QString& size,
+                    const QString& type, const QString& flags);
+
+    // The title edited in place: a blank one is refused (the row keeps its old title);
+    // otherwise the game is renamed on the disk and the list read again. Returns whether the
+    // edit was accepted.
+    bool AfterLabelEdit(const QString& oldTitle, const QString& newTitle);
+
+private:
+    void Rename(const QString& oldTitle, const QString& newTitle);
+
+    MainWindow& m_window;
+    TargetPanel& m_target;
+    Ui::frmMain& m_ui;
+};
+
+}  // namespace gantrel

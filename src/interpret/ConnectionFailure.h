@@ -1,1 +1,11 @@
 #pragma once
+
+#include <QStringView>
+
+namespace gantrel {
+
+// The tool lost or was refused its connection to the console's server: the server must be
+// restarted. Recognised in the words of every build of the tool, anywhere in the text.
+bool IsConnectionFailure(QStringView text);
+
+}  // namespace gantrel

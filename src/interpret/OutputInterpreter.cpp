@@ -1,1 +1,95 @@
-// pending
+#include "interpret/OutputInterpreter.h"
+
+#include "app/DialogService.h"
+#include "interpret/ConnectionFailure.h"
+#include "interpret/DeviceListing.h"
+#include "interpret/GameTable.h"
+#include "interpret/InterpreterSink.h"
+#include "interpret/RunState.h"
+#include "jobs/JobList.h"
+
+using namespace Qt::StringLiterals;
+
+namespace gantrel {
+
+OutputInterpreter::OutputInterpreter(RunState& state, JobList& jobs, DialogService& dialogs,
+                                     InterpreterSink& sink)
+    : m_state(state), m_jobs(jobs), m_dialogs(dialogs), m_sink(sink) {}
+
+void OutputInterpreter::InterpretToolOutput(QStringView chunk) {
+    if (IsConnectionFailure(chunk)) {
+        if (m_state.queueJobRunning()) {
+            m_jobs.setResult(m_state.currentJob, u"Error (Must restart hdld_svr.elf)"_s);
+            m_state.commandFinished = true;
+        } else {
+            m_dialogs.critical(u"An error has occurred and you must reload hdld_svr.elf on PS2."_s);
+        }
+        return;
+    }
+    if ((m_state.hddQuery || m_state.opticalQuery) && DeviceListingBlock(chunk)) {
+        return;
+    }
+    if (m_state.toolsHddQuery) {
+        ToolsDiskListingBlock(chunk);
+    }
+    if (m_state.tocQuery) {
+        GameTableBlock(chunk);
+    }
+}
+
+bool OutputInterpreter::DeviceListingBlock(QStringView chunk) {
+    const DeviceListing listing = ParseDeviceListing(chunk);
+    if (m_state.hddQuery) {
+        m_sink.ListPs2Disks(listing.ps2Disks);
+    }
+    if (m_state.opticalQuery) {
+        m_sink.ListOpticalDrives(listing.drives);
+    }
+    m_state.hddQuery = false;
+    if (m_state.opticalQuery) {
+        m_state.opticalQuery = false;
+        if (m_sink.FallBackWhenNoOpticalDrive()) {
+            m_dialogs.warning(u"There were no game disks found in any of your optical drives."_s);
+            return true;
+        }
+    }
+    return false;
+}
+
+void OutputInterpreter::ToolsDiskListingBlock(QStringView chunk) {
+    m_sink.ListToolsDisks(ParseDeviceListing(chunk).allDisks);
+    m_state.toolsHddQuery = false;
+}
+
+bool OutputInterpreter::GameTableBlock(QStringView chunk) {
+    switch (DetectTocFailure(chunk)) {
+        case TocFailure::ConsoleNotFound:
+            m_dialogs.critical(
+                u"The PS2 console could not be found at the IP address entered. Make sure that "
+                u"the console has hdld_svr.elf running and the IP address is configured properly "
+                u"in IPCONFIG.DAT."_s);
+            m_state.tocQuery = false;
+            return true;
+        case TocFailure::NotPs2Disk:
+            m_dialogs.warning(u"This drive is not a PlayStation 2 HDD."_s);
+            m_state.tocQuery = false;
+            return true;
+        case TocFailure::None:
+            break;
+    }
+    m_sink.ShowGameTable(ParseGameTable(chunk));
+    m_state.tocQuery = false;
+    return false;
+}
+
+void EndOfTransferCheck(RunState& state, JobList& jobs) {
+    if (state.commandFinished || !state.transferActive) {
+        return;
+    }
+    if (jobs.hasRow(state.currentJob)) {
+        jobs.setResult(state.currentJob, u"Error (Dual-Layer DVD?)"_s);
+    }
+    state.commandFinished = true;
+}
+
+}  // namespace gantrel

@@ -1,1 +1,82 @@
-// pending
+#include "jobs/JobList.h"
+
+using namespace Qt::StringLiterals;
+
+namespace gantrel {
+
+int JobList::AddJob(const QString& task, const QString& source, const QString& destination,
+                    const QString& name, const QString& startup, const QString& type,
+                    const QString& flags) {
+    const int row = count();
+    beginInsertRows(QModelIndex(), row, row);
+    m_rows.append({{u"Pending"_s, task, source, destination, name, startup, type, flags}, {}});
+    endInsertRows();
+    return row + 1;
+}
+
+QString JobList::result(int row) const { return text(row, Result); }
+
+void JobList::setResult(int row, const QString& result) {
+    if (!hasRow(row)) {
+        return;
+    }
+    m_rows[row - 1].texts[Result] = result;
+    const QModelIndex cell = index(row - 1, Result);
+    Q_EMIT dataChanged(cell, cell);
+}
+
+QString JobList::text(int row, Column column) const {
+    return hasRow(row) ? m_rows[row - 1].texts.value(column) : QString();
+}
+
+QString JobList::commandLine(int row) const {
+    return hasRow(row) ? m_rows[row - 1].commandLine : QString();
+}
+
+void JobList::setCommandLine(int row, const QString& commandLine) {
+    if (hasRow(row)) {
+        m_rows[row - 1].commandLine = commandLine;
+    }
+}
+
+void JobList::removeJob(int row) {
+    if (!hasRow(row)) {
+        return;
+    }
+    beginRemoveRows(QModelIndex(), row - 1, row - 1);
+    m_rows.removeAt(row - 1);
+    endRemoveRows();
+}
+
+void JobList::clearJobs() {
+    beginResetModel();
+    m_rows.clear();
+    endResetModel();
+}
+
+int JobList::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : count();
+}
+
+int JobList::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant JobList::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) {
+        return QVariant();
+    }
+    return m_rows.value(index.row()).texts.value(index.column());
+}
+
+QVariant JobList::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return QVariant();
+    }
+    static const QStringList kHeaders = {u"Result"_s, u"Task"_s,    u"Source"_s,
+                                         u"Destination"_s, u"Name"_s, u"Startup"_s,
+                                         u"Type"_s,   u"Flags"_s};
+    return kHeaders.value(section);
+}
+
+}  // namespace gantrel

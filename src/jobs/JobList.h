@@ -1,1 +1,48 @@
 #pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace gantrel {
+
+// The job list: one row per job, its Result, six texts that describe it, and the command line
+// the job runner hands to the tool. It lives only as long as the program runs. Rows are
+// numbered from 1 in the program's own calls.
+class JobList : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { Result, Task, Source, Destination, Name, Startup, Type, Flags, ColumnCount };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // Appends a "Pending" row and returns its number.
+    int AddJob(const QString& task, const QString& source, const QString& destination,
+               const QString& name, const QString& startup, const QString& type,
+               const QString& flags);
+
+    int count() const { return static_cast<int>(m_rows.size()); }
+    bool hasRow(int row) const { return row >= 1 && row <= count(); }
+    QString result(int row) const;
+    void setResult(int row, const QString& result);
+    QString text(int row, Column column) const;
+    QString commandLine(int row) const;
+    void setCommandLine(int row, const QString& commandLine);
+    void removeJob(int row);
+    void clearJobs();
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    struct Row {
+        QStringList texts;  // one per column
+        QString commandLine;
+    };
+    QList<Row> m_rows;
+};
+
+}  // namespace gantrel

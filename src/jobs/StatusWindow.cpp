@@ -1,1 +1,45 @@
-// pending
+#include "jobs/StatusWindow.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+#include "app/AppContext.h"
+#include "app/WindowGeometry.h"
+#include "desktop/ProgramIcon.h"
+
+namespace gantrel {
+
+StatusWindow::StatusWindow(AppContext& context, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_context(context) {
+    m_ui.setupUi(this);
+    setWindowIcon(ProgramIcon());
+    setFont(DesignFont());
+    SetFixedOuterSize(*this, kWidthTwips, kHeightTwips);
+    // Labels and check boxes on light grey.
+    const QList<QWidget*> onGrey = {m_ui.lblRemaining,   m_ui.lblTask,     m_ui.lblJob,
+                                    m_ui.Label1,         m_ui.chkShutdownPS2, m_ui.chkShutdown,
+                                    m_ui.chkStandby,     m_ui.lblSpeed};
+    for (QWidget* widget : onGrey) {
+        QPalette colours = widget->palette();
+        colours.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+        widget->setPalette(colours);
+    }
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+    }
+    connect(m_ui.cmdMinimize, &QPushButton::clicked, this, &QWidget::showMinimized);
+}
+
+// Closing the window during a transfer only minimizes it; the run goes on.
+void StatusWindow::closeEvent(QCloseEvent* event) {
+    if (m_context.runState.transferActive) {
+        event->ignore();
+        showMinimized();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+}  // namespace gantrel

@@ -1,1 +1,15 @@
-// pending
+#include "platform/ProcessSignal.h"
+
+#include <signal.h>
+#include <sys/types.h>
+
+namespace gantrel::platform {
+
+bool InterruptProcess(qint64 processId) {
+    if (processId <= 0) {
+        return false;
+    }
+    return ::kill(static_cast<pid_t>(processId), SIGINT) == 0;
+}
+
+}  // namespace gantrel::platform

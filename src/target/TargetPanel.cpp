@@ -1,1 +1,223 @@
-// pending
+#include "target/TargetPanel.h"
+
+#include <QAction>
+
+#include "app/AppContext.h"
+#include "app/AppPaths.h"
+#include "app/BusyPointer.h"
+#include "app/CommonMessages.h"
+#include "app/DialogService.h"
+#include "app/MainWindow.h"
+#include "app/Settings.h"
+#include "app/WindowGeometry.h"
+#include "games/GameListPanel.h"
+#include "target/PingHost.h"
+
+using namespace Qt::StringLiterals;
+
+namespace gantrel {
+
+namespace {
+
+constexpr int kRefreshWidthNetworkedTwips = 1215;
+constexpr int kRefreshWidthLocalTwips = 2175;
+
+}  // namespace
+
+TargetPanel::TargetPanel(MainWindow& window) : m_window(window), m_ui(window.ui()) {
+    connect(m_ui.optLAN, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) {
+            ChooseNetworkedTarget();
+        }
+    });
+    connect(m_ui.optLocal, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) {
+            ChooseLocalTarget();
+        }
+    });
+    connect(m_ui.txtIP, &QLineEdit::textChanged, this, &TargetPanel::AddressChanged);
+    connect(m_ui.txtIP, &QLineEdit::returnPressed, this, &TargetPanel::Refresh);
+    connect(m_ui.cmbHD, &QComboBox::currentIndexChanged, this, &TargetPanel::DiskSelected);
+    connect(m_ui.cmdAttach, &QPushButton::clicked, this, &TargetPanel::Refresh);
+    connect(m_ui.cmdShutdownPS2, &QPushButton::clicked, this, &TargetPanel::PowerOff);
+}
+
+bool TargetPanel::isLocalTarget() const { return !m_ui.optLAN->isChecked(); }
+
+QString TargetPanel::SelectedDiskDevice() const {
+    return m_ui.cmbHD->currentIndex() >= 0 ? m_ui.cmbHD->currentData().toString() : QString();
+}
+
+QString TargetPanel::TargetArgument() const {
+    return isLocalTarget() ? SelectedDiskDevice() : m_ui.txtIP->text();
+}
+
+void TargetPanel::DisableTargetButtons() {
+    for (QPushButton* button : {m_ui.cmdAddGame, m_ui.cmdInstall, m_ui.cmdBackupPC,
+                                m_ui.cmdBackupPS2, m_ui.cmdBackupHDD, m_ui.cmdDelete}) {
+        button->setEnabled(false);
+    }
+}
+
+void TargetPanel::DiscardTargetContents() {
+    m_window.gameListPanel().ClearGames();
+    DisableTargetButtons();
+}
+
+void TargetPanel::ChooseNetworkedTarget() {
+    m_ui.cmbHD->setCurrentIndex(-1);
+    m_ui.cmbHD->hide();
+    m_ui.Label6->show();
+    m_ui.txtIP->show();
+    m_ui.cmdShutdownPS2->show();
+    m_ui.cmdAttach->setText(u"Refresh PS2"_s);
+    m_ui.cmdAttach->resize(TwipsToPixels(kRefreshWidthNetworkedTwips), m_ui.cmdAttach->height());
+    DiscardTargetContents();
+}
+
+void TargetPanel::ChooseLocalTarget() {
+    DialogService& dialogs = m_window.context().dialogs;
+    if (!FileExists(ToolPath())) {
+        dialogs.warning(ToolNotFoundMessage());
+        m_ui.optLAN->setChecked(true);
+        return;
+    }
+    RereadLocalDisks();
+    if (m_ui.cmbHD->count() == 0) {
+        m_ui.optLAN->setChecked(true);
+        dialogs.warning(u"No PS2 formatted HDD's were found on your system."_s);
+        return;
+    }
+    m_ui.Label6->hide();
+    m_ui.txtIP->hide();
+    m_ui.cmdAttach->setText(u"Refresh HDD"_s);
+    m_ui.cmdAttach->resize(TwipsToPixels(kRefreshWidthLocalTwips), m_ui.cmdAttach->height());
+    m_ui.cmdShutdownPS2->hide();
+    DiscardTargetContents();
+    m_ui.cmbHD->show();
+    DiskSelected(m_ui.cmbHD->currentIndex());
+}
+
+void TargetPanel::RereadLocalDisks() {
+    const int remembered = m_ui.cmbHD->currentIndex();
+    m_ui.cmbHD->clear();
+    m_ui.fmBrowse->setTitle(BrowseFrameCaption(0));
+    RunState& state = m_window.context().runState;
+    state.hddQuery = true;
+    m_window.HDL_Command(QStringList{u"query"_s});
+    m_window.gateway().WaitForAnswer(state.hddQuery);
+    if (remembered != -1 && remembered < m_ui.cmbHD->count()) {
+        m_ui.cmbHD->setCurrentIndex(remembered);
+    }
+}
+
+void TargetPanel::AddressChanged(const QString& address) {
+    WriteSetting(SettingKey::IP, address);
+    DiscardTargetContents();
+}
+
+// The copy-to-disk menu never offers the disk being browsed as the destination.
+void TargetPanel::DiskSelected(int index) {
+    const QList<QAction*>& menu = m_window.mnuHDD();
+    if (index >= 0 && index < menu.size()) {
+        menu[index]->setEnabled(false);
+    }
+    for (int entry = 0; entry < menu.size(); ++entry) {
+        if (entry != index && entry < m_ui.cmbHD->count()) {
+            menu[entry]->setEnabled(true);
+        }
+    }
+}
+
+void TargetPanel::ListPs2Disks(const QList<ListedDisk>& disks) {
+    const QList<QAction*>& menu = m_window.mnuHDD();
+    for (QAction* entry : menu) {
+        entry->setText(QString());
+        entry->setData(QVariant());
+    }
+    qsizetype listed = 0;
+    for (const ListedDisk& disk : disks) {
+        m_ui.cmbHD->addItem(disk.entryText, disk.device);
+        m_ui.cmbHD->setCurrentIndex(0);
+        if (listed < menu.size()) {
+            menu[listed]->setText(disk.entryText);
+            menu[listed]->setData(disk.device);
+            menu[listed]->setVisible(true);
+            menu[listed]->setEnabled(true);
+            ++listed;
+        }
+    }
+    if (listed == 0) {
+        return;  // no PS2 disk: every entry keeps the visible state it had
+    }
+    if (m_ui.optLocal->isChecked()) {
+        menu[0]->setEnabled(false);  // the first disk is the one the list selected as the source
+    }
+    for (QAction* entry : menu) {
+        if (entry->text().isEmpty()) {
+            entry->setVisible(false);
+        }
+    }
+}
+
+void TargetPanel::Refresh() {
+    DialogService& dialogs = m_window.context().dialogs;
+    RunState& state = m_window.context().runState;
+    if (!FileExists(ToolPath())) {
+        dialogs.warning(ToolNotFoundMessage());
+        return;
+    }
+    if (isLocalTarget() && m_ui.cmbHD->currentText().isEmpty()) {
+        dialogs.warning(u"No hard-drive selected."_s);
+        return;
+    }
+    const QString address = m_ui.txtIP->text();
+    if (!isLocalTarget() && address.isEmpty()) {
+        dialogs.warning(u"Please enter the IP address of your PlayStation2."_s);
+        return;
+    }
+    m_ui.cmdAddGame->setEnabled(false);
+    m_ui.cmdInstall->setEnabled(false);
+    BusyPointer busy(m_window);
+
+    // While a console is browsed, the local disks are re-read so that the copy-to-disk menu
+    // stays current.
+    if (!isLocalTarget()) {
+        RereadLocalDisks();
+    }
+    state.tocQuery = true;
+    if (isLocalTarget()) {
+        m_window.HDL_Command(QStringList{u"hdl_toc"_s, SelectedDiskDevice()});
+    } else {
+        if (PingHost(address) == -1) {
+            dialogs.warning(ConsoleNotFoundMessage(address));
+            state.tocQuery = false;
+            return;
+        }
+        m_window.HDL_Command(QStringList{u"hdl_toc"_s, address});
+    }
+    // An answer that never came must not be read from a later command's output.
+    m_window.gateway().WaitForAnswer(state.tocQuery);
+}
+
+void TargetPanel::PowerOff() {
+    DialogService& dialogs = m_window.context().dialogs;
+    if (!FileExists(ToolPath())) {
+        dialogs.warning(ToolNotFoundMessage());
+        return;
+    }
+    const QString address = m_ui.txtIP->text();
+    if (!isLocalTarget() && address.isEmpty()) {
+        dialogs.warning(u"Please enter the IP address of your PlayStation2."_s);
+        return;
+    }
+    if (PingHost(address) == -1) {
+        dialogs.warning(ConsoleNotFoundMessage(address));
+        m_window.context().runState.tocQuery = false;
+        return;
+    }
+    DiscardTargetContents();
+    m_window.HDL_Execute(QStringList{u"poweroff"_s, address});
+}
+
+}  // namespace gantrel

@@ -1,1 +1,53 @@
 #pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "app/DialogService.h"
+#include "support/QtPrinters.h"
+
+namespace gantrel::test {
+
+// Answers every dialog the program asks from a script and records what was asked. A dialog
+// without a scripted answer gets the cautious one: OK for a message, No for a question, Cancel
+// for every other dialog. Nothing ever blocks.
+class ScriptedDialogService : public DialogService {
+public:
+    struct Asked {
+        enum class Kind { Message, Input, File, Folder, Color };
+        Kind kind = Kind::Message;
+        MessageRequest message;
+        QString prompt;
+        QString title;
+        QString defaultText;
+        FileDialogRequest file;
+    };
+
+    MessageAnswer message(const MessageRequest& request) override;
+    std::optional<QString> input(const QString& prompt, const QString& title,
+                                 const QString& defaultText) override;
+    std::optional<QString> file(const FileDialogRequest& request) override;
+    std::optional<QString> folder(const QString& title, const QString& start) override;
+    std::optional<quint32> color(quint32 initial) override;
+
+    void answerMessage(MessageAnswer answer) { m_messageAnswers.append(answer); }
+    void answerInput(std::optional<QString> answer) { m_textAnswers.append(answer); }
+    void answerFile(std::optional<QString> answer) { m_textAnswers.append(answer); }
+
+    const QList<Asked>& asked() const { return m_asked; }
+    // The texts of the message boxes shown, in order.
+    QStringList messages() const;
+    QList<MessageRequest> messageRequests() const;
+    void clear() { m_asked.clear(); }
+
+private:
+    std::optional<QString> nextText();
+
+    QList<Asked> m_asked;
+    QList<MessageAnswer> m_messageAnswers;
+    QList<std::optional<QString>> m_textAnswers;
+};
+
+}  // namespace gantrel::test

@@ -1,1 +1,181 @@
-// pending
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include "exec/CommandLine.h"
+#include "exec/LocalWait.h"
+#include "exec/cStdIO.h"
+#include "support/StandIn.h"
+#include "support/TestEnvironment.h"
+
+using namespace Qt::StringLiterals;
+using namespace gantrel;
+using test::StandInScript;
+using test::StandInState;
+
+namespace {
+
+class StdIOTest : public ::testing::Test {
+protected:
+    test::TestEnvironment env;
+    cStdIO runner;
+    QStringList chunks;
+    QList<std::pair<QString, int>> errors;
+
+    StdIOTest() {
+        QObject::connect(&runner, &cStdIO::GotData, [this](const QString& c) { chunks.append(c); });
+        QObject::connect(&runner, &cStdIO::Error, [this](const QString& text, int number) {
+            errors.append({text, number});
+        });
+    }
+
+    void script(const StandInScript& answer) {
+        StandInState::Default().addScript(answer).save(env.statePath());
+    }
+
+    QString toolLine(const QStringList& arguments) {
+        return JoinArguments(QStringList{env.toolPath()} + arguments);
+    }
+};
+
+}  // namespace
+
+TEST_F(StdIOTest, OutputArrivesInChunksOfAtMost4096Bytes) {
+    QByteArray output;
+    for (int line = 0; line < 400; ++line) {
+        output += "line " + QByteArray::number(line).rightJustified(5, '0') + " of the output\n";
+    }
+    output += "no line break at the end";
+    script({.verb = u"extract"_s, .out = output});
+    QSignalSpy complete(&runner, &cStdIO::Complete);
+    const QString last = runner.ExecuteCommand(toolLine({u"extract"_s, u"a"_s, u"b"_s, u"c"_s}));
+    EXPECT_GT(chunks.size(), 2);
+    for (const QString& chunk : chunks) {
+        EXPECT_LE(chunk.toUtf8().size(), cStdIO::kChunkSize);
+    }
+    EXPECT_EQ(chunks.join(QString()).toUtf8(), output);
+    EXPECT_EQ(last, chunks.constLast());
+    EXPECT_EQ(complete.count(), 1);
+    EXPECT_TRUE(runner.Ready());
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(StdIOTest, ASilentToolGivesNoChunkAndTheEmptyText) {
+    script({.verb = u"poweroff"_s, .silent = true});
+    QSignalSpy complete(&runner, &cStdIO::Complete);
+    EXPECT_EQ(runner.ExecuteCommand(toolLine({u"poweroff"_s, u"127.0.0.1"_s})), QString());
+    EXPECT_TRUE(chunks.isEmpty());
+    EXPECT_EQ(complete.count(), 1);
+}
+
+TEST_F(StdIOTest, RefusesWhatItCannotRun) {
+    EXPECT_EQ(runner.ExecuteCommand(QString()), QString());
+    EXPECT_TRUE(runner.Ready());
+    env.removeTool();
+    EXPECT_EQ(runner.ExecuteCommand(toolLine({u"query"_s})), QString());
+    EXPECT_TRUE(runner.Ready());
+    EXPECT_EQ(errors, (QList<std::pair<QString, int>>{{u"Command Line empty."_s, 401},
+                                                       {u"CreateProcess failed."_s, 406}}));
+    EXPECT_TRUE(chunks.isEmpty());
+}
+
+TEST_F(StdIOTest, ASecondCommandDuringARunIsRefusedAndTheFirstRunsOn) {
+    script({.verb = u"extract"_s, .out = "first\nsecond\n", .pieces = {6, 7}, .pauseMs = 300});
+    QString refused = u"not called"_s;
+    QTimer::singleShot(100, [&] {
+        refused = runner.ExecuteCommand(toolLine({u"query"_s}));
+        runner.setCommandLine(u"other"_s);
+    });
+    runner.ExecuteCommand(toolLine({u"extract"_s, u"a"_s, u"b"_s, u"c"_s}));
+    EXPECT_EQ(refused, QString());
+    EXPECT_EQ(errors, (QList<std::pair<QString, int>>{
+                          {u"Not ready to process another command."_s, 400},
+                          {u"Not ready to change settings."_s, 402}}));
+    EXPECT_EQ(chunks.join(QString()), u"first\nsecond\n"_s);
+    EXPECT_EQ(env.toolVerbs(), QStringList{u"extract"_s});
+}
+
+TEST_F(StdIOTest, CharactersCutBetweenReadsAndBytesThatAreNotTextArriveAsText) {
+    script({.verb = u"extract"_s,
+            .out = QByteArray("ü日本 ok\n") + QByteArray("\xff\xfe", 2) + QByteArray(1, '\0') +
+                   "end" + QByteArray(5000, 'x'),
+            .pieceSize = 1,
+            .pauseMs = 2});
+    runner.ExecuteCommand(toolLine({u"extract"_s, u"a"_s, u"b"_s, u"c"_s}));
+    const QString text = chunks.join(QString());
+    EXPECT_TRUE(text.startsWith(u"ü日本 ok\n"_s)) << qPrintable(text.left(20));
+    EXPECT_TRUE(text.contains(QChar(QChar::ReplacementCharacter)));
+    EXPECT_TRUE(text.contains(u"\0end"_s));
+    EXPECT_TRUE(text.endsWith(QString(5000, u'x')));
+}
+
+TEST_F(StdIOTest, CancelStopsReadingAndInterruptsTheTool) {
+    script({.verb = u"inject_dvd"_s, .out = "  1%\r", .hang = true});
+    QSignalSpy success(&runner, &cStdIO::CancelSuccess);
+    QSignalSpy complete(&runner, &cStdIO::Complete);
+    QTimer::singleShot(200, [&] { runner.Cancel(); });
+    runner.ExecuteCommand(toolLine({u"inject_dvd"_s, u"127.0.0.1"_s, u"A"_s, u"a.iso"_s}));
+    EXPECT_EQ(success.count(), 1);
+    EXPECT_EQ(complete.count(), 0);
+    EXPECT_TRUE(runner.Ready());
+    // The interrupted tool stops at its next step and is reaped.
+    EXPECT_TRUE(WaitUntil([&] { return runner.pendingProcessCount() == 0; }, 10000));
+    runner.Cancel();
+    EXPECT_EQ(errors.constLast(), (std::pair{u"Not processing a command to cancel."_s, 402}));
+}
+
+TEST_F(StdIOTest, InterruptRunReturnsAtOnceAndTheToolEndsCleanly) {
+    script({.verb = u"inject_dvd"_s, .out = " 12%\r", .hang = true});
+    QSignalSpy complete(&runner, &cStdIO::Complete);
+    QTimer::singleShot(200, [&] { runner.InterruptRun(); });
+    runner.ExecuteCommand(toolLine({u"inject_dvd"_s, u"127.0.0.1"_s, u"A"_s, u"a.iso"_s}));
+    EXPECT_EQ(complete.count(), 1);
+    EXPECT_TRUE(WaitUntil([&] { return runner.pendingProcessCount() == 0; }, 10000));
+}
+
+TEST_F(StdIOTest, ShutdownInterruptsFirstAndKillsOnlyWhatIgnoresTheInterrupt) {
+    // A tool that obeys the interrupt ends by it, and what it printed then is still read.
+    script({.verb = u"inject_dvd"_s, .out = "  5%\r", .hang = true});
+    QTimer::singleShot(200, [&] { runner.Shutdown(10000); });
+    runner.ExecuteCommand(toolLine({u"inject_dvd"_s, u"127.0.0.1"_s, u"A"_s, u"a.iso"_s}));
+    EXPECT_TRUE(chunks.join(QString()).contains(u"Interrupted."_s));
+    EXPECT_FALSE(runner.Ready()) << "no command runs after the exit began";
+
+    // One that ignores it is killed once the grace period is over, never left behind.
+    const QString env_ = QStandardPaths::findExecutable(u"env"_s);
+    if (env_.isEmpty()) {
+        GTEST_SKIP() << "no env program to start a process that ignores the interrupt";
+    }
+    cStdIO other;
+    QTimer::singleShot(200, [&] { other.Shutdown(300); });
+    QElapsedTimer clock;
+    clock.start();
+    other.ExecuteCommand(JoinArguments({env_, u"--ignore-signal=INT"_s, u"sleep"_s, u"30"_s}));
+    EXPECT_LT(clock.elapsed(), 20000);
+    EXPECT_EQ(other.pendingProcessCount(), 0);
+}
+
+TEST_F(StdIOTest, WriteDataReachesTheProgramsInput) {
+    const QString cat = QStandardPaths::findExecutable(u"cat"_s);
+    ASSERT_FALSE(cat.isEmpty());
+    int written = -2;
+    EXPECT_EQ(runner.WriteData(u"nobody listens"_s), -1);
+    QObject::connect(&runner, &cStdIO::GotData, [&] { runner.InterruptRun(); });
+    QTimer::singleShot(100, [&] { written = runner.WriteData(u"hello"_s); });
+    runner.ExecuteCommand(JoinArguments({cat}));
+    EXPECT_EQ(written, 5);
+    EXPECT_EQ(chunks.value(0), u"hello\r\n"_s);
+}
+
+TEST_F(StdIOTest, TheEndOfRunCheckComesAfterTheLastChunk) {
+    script({.verb = u"extract"_s, .out = "100%\r"});
+    qsizetype chunksAtCheck = -1;
+    QSignalSpy drained(&runner, &cStdIO::Drained);
+    runner.setEndOfRunCheck([&] { chunksAtCheck = chunks.size(); });
+    runner.ExecuteCommand(toolLine({u"extract"_s, u"a"_s, u"b"_s, u"c"_s}));
+    EXPECT_EQ(chunksAtCheck, 1);
+    EXPECT_EQ(drained.count(), 1);
+}

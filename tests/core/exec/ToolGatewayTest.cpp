@@ -1,1 +1,119 @@
-// pending
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include "app/AppPaths.h"
+#include "exec/CommandLine.h"
+#include "exec/ToolGateway.h"
+#include "exec/cStdIO.h"
+#include "support/ScriptedDialogService.h"
+#include "support/StandIn.h"
+#include "support/TestEnvironment.h"
+
+using namespace Qt::StringLiterals;
+using namespace gantrel;
+using test::StandInScript;
+using test::StandInState;
+
+namespace {
+
+struct RecordingDisplay : CommandDisplay {
+    QStringList commands;
+    QStringList outputs;
+    void showCommand(const QString& arguments) override { commands.append(arguments); }
+    void clearOutput() override { outputs.append(u"<cleared>"_s); }
+    void showOutput(const QString& chunk) override { outputs.append(chunk); }
+};
+
+class ToolGatewayTest : public ::testing::Test {
+protected:
+    explicit ToolGatewayTest(const QString& folder = QString()) : env(folder) {
+        gateway.setSilentWaitMs(50);
+    }
+
+    void script(const StandInScript& answer) {
+        StandInState::Default().addScript(answer).save(env.statePath());
+    }
+
+    test::TestEnvironment env;
+    cStdIO runner;
+    test::ScriptedDialogService dialogs;
+    RecordingDisplay display;
+    QStringList interpreted;
+    ToolGateway gateway{runner, dialogs, display,
+                        [this](QStringView unit) { interpreted.append(unit.toString()); }};
+};
+
+class ToolGatewayInFolderWithBlankTest : public ToolGatewayTest {
+protected:
+    ToolGatewayInFolderWithBlankTest() : ToolGatewayTest(u"Program Files "_s) {}
+};
+
+const QByteArray kTable =
+    "type     size flags           startup      name\r\n"
+    "DVD  307552KB             1+3 SLUS_123.45  My DVD Game\r\n"
+    "total 8192MB, used 768MB, available 7424MB\r\n";
+
+}  // namespace
+
+TEST_F(ToolGatewayTest, ASilentToolIsRunFourTimesThenTheGatewayGivesUp) {
+    script({.verb = u"hdl_toc"_s, .silent = true});
+    EXPECT_EQ(gateway.HDL_Command(QStringList{u"hdl_toc"_s, u"127.0.0.1"_s}), -1);
+    EXPECT_EQ(env.toolVerbs(), QStringList(4, u"hdl_toc"_s));
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{u"An unknown error has occurred. Please try restarting the program and "
+                          u"make sure to close "_s +
+                          ToolFileName() + u" by pressing CTRL+ALT+DEL."_s});
+}
+
+TEST_F(ToolGatewayTest, AToolThatAnswersIsRunOnce) {
+    script({.verb = u"hdl_toc"_s, .out = kTable});
+    EXPECT_EQ(gateway.HDL_Command(u"hdl_toc 127.0.0.1"_s), 1);
+    EXPECT_EQ(env.toolRuns(), (QList<QStringList>{{u"hdl_toc"_s, u"127.0.0.1"_s}}));
+    EXPECT_TRUE(dialogs.asked().isEmpty());
+    EXPECT_EQ(display.commands, QStringList{u"hdl_toc 127.0.0.1"_s});
+    EXPECT_EQ(display.outputs, (QStringList{u"<cleared>"_s, QString::fromUtf8(kTable)}));
+    EXPECT_EQ(interpreted, QStringList{QString::fromUtf8(kTable)});
+}
+
+TEST_F(ToolGatewayTest, AMissingToolEndsWithTheMessageAndNothingHangs) {
+    env.removeTool();
+    EXPECT_EQ(gateway.HDL_Command(u"query"_s), -1);
+    EXPECT_EQ(dialogs.messages().size(), 1);
+}
+
+TEST_F(ToolGatewayTest, ExecuteWhileBusyIsAnUnexpectedErrorAndNoSecondRun) {
+    script({.verb = u"extract"_s, .out = "a\nb\n", .pieces = {2, 2}, .pauseMs = 300});
+    QTimer::singleShot(100, [&] { gateway.HDL_Execute(u"poweroff 127.0.0.1"_s); });
+    gateway.HDL_Execute(u"extract 127.0.0.1 A a.iso"_s);
+    ASSERT_EQ(dialogs.messageRequests().size(), 1);
+    EXPECT_EQ(dialogs.messageRequests()[0].text, u"Unexpected error."_s);
+    EXPECT_EQ(dialogs.messageRequests()[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(env.toolVerbs(), QStringList{u"extract"_s});
+}
+
+TEST_F(ToolGatewayTest, OutputCutAtEveryByteGivesTheInterpreterWhatItGetsUncut) {
+    const QByteArray transfer = "  0%\r  1%\r 50%, 1 min remaining, 3.25 MB/sec         \r"
+                                "hdd1: not enough free space.\r\n";
+    for (const auto& [verb, output] :
+         {std::pair{u"hdl_toc"_s, kTable}, std::pair{u"inject_dvd"_s, transfer}}) {
+        script({.verb = verb, .out = output});
+        gateway.HDL_Command(QStringList{verb, u"127.0.0.1"_s});
+        const QStringList uncut = interpreted;
+        interpreted.clear();
+        script({.verb = verb, .out = output, .pieceSize = 1});
+        gateway.HDL_Command(QStringList{verb, u"127.0.0.1"_s});
+        EXPECT_EQ(interpreted, uncut) << qPrintable(verb);
+        interpreted.clear();
+    }
+}
+
+TEST_F(ToolGatewayInFolderWithBlankTest, AToolPathWithABlankIsQuotedAndRuns) {
+    ASSERT_TRUE(ToolPath().contains(u' '));
+    EXPECT_TRUE(ToolGateway::ToolCommandLine(u"query"_s).startsWith(u'"' + ToolPath() + u'"'));
+    const QStringList arguments = {u"modify"_s, u"127.0.0.1"_s, u"Ünï \"cødé\" \\ game"_s,
+                                   u"C:\\new name\\"_s};
+    gateway.HDL_Execute(arguments);
+    EXPECT_EQ(env.toolRuns(), QList<QStringList>{arguments});
+    EXPECT_EQ(display.commands, QStringList{JoinArguments(arguments)});
+}

@@ -1,1 +1,147 @@
-// pending
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QSet>
+#include <QTimer>
+
+#include "app/ControlLock.h"
+#include "app/Settings.h"
+#include "desktop/TrayIcon.h"
+#include "exec/LocalWait.h"
+#include "settings/SettingsWindow.h"
+#include "support/ProgramFixture.h"
+#include "support/StandIn.h"
+
+using namespace Qt::StringLiterals;
+using namespace gantrel;
+
+namespace {
+
+class MainWindowTest : public test::ProgramFixture {
+protected:
+    void SetUp() override { start(); }
+
+    QStringList controlNames() {
+        QStringList names;
+        for (const auto& control : main().controlLock().controls()) {
+            names.append(control->objectName());
+        }
+        return names;
+    }
+};
+
+const QSet<QString> kExempt = {u"chkOutput"_s,  u"optInstall"_s, u"optBrowse"_s,
+                               u"optJobQueue"_s, u"cmdMinimize"_s, u"fmMain"_s,
+                               u"fmInstall"_s,   u"fmBrowse"_s,   u"fmJob"_s,
+                               u"fmOutput"_s,    u"txtOutput"_s,  u"txtCommand"_s,
+                               u"lblCommand"_s,  u"fmNavigation"_s, u"lstHD"_s,
+                               u"lstJob"_s,      u"cmdControls"_s};
+
+}  // namespace
+
+TEST_F(MainWindowTest, GoingBackFromTheJobQueueShowsThePanelShownBefore) {
+    ui().optJobQueue->click();
+    EXPECT_TRUE(ui().fmJob->isVisible());
+    ui().cmdControls->click();
+    EXPECT_FALSE(ui().fmJob->isVisible());
+    EXPECT_TRUE(ui().fmInstall->isVisible());
+    EXPECT_TRUE(ui().optInstall->isChecked());
+
+    ui().optBrowse->click();
+    ui().optJobQueue->click();
+    ui().cmdControls->click();
+    EXPECT_TRUE(ui().fmBrowse->isVisible());
+    EXPECT_FALSE(ui().fmInstall->isVisible());
+    EXPECT_FALSE(ui().fmJob->isVisible());
+    EXPECT_TRUE(ui().optBrowse->isChecked());
+}
+
+TEST_F(MainWindowTest, MinimizeAndTheTrayMenuBringTheWindowBack) {
+    ui().cmdMinimize->click();
+    EXPECT_EQ(main().mnuMinimize()->text(), u"Maximize"_s);
+    EXPECT_TRUE(main().isHidden() || main().isMinimized());
+    main().mnuMinimize()->trigger();
+    EXPECT_EQ(main().mnuMinimize()->text(), u"Minimize"_s);
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_FALSE(main().isMinimized());
+    main().mnuMinimize()->trigger();
+    EXPECT_EQ(main().mnuMinimize()->text(), u"Maximize"_s);
+    main().ShowFromTray();  // the tray icon's double-click
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_EQ(main().mnuMinimize()->text(), u"Minimize"_s);
+    EXPECT_EQ(main().mnuSystray().actions().size(), 5) << "two separators among three entries";
+    EXPECT_EQ(main().mnuSettings()->text(), u"Settings && Tools"_s);
+}
+
+TEST_F(MainWindowTest, SettingsAndToolsOpensOnItsFirstTab) {
+    settings().ui().TabStrip->setCurrentIndex(2);
+    settings().hide();
+    ui().cmdSettings->click();
+    EXPECT_TRUE(settings().isVisible());
+    EXPECT_EQ(settings().ui().TabStrip->currentIndex(), 0);
+    EXPECT_TRUE(settings().ui().fmHDL_Dump->isVisible());
+    EXPECT_FALSE(settings().ui().fmTools->isVisible());
+    const QRect outer = main().frameGeometry();
+    EXPECT_NEAR(settings().frameGeometry().center().x(), outer.center().x(), 1);
+    EXPECT_NEAR(settings().frameGeometry().center().y(), outer.center().y(), 1);
+    settings().hide();
+    main().mnuSettings()->trigger();
+    EXPECT_TRUE(settings().isVisible());
+}
+
+TEST_F(MainWindowTest, LockingDisablesAllButTheExemptControlsAndRestoresEachState) {
+    const QStringList names = controlNames();
+    for (const QString& name : {u"fmMain"_s, u"fmTargetKind"_s, u"optLAN"_s, u"txtIP"_s,
+                                u"cmdAttach"_s, u"lstHD"_s, u"cmdExit"_s, u"txtOutput"_s,
+                                u"mnuSettings"_s, u"mnuExit"_s, u"mnuHDD(4)"_s,
+                                u"mnuFlags(7)"_s, u"mnuDone"_s, u"tmrCompat"_s}) {
+        EXPECT_TRUE(names.contains(name)) << qPrintable(name);
+    }
+    EXPECT_FALSE(names.contains(u"Line1"_s)) << "lines have no enabled state";
+    for (const QString& name : kExempt) {
+        EXPECT_TRUE(names.contains(name)) << qPrintable(name);
+    }
+
+    ui().cmdBackupPC->setEnabled(false);
+    main().tmrCompat().start(1000);
+    main().SetControlsEnabled(false);
+    for (const auto& control : main().controlLock().controls()) {
+        EXPECT_EQ(ControlLock::IsEnabled(*control), kExempt.contains(control->objectName()))
+            << qPrintable(control->objectName());
+    }
+    EXPECT_FALSE(ui().cmdAttach->isEnabled()) << "inside a disabled inner frame";
+    EXPECT_TRUE(ui().optInstall->isEnabled());
+
+    // A control a feature changes during the lock gets its state of the lock's start back.
+    ui().cmdBackupPC->setEnabled(true);
+    ui().cmdInstall->setEnabled(true);
+    main().SetControlsEnabled(true);
+    EXPECT_FALSE(ui().cmdBackupPC->isEnabled());
+    EXPECT_FALSE(ui().cmdInstall->isEnabled());
+    EXPECT_TRUE(ui().cmdAttach->isEnabled());
+    EXPECT_TRUE(main().mnuExit()->isEnabled());
+    EXPECT_TRUE(main().tmrCompat().isActive());
+}
+
+TEST_F(MainWindowTest, LockingTwiceKeepsTheControlsDisabledAndRestoreWithoutLockChangesNothing) {
+    main().SetControlsEnabled(true);
+    EXPECT_TRUE(ui().cmdExit->isEnabled());
+    main().SetControlsEnabled(false);
+    main().SetControlsEnabled(false);
+    main().SetControlsEnabled(true);
+    EXPECT_FALSE(ui().cmdExit->isEnabled());
+    EXPECT_FALSE(ui().optLAN->isEnabled());
+    EXPECT_TRUE(ui().chkOutput->isEnabled());
+}
+
+TEST_F(MainWindowTest, ActivityViewShowsTheArgumentsAndTheLatestChunk) {
+    test::StandInState::Default()
+        .addScript({.verb = u"modify"_s, .out = "first line\r\n"})
+        .save(env.statePath());
+    main().HDL_Execute(QStringList{u"modify"_s, u"127.0.0.1"_s, u"Old Name"_s, u"New"_s});
+    EXPECT_EQ(ui().txtCommand->text(), u"modify 127.0.0.1 \"Old Name\" New"_s);
+    EXPECT_EQ(ui().txtOutput->toPlainText(), u"first line"_s) << "without the final line break";
+    EXPECT_EQ(env.toolRuns().value(0),
+              (QStringList{u"modify"_s, u"127.0.0.1"_s, u"Old Name"_s, u"New"_s}));
+}

@@ -1,1 +1,72 @@
-// pending
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "app/IniFile.h"
+#include "app/Settings.h"
+#include "app/WindowGeometry.h"
+#include "support/ProgramFixture.h"
+
+using namespace Qt::StringLiterals;
+using namespace gantrel;
+
+namespace {
+
+class StartupTest : public test::ProgramFixture {};
+
+QSize ClientFor(int heightTwips) {
+    return ClientSizeForOuterTwips(MainWindow::kWidthTwips, heightTwips);
+}
+
+}  // namespace
+
+TEST_F(StartupTest, FirstStartWritesTheDefaultsAndShowsTheInstallPanel) {
+    env.removeConfig();
+    start();
+    QFile config(env.configPath());
+    ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(config.readAll().startsWith("[hdl_dump]\r\nDefaultISO=\r\nClosePS2=0\r\n"));
+    EXPECT_EQ(ReadSetting(SettingKey::IP), kDefaultConsoleAddress);
+    EXPECT_EQ(ui().txtIP->text(), kDefaultConsoleAddress);
+    EXPECT_EQ(main().size(), ClientFor(MainWindow::kHeightTwips));
+    EXPECT_FALSE(ui().chkOutput->isChecked());
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_TRUE(ui().fmInstall->isVisible());
+    EXPECT_FALSE(ui().fmBrowse->isVisible());
+    EXPECT_FALSE(ui().fmJob->isVisible());
+    EXPECT_EQ(ui().cmbType->currentText(), u"DVD-ROM"_s);
+    EXPECT_TRUE(env.toolRuns().isEmpty()) << "starting runs no command";
+    EXPECT_TRUE(dialogs.asked().isEmpty());
+}
+
+TEST_F(StartupTest, ActivityViewSettingGrowsTheWindowAtTheBottom) {
+    WriteSetting(SettingKey::ViewOutput, u"1"_s);
+    start();
+    EXPECT_TRUE(ui().chkOutput->isChecked());
+    EXPECT_EQ(main().size(), ClientFor(MainWindow::kHeightWithActivityTwips));
+    EXPECT_EQ(ReadSetting(SettingKey::ViewOutput), u"1"_s);
+    const QPoint corner = main().pos();
+    ui().chkOutput->click();
+    EXPECT_EQ(main().size(), ClientFor(MainWindow::kHeightTwips));
+    EXPECT_EQ(main().pos(), corner);
+    EXPECT_EQ(ReadSetting(SettingKey::ViewOutput), u"0"_s);
+    // Off, the activity frame lies wholly below the client area.
+    EXPECT_GE(ui().fmOutput->y(), main().height());
+    ui().chkOutput->click();
+    EXPECT_LE(ui().fmOutput->geometry().bottom(), main().height());
+}
+
+TEST_F(StartupTest, AnEmptyStoredAddressShowsTheDefaultAddress) {
+    WriteSetting(SettingKey::IP, QString());
+    start();
+    EXPECT_EQ(ui().txtIP->text(), kDefaultConsoleAddress);
+    EXPECT_EQ(ReadSetting(SettingKey::IP), kDefaultConsoleAddress) << "written back on change";
+}
+
+TEST_F(StartupTest, TheJobQueueFrameCoversTheUpperPart) {
+    start();
+    EXPECT_EQ(ui().fmJob->pos(), QPoint(TwipsToPixels(120), 0));
+    EXPECT_EQ(ui().lstHD->columnWidth(0), TwipsToPixels(1265));
+    EXPECT_EQ(ui().lstJob->columnWidth(4), TwipsToPixels(1700));
+    EXPECT_EQ(main().windowTitle(), u" Gantrel v1.0b by quenbry"_s);
+}

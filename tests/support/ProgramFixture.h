@@ -1,0 +1,43 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/AppContext.h"
+#include "app/MainWindow.h"
+#include "app/Startup.h"
+#include "jobs/StatusWindow.h"
+#include "settings/SettingsWindow.h"
+#include "support/ScriptedDialogService.h"
+#include "support/TestEnvironment.h"
+
+namespace gantrel::test {
+
+// The whole program started for a test, offscreen, in a folder of its own with the stand-in
+// as its tool: every dialog is answered by the script, the exit steps do not end the test
+// process, and a silent tool is retried after a short wait.
+class ProgramFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the program; a test may prepare config.cfg and the stand-in's state first.
+    void start();
+
+    MainWindow& main() { return *m_windows.main; }
+    SettingsWindow& settings() { return *m_windows.settings; }
+    StatusWindow& status() { return *m_windows.status; }
+    Ui::frmMain& ui() { return m_windows.main->ui(); }
+    RunState& runState() { return context.runState; }
+
+    TestEnvironment env;
+    ScriptedDialogService dialogs;
+    AppContext context{dialogs};
+    int programEnded = 0;
+
+private:
+    ProgramWindows m_windows;
+};
+
+}  // namespace gantrel::test
