@@ -1,0 +1,177 @@
+#include <unistd.h>
+
+#include <QJsonValue>
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "Tool.h"
+
+using namespace Qt::StringLiterals;
+
+namespace standin {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void SleepMs(double ms) {
+    if (ms > 0) {
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms));
+    }
+}
+
+// The tool's own time text: "N sec", "N min" or "N min, N sec".
+QByteArray TimeText(int seconds) {
+    if (seconds >= 60) {
+        if (seconds % 60 != 0) {
+            return Format("%d min, %d sec", seconds / 60, seconds % 60);
+        }
+        return Format("%d min", seconds / 60);
+    }
+    if (seconds > 0) {
+        return Format("%d sec", seconds);
+    }
+    return "0 sec";
+}
+
+}  // namespace
+
+Status Tool::transfer(qint64 totalBytes, int failAtPercent, Status failure) {
+    const Progress& p = m_state.progress;
+    const double tickMs = 1000.0 / std::max(1, p.reportsPerSecond);
+    const double durationMs = std::max(0, p.durationMs);
+    const double scale = p.timeScale > 0 ? p.timeScale : 1.0;
+    const Clock::time_point start = Clock::now();
+    Clock::time_point lastFlush = start;
+
+    bool estimating = false;
+    int lastElapsed = -1;
+    QByteArray remainingText;
+    const auto report = [&](int percent, double bytesPerSec) {
+        if (estimating) {
+            m_output.out(Format("%3d%%, %s remaining, %.2f MB/sec         \r", percent,
+                                remainingText.constData(), bytesPerSec / (1024.0 * 1024.0)));
+        } else {
+            m_output.out(Format("%3d%%\r", percent));
+        }
+        if (p.flushIntervalMs <= 0 ||
+            std::chrono::duration<double, std::milli>(Clock::now() - lastFlush).count() >=
+                p.flushIntervalMs) {
+            m_output.flush();
+            lastFlush = Clock::now();
+        }
+    };
+
+    report(0, 0);  // the first report comes before any data has moved
+    for (qint64 tick = 1;; ++tick) {
+        SleepMs(tick * tickMs - MsSince(start));
+        const double elapsedMs = MsSince(start);
+        const double fraction =
+            (durationMs <= 0 || totalBytes <= 0) ? 1.0 : std::min(1.0, elapsedMs / durationMs);
+        const auto current = static_cast<qint64>(static_cast<double>(totalBytes) * fraction);
+        const int percent = totalBytes > 0 ? static_cast<int>(current * 100 / totalBytes) : 100;
+
+        // The estimate starts once a tenth is done (or after ten seconds) and is renewed once
+        // a second, as the real tool does it.
+        const double simElapsed = elapsedMs * scale / 1000.0;
+        const int simSeconds = static_cast<int>(simElapsed);
+        if (((simSeconds > 10 && percent > 0) || percent > 10) && current > 0 &&
+            (!estimating || simSeconds > lastElapsed)) {
+            const auto estimated = static_cast<int>(simElapsed * static_cast<double>(totalBytes) /
+                                                    static_cast<double>(current));
+            remainingText = TimeText(estimated - simSeconds + 1);
+            estimating = true;
+            lastElapsed = simSeconds;
+        }
+        const double bytesPerSec = simElapsed > 0 ? static_cast<double>(current) / simElapsed : 0.0;
+
+        if (failAtPercent >= 0 && percent >= failAtPercent && fraction < 1.0) {
+            return failure;
+        }
+        report(percent, bytesPerSec);
+        if (g_interrupted != 0) {
+            return {Ret::Interrupted};
+        }
+        if (fraction >= 1.0) {
+            return {};
+        }
+    }
+}
+
+int Tool::runScript(const QJsonObject& entry) {
+    const auto bytesOf = [&](const char* textKey, const char* base64Key) {
+        const QJsonValue base64 = entry.value(QLatin1StringView(base64Key));
+        if (base64.isString()) {
+            return QByteArray::fromBase64(base64.toString().toLatin1());
+        }
+        return entry.value(QLatin1StringView(textKey)).toString().toUtf8();
+    };
+    const bool silent = entry.value("silent"_L1).toBool();
+    if (!silent) {
+        const QByteArray err = bytesOf("stderr", "stderrBase64");
+        Output::WriteAll(STDERR_FILENO, err.constData(), err.size());
+
+        const QByteArray out = bytesOf("stdout", "stdoutBase64");
+        QList<qsizetype> pieces;
+        for (const QJsonValue& v : entry.value("pieces"_L1).toArray()) {
+            pieces.append(std::max<qsizetype>(0, v.toInteger()));
+        }
+        const qsizetype pieceSize = entry.value("pieceSize"_L1).toInteger();
+        const int pauseMs = entry.value("pauseMs"_L1).toInt();
+        qsizetype at = 0;
+        int index = 0;
+        while (at < out.size()) {
+            qsizetype n = out.size() - at;
+            if (index < pieces.size()) {
+                n = std::min(n, pieces[index]);
+            } else if (pieceSize > 0) {
+                n = std::min(n, pieceSize);
+            }
+            if (index > 0) {
+                SleepMs(pauseMs);
+            }
+            Output::WriteAll(STDOUT_FILENO, out.constData() + at, n);
+            at += n;
+            ++index;
+        }
+
+        const qint64 flood = entry.value("flood"_L1).toInteger();
+        if (flood > 0) {
+            // Ordinary text lines, as fast as the pipe takes them, in large writes.
+            const QByteArray end = m_windows ? "\r\n" : "\n";
+            QByteArray block;
+            for (int line = 0; block.size() < 65536; ++line) {
+                block += Format(
+                             "%06d flood line of the stand-in: "
+                             "abcdefghijklmnopqrstuvwxyz012",
+                             line % 1000000) +
+                         end;
+            }
+            qint64 left = flood;
+            while (left > 0) {
+                const auto n = static_cast<qsizetype>(std::min<qint64>(left, block.size()));
+                Output::WriteAll(STDOUT_FILENO, block.constData(), n);
+                left -= n;
+            }
+        }
+    }
+
+    if (entry.value("passThrough"_L1).toBool()) {
+        return dispatch();
+    }
+    if (entry.value("hang"_L1).toBool()) {
+        while (g_interrupted == 0) {
+            SleepMs(5);
+        }
+        return finish({Ret::Interrupted}, {});
+    }
+    SleepMs(entry.value("sleepMs"_L1).toInt());
+    return entry.value("exitCode"_L1).toInt();
+}
+
+}  // namespace standin
