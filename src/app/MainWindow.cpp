@@ -272,10 +272,7 @@ void MainWindow::OpenSettings() {
         return;
     }
     m_settings->SelectFirstTab();
-    const QRect main = frameGeometry();
-    const QSize own = m_settings->frameGeometry().size();
-    m_settings->move(main.x() + main.width() / 2 - own.width() / 2,
-                     main.y() + main.height() / 2 - own.height() / 2);
+    CentreOver(*m_settings, *this);
     m_settings->show();
     m_settings->raise();
 }

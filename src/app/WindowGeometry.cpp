@@ -20,6 +20,14 @@ void SetFixedOuterSize(QWidget& window, int widthTwips, int heightTwips) {
     window.setFixedSize(ClientSizeForOuterTwips(widthTwips, heightTwips));
 }
 
+void CentreOver(QWidget& window, const QWidget& over) {
+    const QPoint corner = over.frameGeometry().topLeft();
+    const QSize overOuter = OuterSizeForClient(over.size());
+    const QSize own = OuterSizeForClient(window.size());
+    window.move(corner.x() + overOuter.width() / 2 - own.width() / 2,
+                corner.y() + overOuter.height() / 2 - own.height() / 2);
+}
+
 namespace {
 
 QFont FirstAvailable(const QStringList& families, double pointSize, QFont::StyleHint hint) {

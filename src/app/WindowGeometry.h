@@ -28,6 +28,10 @@ QSize OuterSizeForClient(const QSize& client);
 // Gives a window with a fixed border the client size for its designed outer size.
 void SetFixedOuterSize(QWidget& window, int widthTwips, int heightTwips);
 
+// Places a window centred over another, by their outer sizes (known even before the window
+// is first shown).
+void CentreOver(QWidget& window, const QWidget& over);
+
 // The design font, Tahoma 8.25 where it exists, otherwise a sans-serif face of the same size.
 QFont DesignFont();
 // The activity view's font: Courier 9.75, otherwise a monospace face of that size.

@@ -30,11 +30,8 @@ TargetPanel::TargetPanel(MainWindow& window) : m_window(window), m_ui(window.ui(
             ChooseNetworkedTarget();
         }
     });
-    connect(m_ui.optLocal, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked) {
-            ChooseLocalTarget();
-        }
-    });
+    // Choosing the local target again re-reads the disks, keeping the one chosen.
+    connect(m_ui.optLocal, &QRadioButton::clicked, this, &TargetPanel::ChooseLocalTarget);
     connect(m_ui.txtIP, &QLineEdit::textChanged, this, &TargetPanel::AddressChanged);
     connect(m_ui.txtIP, &QLineEdit::returnPressed, this, &TargetPanel::Refresh);
     connect(m_ui.cmbHD, &QComboBox::currentIndexChanged, this, &TargetPanel::DiskSelected);

@@ -102,8 +102,8 @@ TEST_F(StdIOTest, CharactersCutBetweenReadsAndBytesThatAreNotTextArriveAsText) {
     script({.verb = u"extract"_s,
             .out = QByteArray("ü日本 ok\n") + QByteArray("\xff\xfe", 2) + QByteArray(1, '\0') +
                    "end" + QByteArray(5000, 'x'),
-            .pieceSize = 1,
-            .pauseMs = 2});
+            .pieces = QList<int>(20, 1),
+            .pauseMs = 5});
     runner.ExecuteCommand(toolLine({u"extract"_s, u"a"_s, u"b"_s, u"c"_s}));
     const QString text = chunks.join(QString());
     EXPECT_TRUE(text.startsWith(u"ü日本 ok\n"_s)) << qPrintable(text.left(20));

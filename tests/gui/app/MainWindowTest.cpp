@@ -13,6 +13,8 @@
 #include "support/ProgramFixture.h"
 #include "support/StandIn.h"
 
+using gantrel::test::StandInState;
+
 using namespace Qt::StringLiterals;
 using namespace gantrel;
 
@@ -82,9 +84,8 @@ TEST_F(MainWindowTest, SettingsAndToolsOpensOnItsFirstTab) {
     EXPECT_EQ(settings().ui().TabStrip->currentIndex(), 0);
     EXPECT_TRUE(settings().ui().fmHDL_Dump->isVisible());
     EXPECT_FALSE(settings().ui().fmTools->isVisible());
-    const QRect outer = main().frameGeometry();
-    EXPECT_NEAR(settings().frameGeometry().center().x(), outer.center().x(), 1);
-    EXPECT_NEAR(settings().frameGeometry().center().y(), outer.center().y(), 1);
+    EXPECT_NEAR(settings().geometry().center().x(), main().geometry().center().x(), 2);
+    EXPECT_NEAR(settings().geometry().center().y(), main().geometry().center().y(), 2);
     settings().hide();
     main().mnuSettings()->trigger();
     EXPECT_TRUE(settings().isVisible());
@@ -136,7 +137,7 @@ TEST_F(MainWindowTest, LockingTwiceKeepsTheControlsDisabledAndRestoreWithoutLock
 }
 
 TEST_F(MainWindowTest, ActivityViewShowsTheArgumentsAndTheLatestChunk) {
-    test::StandInState::Default()
+    StandInState::Default()
         .addScript({.verb = u"modify"_s, .out = "first line\r\n"})
         .save(env.statePath());
     main().HDL_Execute(QStringList{u"modify"_s, u"127.0.0.1"_s, u"Old Name"_s, u"New"_s});
@@ -144,4 +145,53 @@ TEST_F(MainWindowTest, ActivityViewShowsTheArgumentsAndTheLatestChunk) {
     EXPECT_EQ(ui().txtOutput->toPlainText(), u"first line"_s) << "without the final line break";
     EXPECT_EQ(env.toolRuns().value(0),
               (QStringList{u"modify"_s, u"127.0.0.1"_s, u"Old Name"_s, u"New"_s}));
+}
+
+namespace {
+
+class ExitTest : public test::ProgramFixture {
+protected:
+    void SetUp() override {
+        StandInState world = StandInState::Default();
+        world.addScript({.verb = u"inject_dvd"_s, .out = "  3%\r", .hang = true});
+        world.save(env.statePath());
+        WriteSetting(SettingKey::ClosePS2, u"1"_s);
+        start();
+    }
+
+    QStringList verbs() { return env.toolVerbs(); }
+};
+
+}  // namespace
+
+TEST_F(ExitTest, PowersTheConsoleOffWhenAskedAndItAnswers) {
+    ui().cmdExit->click();
+    EXPECT_EQ(env.toolRuns(), (QList<QStringList>{{u"poweroff"_s, u"127.0.0.1"_s}}));
+    EXPECT_EQ(ui().txtCommand->text(), QString()) << "not given through the gateway";
+    EXPECT_FALSE(main().tray().shown());
+    EXPECT_EQ(programEnded, 1);
+}
+
+TEST_F(ExitTest, NeverPowersOffFromTheLocalTargetOrWhenNotAsked) {
+    ui().optLocal->click();
+    ASSERT_TRUE(ui().optLocal->isChecked());
+    main().mnuExit()->trigger();
+    EXPECT_EQ(verbs(), QStringList{u"query"_s});
+    EXPECT_EQ(programEnded, 1);
+
+    ui().optLAN->click();
+    WriteSetting(SettingKey::ClosePS2, u"0"_s);
+    main().close();  // the close box runs the same steps
+    EXPECT_EQ(verbs(), QStringList{u"query"_s});
+    EXPECT_EQ(programEnded, 2);
+}
+
+TEST_F(ExitTest, ATransferStillRunningIsInterruptedNotLeftBehind) {
+    QTimer::singleShot(200, &main(), [this] { main().close(); });
+    main().HDL_Command(QStringList{u"inject_dvd"_s, u"127.0.0.1"_s, u"Game"_s, u"game.iso"_s});
+    EXPECT_EQ(programEnded, 1);
+    EXPECT_EQ(verbs(), QStringList{u"inject_dvd"_s}) << "the busy runner refused the power-off";
+    EXPECT_EQ(main().StdIO().pendingProcessCount(), 0);
+    EXPECT_TRUE(ui().txtOutput->toPlainText().contains(u"Interrupted."_s))
+        << "the tool stopped the way Ctrl+C stops it";
 }

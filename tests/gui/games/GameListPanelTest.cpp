@@ -1,1 +1,126 @@
-// pending
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+
+#include "exec/LocalWait.h"
+#include "games/GameListPanel.h"
+#include "support/ProgramFixture.h"
+#include "support/StandIn.h"
+
+using namespace Qt::StringLiterals;
+using namespace gantrel;
+using test::ConsoleState;
+using test::StandInGame;
+using test::StandInState;
+
+namespace {
+
+class GameListPanelTest : public test::ProgramFixture {
+protected:
+    void SetUp() override {
+        StandInState world;
+        world.addConsole(u"127.0.0.1"_s, 8192, ConsoleState::Up,
+                         {{.name = u"Ico"_s, .type = u"CD"_s, .sizeKB = 655360,
+                           .startup = u"SCUS_971.13"_s},
+                          {.name = u"Kingdom Hearts"_s, .sizeKB = 2254848,
+                           .startup = u"SLUS_203.70"_s}});
+        world.addDisk(u"hdd1:"_s, 76319, true,
+                      {{.name = u"Local Game"_s, .sizeKB = 1024, .startup = u"SLES_500.01"_s}});
+        world.save(env.statePath());
+        start();
+        ui().optBrowse->click();
+        ui().cmdAttach->click();
+    }
+
+    QStringList titles() {
+        QStringList texts;
+        for (int row = 0; row < ui().lstHD->topLevelItemCount(); ++row) {
+            texts.append(ui().lstHD->topLevelItem(row)->text(0));
+        }
+        return texts;
+    }
+
+    // Edits the title of a row in place, as the user does, and waits for what follows.
+    void editTitle(int row, int column, const QString& text) {
+        QTreeWidgetItem* item = ui().lstHD->topLevelItem(row);
+        ui().lstHD->setCurrentItem(item, column);
+        ui().lstHD->editItem(item, column);
+        auto* editor = ui().lstHD->findChild<QLineEdit*>();
+        if (editor == nullptr) {
+            return;
+        }
+        editor->setText(text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        WaitUntil([this] { return main().StdIO().Ready() && !main().gateway().outputReceived(); },
+                  300);
+        WaitUntil([this] { return main().StdIO().Ready(); }, 5000);
+    }
+
+    QList<QStringList> runsAfterListing() {
+        QList<QStringList> runs = env.toolRuns();
+        return runs.mid(2);  // the first query and hdl_toc
+    }
+};
+
+}  // namespace
+
+TEST_F(GameListPanelTest, RenamingInPlaceSendsBothTitlesAsOneArgumentEachAndRereads) {
+    ASSERT_EQ(titles(), (QStringList{u"Ico"_s, u"Kingdom Hearts"_s}));
+    editTitle(1, 0, u" Kingdom Hearts \"Final Mix\" "_s);
+    ASSERT_TRUE(WaitUntil([this] { return runsAfterListing().size() >= 3; }, 5000));
+    EXPECT_EQ(runsAfterListing(),
+              (QList<QStringList>{{u"modify"_s, u"127.0.0.1"_s, u"Kingdom Hearts"_s,
+                                   u" Kingdom Hearts \"Final Mix\" "_s},
+                                  {u"query"_s},
+                                  {u"hdl_toc"_s, u"127.0.0.1"_s}}));
+    EXPECT_EQ(ui().txtCommand->text(), u"hdl_toc 127.0.0.1"_s);
+    EXPECT_EQ(titles(), (QStringList{u"Ico"_s, u"Kingdom Hearts \"Final Mix\""_s}));
+    EXPECT_EQ(main().cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(GameListPanelTest, ABlankTitleIsRefusedAndNothingIsSent) {
+    for (const QString& blank : {QString(), u"   "_s}) {
+        editTitle(0, 0, blank);
+        EXPECT_EQ(titles().value(0), u"Ico"_s);
+    }
+    EXPECT_TRUE(runsAfterListing().isEmpty());
+}
+
+TEST_F(GameListPanelTest, AnUnchangedTitleIsStillSentAndOtherColumnsCannotBeEdited) {
+    editTitle(0, 2, u"9.99GB"_s);
+    EXPECT_EQ(ui().lstHD->topLevelItem(0)->text(2), u"0.63GB"_s);
+    EXPECT_TRUE(runsAfterListing().isEmpty());
+    editTitle(0, 0, u"Ico"_s);
+    ASSERT_TRUE(WaitUntil([this] { return !runsAfterListing().isEmpty(); }, 5000));
+    EXPECT_EQ(runsAfterListing().value(0),
+              (QStringList{u"modify"_s, u"127.0.0.1"_s, u"Ico"_s, u"Ico"_s}));
+}
+
+TEST_F(GameListPanelTest, OnALocalDiskTheRenameNamesThatDisk) {
+    ui().optLocal->click();
+    ui().cmdAttach->click();
+    ASSERT_EQ(titles(), QStringList{u"Local Game"_s});
+    const qsizetype before = env.toolRuns().size();
+    editTitle(0, 0, u"Renamed"_s);
+    ASSERT_TRUE(WaitUntil([&] { return env.toolRuns().size() >= before + 2; }, 5000));
+    EXPECT_EQ(env.toolRuns().mid(before),
+              (QList<QStringList>{{u"modify"_s, u"hdd1:"_s, u"Local Game"_s, u"Renamed"_s},
+                                  {u"hdl_toc"_s, u"hdd1:"_s}}));
+    EXPECT_EQ(titles(), QStringList{u"Renamed"_s});
+}
+
+TEST_F(GameListPanelTest, ASummaryOutsideTheBarsBoundsIsShownSanely) {
+    StandInState::Default()
+        .addScript({.verb = u"hdl_toc"_s,
+                    .out = "type     size flags           startup      name\r\n"
+                           "total 0MB, used 96MB, available 0MB\r\n"})
+        .save(env.statePath());
+    ui().cmdAttach->click();
+    EXPECT_TRUE(titles().isEmpty());
+    EXPECT_EQ(ui().fmBrowse->title(), u"Browse, Backup, and Delete - 0 Games"_s);
+    EXPECT_GE(ui().prgDiskSpace->maximum(), 1);
+    EXPECT_LE(ui().prgDiskSpace->value(), ui().prgDiskSpace->maximum());
+    EXPECT_EQ(ui().lblDiskSpace->text(), u"0.00GB Total - 0.09GB Used - 0.00GB Available"_s);
+    EXPECT_TRUE(ui().cmdInstall->isEnabled());
+}

@@ -1,1 +1,308 @@
-// pending
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTest>
+
+#include "app/CommonMessages.h"
+#include "app/Settings.h"
+#include "app/WindowGeometry.h"
+#include "support/ProgramFixture.h"
+#include "support/StandIn.h"
+#include "target/PingHost.h"
+#include "target/TargetPanel.h"
+
+using namespace Qt::StringLiterals;
+using namespace gantrel;
+using test::ConsoleState;
+using test::StandInGame;
+using test::StandInState;
+
+namespace {
+
+const QList<StandInGame> kThreeGames = {
+    {.name = u"Jak and Daxter"_s, .type = u"DVD"_s, .sizeKB = 1468416, .flags = u"1+3"_s,
+     .startup = u"SCUS_971.24"_s},
+    {.name = u"Ico"_s, .type = u"CD"_s, .sizeKB = 655360, .flags = u"2"_s,
+     .startup = u"SCUS_971.13"_s},
+    {.name = u"Kingdom Hearts"_s, .type = u"DVD"_s, .sizeKB = 2254848,
+     .startup = u"SLUS_203.70"_s},
+};
+
+class TargetPanelTest : public test::ProgramFixture {
+protected:
+    // A console at 127.0.0.1 with three games; local PS2 disks as given.
+    void startWith(StandInState world) {
+        world.save(env.statePath());
+        start();
+    }
+    void startWithConsole(const QStringList& ps2Disks = {u"hdd1:"_s}) {
+        StandInState world;
+        world.addConsole(u"127.0.0.1"_s, 8192, ConsoleState::Up, kThreeGames);
+        for (const QString& device : ps2Disks) {
+            world.addDisk(device, 76319, true, {kThreeGames[1]});
+        }
+        world.addDisk(u"hdd9:"_s, 152627, false);
+        startWith(world);
+    }
+
+    QStringList gameTitles() {
+        QStringList titles;
+        for (int row = 0; row < ui().lstHD->topLevelItemCount(); ++row) {
+            titles.append(ui().lstHD->topLevelItem(row)->text(0));
+        }
+        return titles;
+    }
+    QStringList row(int index) {
+        QStringList texts;
+        for (int column = 0; column < 5; ++column) {
+            texts.append(ui().lstHD->topLevelItem(index)->text(column));
+        }
+        return texts;
+    }
+    QStringList diskEntries() {
+        QStringList entries;
+        for (int i = 0; i < ui().cmbHD->count(); ++i) {
+            entries.append(ui().cmbHD->itemText(i));
+        }
+        return entries;
+    }
+    bool targetButtonsEnabled() {
+        return ui().cmdAddGame->isEnabled() && ui().cmdInstall->isEnabled() &&
+               ui().cmdBackupPC->isEnabled() && ui().cmdBackupPS2->isEnabled() &&
+               ui().cmdDelete->isEnabled();
+    }
+    bool anyTargetButtonEnabled() {
+        return ui().cmdAddGame->isEnabled() || ui().cmdInstall->isEnabled() ||
+               ui().cmdBackupPC->isEnabled() || ui().cmdBackupPS2->isEnabled() ||
+               ui().cmdBackupHDD->isEnabled() || ui().cmdDelete->isEnabled();
+    }
+};
+
+}  // namespace
+
+TEST_F(TargetPanelTest, RefreshOfAConsoleListsItsGamesAndTheDiskSpace) {
+    startWithConsole();
+    ui().cmdAttach->click();
+    EXPECT_EQ(env.toolRuns(), (QList<QStringList>{{u"query"_s}, {u"hdl_toc"_s, u"127.0.0.1"_s}}));
+    EXPECT_EQ(gameTitles(), (QStringList{u"Jak and Daxter"_s, u"Ico"_s, u"Kingdom Hearts"_s}));
+    EXPECT_EQ(row(0), (QStringList{u"Jak and Daxter"_s, u"SCUS_971.24"_s, u"1.40GB"_s, u"DVD"_s,
+                                   u"1+3"_s}));
+    EXPECT_EQ(row(1), (QStringList{u"Ico"_s, u"SCUS_971.13"_s, u"0.63GB"_s, u"CD"_s, u"2"_s}));
+    EXPECT_EQ(ui().fmBrowse->title(), u"Browse, Backup, and Delete - 3 Games"_s);
+    EXPECT_EQ(ui().prgDiskSpace->maximum(), 8192);
+    EXPECT_EQ(ui().prgDiskSpace->value(), 4736);
+    EXPECT_EQ(ui().lblDiskSpace->text(),
+              u"8.00GB Total - 4.63GB Used - 3.38GB Available"_s);
+    EXPECT_TRUE(targetButtonsEnabled());
+    EXPECT_TRUE(ui().cmdBackupHDD->isEnabled()) << "a local PS2 disk to copy to";
+    EXPECT_EQ(diskEntries(), QStringList{u"hdd1:  [74.5 GB]"_s});
+    EXPECT_EQ(main().mnuHDD()[0]->text(), u"hdd1:  [74.5 GB]"_s);
+    EXPECT_TRUE(main().mnuHDD()[0]->isVisible());
+    EXPECT_TRUE(main().mnuHDD()[0]->isEnabled());
+    EXPECT_FALSE(main().mnuHDD()[1]->isVisible());
+    EXPECT_FALSE(runState().hddQuery || runState().tocQuery);
+    EXPECT_EQ(main().cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(dialogs.asked().isEmpty());
+}
+
+TEST_F(TargetPanelTest, EnterInTheAddressBoxRefreshesAndKeepsTheText) {
+    startWithConsole();
+    QTest::keyClick(ui().txtIP, Qt::Key_Return);
+    EXPECT_EQ(ui().txtIP->text(), u"127.0.0.1"_s);
+    EXPECT_EQ(env.toolVerbs(), (QStringList{u"query"_s, u"hdl_toc"_s}));
+    EXPECT_EQ(gameTitles().size(), 3);
+}
+
+TEST_F(TargetPanelTest, AddressesThatCannotBeAConsoleAreNeverSentAnything) {
+    startWithConsole();
+    for (const QString& address : {u"localhost"_s, u" 127.0.0.1"_s, u"0.0.0.0"_s,
+                                   u"255.255.255.255"_s, u"not an address"_s}) {
+        ui().txtIP->setText(address);
+        dialogs.clear();
+        ui().cmdAttach->click();
+        EXPECT_EQ(dialogs.messages(), QStringList{ConsoleNotFoundMessage(address)})
+            << qPrintable(address);
+        EXPECT_EQ(env.toolRuns().constLast(), QStringList{u"query"_s})
+            << "the local disks are re-read, no hdl_toc";
+        EXPECT_FALSE(runState().tocQuery);
+        EXPECT_FALSE(ui().cmdInstall->isEnabled());
+        EXPECT_EQ(main().cursor().shape(), Qt::ArrowCursor);
+    }
+    ui().txtIP->clear();
+    dialogs.clear();
+    const qsizetype runs = env.toolRuns().size();
+    ui().cmdAttach->click();
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{u"Please enter the IP address of your PlayStation2."_s});
+    EXPECT_EQ(env.toolRuns().size(), runs);
+}
+
+TEST_F(TargetPanelTest, EditingTheAddressStoresItAndDiscardsWhatWasRead) {
+    startWithConsole();
+    ui().cmdAttach->click();
+    ASSERT_EQ(gameTitles().size(), 3);
+    ui().txtIP->clear();
+    QStringList stored;
+    QObject::connect(ui().txtIP, &QLineEdit::textChanged,
+                     [&] { stored.append(ReadSetting(SettingKey::IP)); });
+    QTest::keyClicks(ui().txtIP, u"10.1"_s);
+    EXPECT_EQ(stored, (QStringList{u"1"_s, u"10"_s, u"10."_s, u"10.1"_s}));
+    EXPECT_TRUE(gameTitles().isEmpty());
+    EXPECT_EQ(ui().lblDiskSpace->text(), QString());
+    EXPECT_EQ(ui().prgDiskSpace->value(), 0);
+    EXPECT_FALSE(anyTargetButtonEnabled());
+}
+
+TEST_F(TargetPanelTest, ALocalDiskIsListedByItsDeviceAndRefreshedAlone) {
+    startWithConsole({u"hdd1:"_s, u"hdd12:"_s});
+    ui().optLocal->click();
+    EXPECT_EQ(env.toolRuns(), (QList<QStringList>{{u"query"_s}}));
+    EXPECT_EQ(diskEntries(), (QStringList{u"hdd1:  [74.5 GB]"_s, u"hdd12:  [74.5 GB]"_s}));
+    EXPECT_TRUE(ui().cmbHD->isVisible());
+    EXPECT_FALSE(ui().txtIP->isVisible());
+    EXPECT_FALSE(ui().Label6->isVisible());
+    EXPECT_FALSE(ui().cmdShutdownPS2->isVisible());
+    EXPECT_EQ(ui().cmdAttach->text(), u"Refresh HDD"_s);
+    EXPECT_EQ(ui().cmdAttach->width(), TwipsToPixels(2175));
+    // The disk being browsed is never a destination of a copy.
+    EXPECT_FALSE(main().mnuHDD()[0]->isEnabled());
+    EXPECT_TRUE(main().mnuHDD()[1]->isEnabled());
+    ui().cmbHD->setCurrentIndex(1);
+    EXPECT_TRUE(main().mnuHDD()[0]->isEnabled());
+    EXPECT_FALSE(main().mnuHDD()[1]->isEnabled());
+
+    ui().cmdAttach->click();
+    EXPECT_EQ(env.toolRuns().constLast(), (QStringList{u"hdl_toc"_s, u"hdd12:"_s}));
+    EXPECT_EQ(gameTitles(), QStringList{u"Ico"_s});
+    EXPECT_TRUE(ui().cmdBackupHDD->isEnabled()) << "two local disks: one to copy to";
+    EXPECT_EQ(main().targetPanel().TargetArgument(), u"hdd12:"_s);
+
+    // Choosing the local target again re-reads the disks and keeps the second one chosen.
+    ui().optLocal->click();
+    EXPECT_EQ(env.toolRuns().constLast(), QStringList{u"query"_s});
+    EXPECT_EQ(ui().cmbHD->currentIndex(), 1);
+    EXPECT_TRUE(gameTitles().isEmpty());
+
+    // The console again: its layout comes back and nothing of the disk stays.
+    ui().optLAN->click();
+    EXPECT_EQ(ui().cmdAttach->text(), u"Refresh PS2"_s);
+    EXPECT_EQ(ui().cmdAttach->width(), TwipsToPixels(1215));
+    EXPECT_FALSE(ui().cmbHD->isVisible());
+    EXPECT_TRUE(ui().txtIP->isVisible());
+    EXPECT_EQ(ui().cmbHD->currentIndex(), -1);
+}
+
+TEST_F(TargetPanelTest, OneLocalDiskLeavesNothingToCopyTo) {
+    startWithConsole({u"hdd1:"_s});
+    ui().optLocal->click();
+    ui().cmdAttach->click();
+    EXPECT_EQ(gameTitles(), QStringList{u"Ico"_s});
+    EXPECT_TRUE(ui().cmdBackupPC->isEnabled());
+    EXPECT_FALSE(ui().cmdBackupHDD->isEnabled());
+}
+
+TEST_F(TargetPanelTest, WithoutAPs2DiskTheConsoleStaysTheTarget) {
+    startWithConsole({});
+    ui().optLocal->click();
+    EXPECT_TRUE(ui().optLAN->isChecked());
+    EXPECT_TRUE(ui().txtIP->isVisible());
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{u"No PS2 formatted HDD's were found on your system."_s});
+
+    env.removeTool();
+    dialogs.clear();
+    ui().optLocal->click();
+    EXPECT_TRUE(ui().optLAN->isChecked());
+    EXPECT_EQ(dialogs.messages(), QStringList{ToolNotFoundMessage()});
+}
+
+TEST_F(TargetPanelTest, AQueryThatNeverAnswersStillEndsTheWait) {
+    startWith(StandInState().addScript({.verb = u"query"_s, .silent = true}));
+    ui().optLocal->click();
+    EXPECT_EQ(env.toolVerbs(), QStringList(4, u"query"_s));
+    EXPECT_FALSE(runState().hddQuery);
+    EXPECT_TRUE(ui().optLAN->isChecked());
+    EXPECT_EQ(dialogs.messages().constLast(),
+              u"No PS2 formatted HDD's were found on your system."_s);
+}
+
+TEST_F(TargetPanelTest, BothGenerationsOnBothPlatformsListTheSameGames) {
+    start();
+    for (const QString& generation : {u"0.8.6"_s, u"0.9.2"_s}) {
+        for (const QString& platform : {u"windows"_s, u"linux"_s}) {
+            StandInState world;
+            world.setGeneration(generation).setPlatform(platform);
+            world.addConsole(u"127.0.0.1"_s, 8192, ConsoleState::Up, kThreeGames);
+            world.save(env.statePath());
+            ui().cmdAttach->click();
+            SCOPED_TRACE(qPrintable(generation + u' ' + platform));
+            EXPECT_EQ(gameTitles(),
+                      (QStringList{u"Jak and Daxter"_s, u"Ico"_s, u"Kingdom Hearts"_s}));
+            EXPECT_EQ(row(2), (QStringList{u"Kingdom Hearts"_s, u"SLUS_203.70"_s, u"2.15GB"_s,
+                                           u"DVD"_s,
+                                           generation == u"0.9.2"_s ? u"0"_s : QString()}));
+            EXPECT_EQ(ui().lblDiskSpace->text(),
+                      u"8.00GB Total - 4.63GB Used - 3.38GB Available"_s);
+        }
+    }
+}
+
+TEST_F(TargetPanelTest, TheToolsFailuresAreShownInTheirOwnWords) {
+    struct Case {
+        ConsoleState state;
+        QString message;
+    };
+    const Case cases[] = {
+        {ConsoleState::Timeout,
+         u"The PS2 console could not be found at the IP address entered. Make sure that the "
+         u"console has hdld_svr.elf running and the IP address is configured properly in "
+         u"IPCONFIG.DAT."_s},
+        {ConsoleState::Refused, u"An error has occurred and you must reload hdld_svr.elf on PS2."_s},
+        {ConsoleState::Reset, u"An error has occurred and you must reload hdld_svr.elf on PS2."_s},
+    };
+    startWithConsole();
+    ui().cmdAttach->click();
+    ASSERT_EQ(gameTitles().size(), 3);
+    for (const Case& c : cases) {
+        for (const QString& platform : {u"windows"_s, u"linux"_s}) {
+            StandInState world;
+            world.setPlatform(platform).addConsole(u"127.0.0.1"_s, 8192, c.state, kThreeGames);
+            world.save(env.statePath());
+            dialogs.clear();
+            ui().cmdAttach->click();
+            EXPECT_EQ(dialogs.messages(), QStringList{c.message}) << qPrintable(platform);
+            EXPECT_FALSE(runState().tocQuery) << "an answer that never came is not awaited";
+            EXPECT_FALSE(ui().cmdInstall->isEnabled());
+        }
+    }
+}
+
+TEST_F(TargetPanelTest, ABrokenLocalDiskIsNotAPs2Disk) {
+    StandInState world;
+    world.disks.append({.device = u"hdd1:"_s, .sizeMB = 512, .ps2 = true, .broken = true});
+    startWith(world);
+    ui().optLocal->click();
+    ui().cmdAttach->click();
+    EXPECT_EQ(dialogs.messages(), QStringList{u"This drive is not a PlayStation 2 HDD."_s});
+    EXPECT_TRUE(gameTitles().isEmpty());
+}
+
+TEST_F(TargetPanelTest, PowerOffTurnsTheConsoleOffAndForgetsItsGames) {
+    startWithConsole();
+    ui().cmdAttach->click();
+    ASSERT_EQ(gameTitles().size(), 3);
+    ui().cmdShutdownPS2->click();
+    EXPECT_EQ(env.toolRuns().constLast(), (QStringList{u"poweroff"_s, u"127.0.0.1"_s}));
+    EXPECT_EQ(ui().txtCommand->text(), u"poweroff 127.0.0.1"_s);
+    EXPECT_TRUE(gameTitles().isEmpty());
+    EXPECT_FALSE(anyTargetButtonEnabled());
+    EXPECT_EQ(StandInState::Load(env.statePath()).console(u"127.0.0.1"_s)->state,
+              ConsoleState::Off);
+
+    ui().txtIP->setText(u"localhost"_s);
+    dialogs.clear();
+    const qsizetype runs = env.toolRuns().size();
+    ui().cmdShutdownPS2->click();
+    EXPECT_EQ(dialogs.messages(), QStringList{ConsoleNotFoundMessage(u"localhost"_s)});
+    EXPECT_EQ(env.toolRuns().size(), runs);
+}
