@@ -17,7 +17,7 @@ namespace gantrel {
 class ActivityView : public QObject, public CommandDisplay {
     Q_OBJECT
 public:
-    static constexpr int kRepaintIntervalMs = 30;
+    static constexpr int kRepaintIntervalMs = 50;
 
     ActivityView(QLineEdit& command, QPlainTextEdit& output, QObject* parent = nullptr);
 

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
@@ -67,8 +68,10 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
       m_context(context),
       m_interpreter(context.runState, context.jobs, context.dialogs, *this),
       m_activity(*m_ui.txtCommand, *m_ui.txtOutput),
-      m_gateway(m_stdIO, context.dialogs, m_activity,
-                [this](QStringView chunk) { m_interpreter.InterpretToolOutput(chunk); }),
+      m_gateway(
+          m_stdIO, context.dialogs, m_activity,
+          [this](QStringView chunk) { m_interpreter.InterpretToolOutput(chunk); },
+          [this](QStringView records) { return m_interpreter.MayActOn(records); }),
       m_endProgram(EndProgramNow) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -236,6 +239,12 @@ void MainWindow::StartUp() {
     for (int column = 0; column < 5; ++column) {
         m_ui.lstHD->setColumnWidth(column, TwipsToPixels(gameColumns[column]));
     }
+    // A startup name is always eleven characters: its column shows one whole in any font.
+    const int startupWidth =
+        m_ui.lstHD->fontMetrics().horizontalAdvance(u"SLUS_000.00"_s) +
+        2 * m_ui.lstHD->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_ui.lstHD) +
+        8;
+    m_ui.lstHD->setColumnWidth(1, qMax(m_ui.lstHD->columnWidth(1), startupWidth));
     const int jobColumns[] = {1000, 1125, 1100, 1375, 1700, 1200, 900, 1000};
     for (int column = 0; column < 8; ++column) {
         m_ui.lstJob->setColumnWidth(column, TwipsToPixels(jobColumns[column]));

@@ -11,12 +11,13 @@ using namespace Qt::StringLiterals;
 namespace gantrel {
 
 ToolGateway::ToolGateway(cStdIO& runner, DialogService& dialogs, CommandDisplay& display,
-                         std::function<void(QStringView)> interpret, QObject* parent)
+                         std::function<void(QStringView)> interpret,
+                         std::function<bool(QStringView)> mayMatter, QObject* parent)
     : QObject(parent),
       m_runner(runner),
       m_dialogs(dialogs),
       m_display(display),
-      m_assembler(std::move(interpret)) {
+      m_assembler(std::move(interpret), std::move(mayMatter)) {
     connect(&m_runner, &cStdIO::GotData, this, &ToolGateway::GotData);
     connect(&m_runner, &cStdIO::Drained, this, [this] { m_assembler.finish(); });
 }

@@ -32,8 +32,10 @@ public:
     static constexpr int kAttempts = 4;
     static constexpr int kDefaultSilentWaitMs = 2000;
 
+    // `interpret` reads each answer or record; `mayMatter` tells when records can be passed over.
     ToolGateway(cStdIO& runner, DialogService& dialogs, CommandDisplay& display,
-                std::function<void(QStringView)> interpret, QObject* parent = nullptr);
+                std::function<void(QStringView)> interpret,
+                std::function<bool(QStringView)> mayMatter = {}, QObject* parent = nullptr);
 
     // For commands whose answer is needed: 1 when the tool printed something, -1 when the
     // gateway gave up on a silent tool (after four runs) with its message.

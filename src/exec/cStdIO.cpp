@@ -7,6 +7,7 @@
 #include "exec/LocalWait.h"
 #include "exec/cKillProcess.h"
 #include "platform/ProcessSignal.h"
+#include "platform/ToolProcess.h"
 
 using namespace Qt::StringLiterals;
 
@@ -87,6 +88,7 @@ QString cStdIO::ExecuteCommand(const QString& commandLine) {
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->setProgram(program);
     process->setArguments(arguments);
+    platform::PrepareToolProcess(*process);
     process->start(QIODevice::ReadWrite);
     if (program.isEmpty() || !process->waitForStarted()) {
         delete process;

@@ -1,21 +1,26 @@
 #include "interpret/ConnectionFailure.h"
 
-#include <QLatin1StringView>
+#include <QString>
 
 using namespace Qt::StringLiterals;
 
 namespace gantrel {
 
+bool MayHoldConnectionFailure(QStringView text) { return text.contains(u"onnect"); }
+
 bool IsConnectionFailure(QStringView text) {
+    if (!MayHoldConnectionFailure(text)) {
+        return false;
+    }
     // Windows builds print the system's sentences; the others the C library's texts, after the
     // error number ("00000068 (104): Connection reset by peer").
-    static constexpr QLatin1StringView kTexts[] = {
-        "existing connection was forcibly closed by the remote host"_L1,
-        "No connection could be made because the target machine actively refused it."_L1,
-        "): Connection reset by peer"_L1,
-        "): Connection refused"_L1,
+    static const QString kTexts[] = {
+        u"existing connection was forcibly closed by the remote host"_s,
+        u"No connection could be made because the target machine actively refused it."_s,
+        u"): Connection reset by peer"_s,
+        u"): Connection refused"_s,
     };
-    for (const QLatin1StringView failure : kTexts) {
+    for (const QString& failure : kTexts) {
         if (text.contains(failure)) {
             return true;
         }

@@ -8,4 +8,7 @@ namespace gantrel {
 // restarted. Recognised in the words of every build of the tool, anywhere in the text.
 bool IsConnectionFailure(QStringView text);
 
+// False when the text cannot hold any of those texts: a quick test for much text at once.
+bool MayHoldConnectionFailure(QStringView text);
+
 }  // namespace gantrel

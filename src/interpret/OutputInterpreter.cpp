@@ -37,6 +37,12 @@ void OutputInterpreter::InterpretToolOutput(QStringView chunk) {
     }
 }
 
+bool OutputInterpreter::MayActOn(QStringView text) const {
+    return m_state.hddQuery || m_state.opticalQuery || m_state.toolsHddQuery ||
+           m_state.transferActive || m_state.discInfoQuery || m_state.tocQuery ||
+           MayHoldConnectionFailure(text);
+}
+
 bool OutputInterpreter::DeviceListingBlock(QStringView chunk) {
     const DeviceListing listing = ParseDeviceListing(chunk);
     if (m_state.hddQuery) {

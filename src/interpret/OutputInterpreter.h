@@ -18,6 +18,10 @@ public:
 
     void InterpretToolOutput(QStringView chunk);
 
+    // Whether reading this text could change anything: some answer is awaited or a transfer
+    // runs, or the text may tell of a lost connection.
+    bool MayActOn(QStringView text) const;
+
 private:
     // Each block returns whether the interpretation of the chunk ends with it.
     bool DeviceListingBlock(QStringView chunk);

@@ -14,24 +14,48 @@ void ToolOutputAssembler::append(const QString& piece, const QString& verb) {
         m_running = true;
         m_whole = IsListingVerb(verb);
     }
-    m_pending += piece;
+    if (m_pending.isEmpty()) {
+        m_pending = piece;
+    } else {
+        m_pending += piece;
+    }
     if (!m_whole) {
         deliverRecords();
     }
 }
 
+namespace {
+
+bool IsRecordEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+
+}  // namespace
+
 void ToolOutputAssembler::deliverRecords() {
-    qsizetype start = 0;
-    const qsizetype size = m_pending.size();
+    // The complete records end at the last CR or LF; before m_scanned there is none.
     const QChar* data = m_pending.constData();
-    for (qsizetype i = m_scanned; i < size; ++i) {
-        if (data[i] == u'\r' || data[i] == u'\n') {
-            m_deliver(QStringView(m_pending).sliced(start, i + 1 - start));
+    qsizetype end = m_pending.size();
+    while (end > m_scanned && !IsRecordEnd(data[end - 1])) {
+        --end;
+    }
+    if (end == m_scanned) {
+        m_scanned = m_pending.size();
+        return;
+    }
+    if (m_matters && !m_matters(QStringView(m_pending).first(end))) {
+        m_pending.remove(0, end);
+        m_scanned = m_pending.size();
+        return;
+    }
+    const QString records = m_pending.left(end);
+    m_pending.remove(0, end);
+    m_scanned = m_pending.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (IsRecordEnd(records[i])) {
+            m_deliver(QStringView(records).sliced(start, i + 1 - start));
             start = i + 1;
         }
     }
-    m_pending.remove(0, start);
-    m_scanned = m_pending.size();
 }
 
 void ToolOutputAssembler::finish() {

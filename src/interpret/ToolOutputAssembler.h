@@ -14,8 +14,13 @@ namespace gantrel {
 class ToolOutputAssembler {
 public:
     using Deliver = std::function<void(QStringView unit)>;
+    // Whether any record of these complete records could mean anything to the reader: when it
+    // answers no, they are passed over in one step. Output can arrive far faster than it can be
+    // read record by record, and most of it means nothing.
+    using Matters = std::function<bool(QStringView records)>;
 
-    explicit ToolOutputAssembler(Deliver deliver) : m_deliver(std::move(deliver)) {}
+    explicit ToolOutputAssembler(Deliver deliver, Matters matters = {})
+        : m_deliver(std::move(deliver)), m_matters(std::move(matters)) {}
 
     // Whether the answer of this verb is read whole.
     static bool IsListingVerb(const QString& verb);
@@ -29,6 +34,7 @@ private:
     void deliverRecords();
 
     Deliver m_deliver;
+    Matters m_matters;
     QString m_pending;
     qsizetype m_scanned = 0;  // m_pending holds no record end before this position
     bool m_whole = false;

@@ -1,0 +1,33 @@
+#include <QApplication>
+#include <cstdio>
+#include <cstring>
+
+namespace gantrel::bench {
+void RunSpineBench(bool quick);
+void RunRefreshBench(bool quick);
+}  // namespace gantrel::bench
+
+// gantrel_bench [spine|refresh|all] [--quick]
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    const char* which = "all";
+    bool quick = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--quick") == 0) {
+            quick = true;
+        } else {
+            which = argv[i];
+        }
+    }
+    if (std::strcmp(which, "spine") == 0 || std::strcmp(which, "all") == 0) {
+        gantrel::bench::RunSpineBench(quick);
+    }
+    if (std::strcmp(which, "refresh") == 0 || std::strcmp(which, "all") == 0) {
+        gantrel::bench::RunRefreshBench(quick);
+    }
+    return 0;
+}

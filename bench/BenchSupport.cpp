@@ -1,0 +1,104 @@
+#include "BenchSupport.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "support/StandIn.h"
+
+extern char** environ;
+
+namespace gantrel::bench {
+
+namespace {
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+}  // namespace
+
+Measurement Measure(const std::function<void()>& work) {
+    const double cpu = CpuSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    return {clock.nsecsElapsed() / 1e9, CpuSeconds() - cpu};
+}
+
+double RunStandInAlone(const QStringList& arguments, Discard discard) {
+    const QByteArray program = QFile::encodeName(test::StandInPath());
+    std::vector<QByteArray> storage{program};
+    for (const QString& argument : arguments) {
+        storage.push_back(argument.toUtf8());
+    }
+    std::vector<char*> argv;
+    for (QByteArray& item : storage) {
+        argv.push_back(item.data());
+    }
+    argv.push_back(nullptr);
+
+    int pipeEnds[2] = {-1, -1};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (discard == Discard::DevNull) {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    } else {
+        if (pipe(pipeEnds) != 0) {
+            return -1;
+        }
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+    }
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+
+    QElapsedTimer clock;
+    clock.start();
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, program.constData(), &actions, nullptr, argv.data(),
+                                   environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) {
+        return -1;
+    }
+    if (discard == Discard::PipeReader) {
+        close(pipeEnds[1]);
+        std::vector<char> buffer(1 << 16);
+        while (read(pipeEnds[0], buffer.data(), buffer.size()) > 0) {
+        }
+        close(pipeEnds[0]);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return clock.nsecsElapsed() / 1e9;
+}
+
+double Median(QList<double> values) {
+    if (values.isEmpty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void Report(const QString& name, double value, double limit, bool lowerIsBetter) {
+    const bool holds = lowerIsBetter ? value <= limit : value >= limit;
+    std::printf("%-58s %10.4f   (limit %s %.3f)  %s\n", name.toUtf8().constData(), value,
+                lowerIsBetter ? "<=" : ">=", limit, holds ? "ok" : "NOT MET");
+    std::fflush(stdout);
+}
+
+}  // namespace gantrel::bench

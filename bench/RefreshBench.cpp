@@ -1,0 +1,78 @@
+// Refresh of a console holding 500 and 5,000 games: from the click to the list shown, side by
+// side with the two stand-in commands it runs (query, hdl_toc) run directly.
+
+#include <QList>
+#include <cstdio>
+
+#include "BenchSupport.h"
+#include "app/MainWindow.h"
+#include "support/ProgramFixture.h"
+#include "support/StandIn.h"
+
+using namespace Qt::StringLiterals;
+
+namespace gantrel::bench {
+
+namespace {
+
+using test::StandInGame;
+using test::StandInState;
+
+StandInState ConsoleWithGames(int count) {
+    QList<StandInGame> games;
+    for (int i = 0; i < count; ++i) {
+        games.append({.name = u"Benchmark Game Number %1 of the Big Disk"_s.arg(i, 5, 10, QChar(u'0')),
+                      .type = i % 3 == 0 ? u"CD"_s : u"DVD"_s,
+                      .sizeKB = 300000 + i,
+                      .flags = i % 2 == 0 ? u"1+3"_s : QString(),
+                      .startup = u"SLUS_%1.%2"_s.arg(200 + i % 800).arg(i % 100, 2, 10, QChar(u'0'))});
+    }
+    StandInState world;
+    world.addConsole(u"127.0.0.1"_s, 4LL * 1024 * 1024 * 1024, test::ConsoleState::Up, games);
+    world.addDisk(u"hdd1:"_s, 76319, true);
+    return world;
+}
+
+struct Figures {
+    double refresh = 0;
+    double commands = 0;
+};
+
+Figures Measure(int games, int rounds) {
+    test::TestEnvironment env;
+    test::ScriptedDialogService dialogs;
+    AppContext context(dialogs);
+    ConsoleWithGames(games).save(env.statePath());
+    ProgramWindows windows = StartGantrel(context);
+    windows.main->setEndProgram([] {});
+    QList<double> refresh;
+    QList<double> commands;
+    for (int round = 0; round < rounds; ++round) {
+        commands.append(RunStandInAlone({u"query"_s}, Discard::DevNull) +
+                        RunStandInAlone({u"hdl_toc"_s, u"127.0.0.1"_s}, Discard::DevNull));
+        refresh.append(bench::Measure([&] { windows.main->ui().cmdAttach->click(); }).wallSeconds);
+        if (windows.main->ui().lstHD->topLevelItemCount() != games) {
+            std::printf("!! the list shows %d games, not %d\n",
+                        windows.main->ui().lstHD->topLevelItemCount(), games);
+        }
+    }
+    Figures figures{Median(refresh), Median(commands)};
+    std::printf("%5d games: refresh %.4f s, stand-in commands alone %.4f s (medians of %d)\n",
+                games, figures.refresh, figures.commands, rounds);
+    return figures;
+}
+
+}  // namespace
+
+void RunRefreshBench(bool quick) {
+    std::printf("== refresh of a large disk ==\n");
+    const int rounds = quick ? 3 : 7;
+    const Figures small = Measure(500, rounds);
+    const Figures large = Measure(5000, rounds);
+    Report(u"refresh of 5,000 games / refresh of 500"_s, large.refresh / small.refresh, 12);
+    Report(u"refresh of 500 games / its stand-in commands alone"_s, small.refresh / small.commands, 4);
+    Report(u"refresh of 5,000 games / its stand-in commands alone"_s,
+           large.refresh / large.commands, 4);
+}
+
+}  // namespace gantrel::bench

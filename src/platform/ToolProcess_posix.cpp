@@ -1,0 +1,20 @@
+#include "platform/ToolProcess.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QProcess>
+
+namespace gantrel::platform {
+
+void PrepareToolProcess(QProcess& process) {
+#ifdef F_SETPIPE_SZ
+    // Runs in the child between fork and exec: only async-signal-safe calls. Standard output is
+    // the pipe to the program; a refusal (a system limit) simply keeps the default size.
+    process.setChildProcessModifier([] { ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 1 << 20); });
+#else
+    (void)process;
+#endif
+}
+
+}  // namespace gantrel::platform
