@@ -67,8 +67,8 @@ double RunStandInAlone(const QStringList& arguments, Discard discard) {
     QElapsedTimer clock;
     clock.start();
     pid_t pid = 0;
-    const int failed = posix_spawn(&pid, program.constData(), &actions, nullptr, argv.data(),
-                                   environ);
+    const int failed =
+        posix_spawn(&pid, program.constData(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0) {
         return -1;

@@ -21,11 +21,12 @@ using test::StandInState;
 StandInState ConsoleWithGames(int count) {
     QList<StandInGame> games;
     for (int i = 0; i < count; ++i) {
-        games.append({.name = u"Benchmark Game Number %1 of the Big Disk"_s.arg(i, 5, 10, QChar(u'0')),
-                      .type = i % 3 == 0 ? u"CD"_s : u"DVD"_s,
-                      .sizeKB = 300000 + i,
-                      .flags = i % 2 == 0 ? u"1+3"_s : QString(),
-                      .startup = u"SLUS_%1.%2"_s.arg(200 + i % 800).arg(i % 100, 2, 10, QChar(u'0'))});
+        games.append(
+            {.name = u"Benchmark Game Number %1 of the Big Disk"_s.arg(i, 5, 10, QChar(u'0')),
+             .type = i % 3 == 0 ? u"CD"_s : u"DVD"_s,
+             .sizeKB = 300000 + i,
+             .flags = i % 2 == 0 ? u"1+3"_s : QString(),
+             .startup = u"SLUS_%1.%2"_s.arg(200 + i % 800).arg(i % 100, 2, 10, QChar(u'0'))});
     }
     StandInState world;
     world.addConsole(u"127.0.0.1"_s, 4LL * 1024 * 1024 * 1024, test::ConsoleState::Up, games);
@@ -70,7 +71,8 @@ void RunRefreshBench(bool quick) {
     const Figures small = Measure(500, rounds);
     const Figures large = Measure(5000, rounds);
     Report(u"refresh of 5,000 games / refresh of 500"_s, large.refresh / small.refresh, 12);
-    Report(u"refresh of 500 games / its stand-in commands alone"_s, small.refresh / small.commands, 4);
+    Report(u"refresh of 500 games / its stand-in commands alone"_s, small.refresh / small.commands,
+           4);
     Report(u"refresh of 5,000 games / its stand-in commands alone"_s,
            large.refresh / large.commands, 4);
 }

@@ -65,9 +65,10 @@ void TransferFigures(Program& program, int durationMs, int flushMs, int rounds) 
         through.append(m.wallSeconds);
         cost.append(m.cpuSeconds / m.wallSeconds);
     }
-    std::printf("transfer of %.0f s, 100 reports/s, stdout flushed every %d ms: alone %.3f s, "
-                "through Gantrel %.3f s (medians of %d)\n",
-                durationMs / 1000.0, flushMs, Median(alone), Median(through), rounds);
+    std::printf(
+        "transfer of %.0f s, 100 reports/s, stdout flushed every %d ms: alone %.3f s, "
+        "through Gantrel %.3f s (medians of %d)\n",
+        durationMs / 1000.0, flushMs, Median(alone), Median(through), rounds);
     Report(u"slowdown: wall time through Gantrel / alone"_s, Median(through) / Median(alone), 1.01);
     Report(u"cost: Gantrel CPU time / wall time during the transfer"_s, Median(cost), 0.01);
 }
@@ -97,9 +98,10 @@ void FloodFigures(Program& program, qint64 bytes, int rounds) {
         alone.append(RunStandInAlone(arguments, Discard::PipeReader));
         through.append(Measure([&] { program.main().HDL_Command(arguments); }).wallSeconds);
     }
-    std::printf("flood of %lld MB: into a discarding reader %.3f s, through Gantrel %.3f s "
-                "(medians of %d)\n",
-                static_cast<long long>(bytes >> 20), Median(alone), Median(through), rounds);
+    std::printf(
+        "flood of %lld MB: into a discarding reader %.3f s, through Gantrel %.3f s "
+        "(medians of %d)\n",
+        static_cast<long long>(bytes >> 20), Median(alone), Median(through), rounds);
     Report(u"flood: wall time through Gantrel / into a discarding reader"_s,
            Median(through) / Median(alone), 2.0);
 }

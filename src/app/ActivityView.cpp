@@ -16,7 +16,9 @@ ActivityView::ActivityView(QLineEdit& command, QPlainTextEdit& output, QObject* 
     connect(&m_repaint, &QTimer::timeout, this, &ActivityView::flush);
 }
 
-void ActivityView::showCommand(const QString& arguments) { m_command.setText(arguments); }
+void ActivityView::showCommand(const QString& arguments) {
+    m_command.setText(arguments);
+}
 
 void ActivityView::clearOutput() {
     m_pending.clear();

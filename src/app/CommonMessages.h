@@ -10,8 +10,9 @@ namespace gantrel {
 
 inline QString ToolNotFoundMessage() {
     return ToolFileName() +
-           QStringLiteral(" was not found. Place it in the same directory as this program and "
-                          "try again.");
+           QStringLiteral(
+               " was not found. Place it in the same directory as this program and "
+               "try again.");
 }
 
 }  // namespace gantrel

@@ -33,14 +33,15 @@ namespace {
 // panels, look at the job queue and go back, scroll the lists, toggle the activity view and
 // hide the window.
 const QSet<QString> kAlwaysEnabled = {
-    u"chkOutput"_s, u"optInstall"_s, u"optBrowse"_s,    u"optJobQueue"_s, u"cmdMinimize"_s,
-    u"fmMain"_s,    u"fmInstall"_s,  u"fmBrowse"_s,     u"fmJob"_s,       u"fmOutput"_s,
-    u"txtOutput"_s, u"txtCommand"_s, u"lblCommand"_s,   u"fmNavigation"_s, u"lstHD"_s,
+    u"chkOutput"_s, u"optInstall"_s, u"optBrowse"_s,  u"optJobQueue"_s,  u"cmdMinimize"_s,
+    u"fmMain"_s,    u"fmInstall"_s,  u"fmBrowse"_s,   u"fmJob"_s,        u"fmOutput"_s,
+    u"txtOutput"_s, u"txtCommand"_s, u"lblCommand"_s, u"fmNavigation"_s, u"lstHD"_s,
     u"lstJob"_s,    u"cmdControls"_s};
 
 const QStringList kCompatFlagCaptions = {
-    u"1: Slow HDD Access"_s,  u"2: No DVD9 Support"_s,   u"3: Kill HD Loader"_s,
-    u"4: Date/time fix 2"_s,  u"5: Date/time fix 3"_s,   u"6: No Network Support"_s,
+    u"1: Slow HDD Access"_s,   u"2: No DVD9 Support"_s,
+    u"3: Kill HD Loader"_s,    u"4: Date/time fix 2"_s,
+    u"5: Date/time fix 3"_s,   u"6: No Network Support"_s,
     u"7: Disable CzC Patch"_s, u"8: Soul Calibur 2 / Suikoden V"_s};
 
 void EndProgramNow() {
@@ -242,8 +243,7 @@ void MainWindow::StartUp() {
     // A startup name is always eleven characters: its column shows one whole in any font.
     const int startupWidth =
         m_ui.lstHD->fontMetrics().horizontalAdvance(u"SLUS_000.00"_s) +
-        2 * m_ui.lstHD->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_ui.lstHD) +
-        8;
+        2 * m_ui.lstHD->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_ui.lstHD) + 8;
     m_ui.lstHD->setColumnWidth(1, qMax(m_ui.lstHD->columnWidth(1), startupWidth));
     const int jobColumns[] = {1000, 1125, 1100, 1375, 1700, 1200, 900, 1000};
     for (int column = 0; column < 8; ++column) {
@@ -306,7 +306,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     ExitProgram();
 }
 
-void MainWindow::ListPs2Disks(const QList<ListedDisk>& disks) { m_target->ListPs2Disks(disks); }
+void MainWindow::ListPs2Disks(const QList<ListedDisk>& disks) {
+    m_target->ListPs2Disks(disks);
+}
 
 void MainWindow::ListOpticalDrives(const QList<ListedDrive>& drives) {
     for (const ListedDrive& drive : drives) {
@@ -327,6 +329,8 @@ void MainWindow::ListToolsDisks(const QList<ListedDisk>& disks) {
     Q_UNUSED(disks);
 }
 
-void MainWindow::ShowGameTable(const GameTable& table) { m_games->ShowGameTable(table); }
+void MainWindow::ShowGameTable(const GameTable& table) {
+    m_games->ShowGameTable(table);
+}
 
 }  // namespace gantrel

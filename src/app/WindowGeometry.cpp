@@ -57,9 +57,9 @@ void LoadTahomaWhereMissing() {
             return true;
         }
         bool any = false;
-        for (const QString& file : {u"/usr/share/wine/fonts/tahoma.ttf"_s,
-                                    u"/usr/share/wine/fonts/tahomabd.ttf"_s,
-                                    u"/usr/share/fonts/truetype/wine/tahoma.ttf"_s}) {
+        for (const QString& file :
+             {u"/usr/share/wine/fonts/tahoma.ttf"_s, u"/usr/share/wine/fonts/tahomabd.ttf"_s,
+              u"/usr/share/fonts/truetype/wine/tahoma.ttf"_s}) {
             any = QFontDatabase::addApplicationFont(file) >= 0 || any;
         }
         return any;
@@ -70,9 +70,9 @@ void LoadTahomaWhereMissing() {
 QFont DesignFont() {
     LoadTahomaWhereMissing();
     // Faces close to Tahoma's metrics next, so that the designed captions fit.
-    return FirstAvailable({u"Tahoma"_s, u"Liberation Sans"_s, u"Arial"_s, u"Nimbus Sans"_s,
-                           u"DejaVu Sans"_s},
-                          8.25, QFont::SansSerif);
+    return FirstAvailable(
+        {u"Tahoma"_s, u"Liberation Sans"_s, u"Arial"_s, u"Nimbus Sans"_s, u"DejaVu Sans"_s}, 8.25,
+        QFont::SansSerif);
 }
 
 QFont OutputFont() {

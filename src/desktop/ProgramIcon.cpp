@@ -29,8 +29,8 @@ QPixmap DrawIcon(int size) {
     painter.setBrush(QColor(0x2b, 0x3f, 0x8c));
     painter.setPen(Qt::NoPen);
     painter.drawEllipse(platter.center(), s * 0.09, s * 0.09);
-    painter.setPen(QPen(QColor(0xf2, 0xb6, 0x1e), qMax<qreal>(1.5, s / 12), Qt::SolidLine,
-                        Qt::RoundCap));
+    painter.setPen(
+        QPen(QColor(0xf2, 0xb6, 0x1e), qMax<qreal>(1.5, s / 12), Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(s * 0.78, s * 0.8), QPointF(s * 0.56, s * 0.56));
     return pixmap;
 }

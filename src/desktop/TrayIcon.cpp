@@ -28,7 +28,9 @@ void TrayIcon::AddTrayIcon() {
     m_icon->show();
 }
 
-void TrayIcon::RemoveTrayIcon() { m_icon->hide(); }
+void TrayIcon::RemoveTrayIcon() {
+    m_icon->hide();
+}
 
 void TrayIcon::ShowBalloon(const QString& text) {
     m_lastBalloon = text.left(kBalloonTextLimit);
@@ -37,8 +39,12 @@ void TrayIcon::ShowBalloon(const QString& text) {
     }
 }
 
-bool TrayIcon::available() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool TrayIcon::available() const {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
 
-bool TrayIcon::shown() const { return m_icon->isVisible(); }
+bool TrayIcon::shown() const {
+    return m_icon->isVisible();
+}
 
 }  // namespace gantrel

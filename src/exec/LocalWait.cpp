@@ -53,6 +53,8 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs, int pollMs) {
     return true;
 }
 
-void YieldToEventLoop() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void YieldToEventLoop() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 }  // namespace gantrel

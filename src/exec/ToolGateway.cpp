@@ -40,9 +40,10 @@ int ToolGateway::HDL_Command(const QString& arguments) {
         }
         // Output seen on the last attempt still counts: the tool did answer.
         if (attempt >= kAttempts && !m_outputReceived) {
-            m_dialogs.warning(u"An unknown error has occurred. Please try restarting the program "
-                              u"and make sure to close "_s +
-                              ToolFileName() + u" by pressing CTRL+ALT+DEL."_s);
+            m_dialogs.warning(
+                u"An unknown error has occurred. Please try restarting the program "
+                u"and make sure to close "_s +
+                ToolFileName() + u" by pressing CTRL+ALT+DEL."_s);
             return -1;
         }
         if (WaitUntil([this] { return m_outputReceived; }, m_silentWaitMs)) {

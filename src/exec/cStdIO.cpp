@@ -48,7 +48,9 @@ QString DecodeToolText(const QByteArray& bytes) {
 
 cStdIO::cStdIO(QObject* parent) : QObject(parent) {}
 
-cStdIO::~cStdIO() { Shutdown(); }
+cStdIO::~cStdIO() {
+    Shutdown();
+}
 
 void cStdIO::setCommandLine(const QString& commandLine) {
     if (!m_ready) {
@@ -62,7 +64,9 @@ QString cStdIO::version() const {
     return u"Standard Input/Output Class - Version 0.1 beta - by quenbry"_s;
 }
 
-qint64 cStdIO::processId() const { return m_process != nullptr ? m_process->processId() : 0; }
+qint64 cStdIO::processId() const {
+    return m_process != nullptr ? m_process->processId() : 0;
+}
 
 QString cStdIO::ExecuteCommand(const QString& commandLine) {
     if (!m_ready || m_shutDown) {

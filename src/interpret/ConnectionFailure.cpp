@@ -6,7 +6,9 @@ using namespace Qt::StringLiterals;
 
 namespace gantrel {
 
-bool MayHoldConnectionFailure(QStringView text) { return text.contains(u"onnect"); }
+bool MayHoldConnectionFailure(QStringView text) {
+    return text.contains(u"onnect");
+}
 
 bool IsConnectionFailure(QStringView text) {
     if (!MayHoldConnectionFailure(text)) {

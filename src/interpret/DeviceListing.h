@@ -8,7 +8,7 @@
 namespace gantrel {
 
 struct ListedDisk {
-    QString device;       // the name the tool printed before the capacity, colon kept: "hdd1:"
+    QString device;  // the name the tool printed before the capacity, colon kept: "hdd1:"
     double capacityMB = 0;
     bool ps2Formatted = false;  // the line holds "formatted Playstation 2 HDD"
     QString entryText;          // "hdd1:  [.5 GB]": the main window's disk list, the copy menu

@@ -26,7 +26,9 @@ void ToolOutputAssembler::append(const QString& piece, const QString& verb) {
 
 namespace {
 
-bool IsRecordEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+bool IsRecordEnd(QChar c) {
+    return c == u'\r' || c == u'\n';
+}
 
 }  // namespace
 

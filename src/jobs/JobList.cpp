@@ -14,7 +14,9 @@ int JobList::AddJob(const QString& task, const QString& source, const QString& d
     return row + 1;
 }
 
-QString JobList::result(int row) const { return text(row, Result); }
+QString JobList::result(int row) const {
+    return text(row, Result);
+}
 
 void JobList::setResult(int row, const QString& result) {
     if (!hasRow(row)) {
@@ -73,9 +75,8 @@ QVariant JobList::headerData(int section, Qt::Orientation orientation, int role)
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return QVariant();
     }
-    static const QStringList kHeaders = {u"Result"_s, u"Task"_s,    u"Source"_s,
-                                         u"Destination"_s, u"Name"_s, u"Startup"_s,
-                                         u"Type"_s,   u"Flags"_s};
+    static const QStringList kHeaders = {u"Result"_s, u"Task"_s,    u"Source"_s, u"Destination"_s,
+                                         u"Name"_s,   u"Startup"_s, u"Type"_s,   u"Flags"_s};
     return kHeaders.value(section);
 }
 

@@ -18,9 +18,9 @@ StatusWindow::StatusWindow(AppContext& context, QWidget* parent)
     setFont(DesignFont());
     SetFixedOuterSize(*this, kWidthTwips, kHeightTwips);
     // Labels and check boxes on light grey.
-    const QList<QWidget*> onGrey = {m_ui.lblRemaining,   m_ui.lblTask,     m_ui.lblJob,
-                                    m_ui.Label1,         m_ui.chkShutdownPS2, m_ui.chkShutdown,
-                                    m_ui.chkStandby,     m_ui.lblSpeed};
+    const QList<QWidget*> onGrey = {m_ui.lblRemaining, m_ui.lblTask,        m_ui.lblJob,
+                                    m_ui.Label1,       m_ui.chkShutdownPS2, m_ui.chkShutdown,
+                                    m_ui.chkStandby,   m_ui.lblSpeed};
     for (QWidget* widget : onGrey) {
         QPalette colours = widget->palette();
         colours.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));

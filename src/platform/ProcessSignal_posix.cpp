@@ -1,7 +1,7 @@
-#include "platform/ProcessSignal.h"
-
 #include <signal.h>
 #include <sys/types.h>
+
+#include "platform/ProcessSignal.h"
 
 namespace gantrel::platform {
 

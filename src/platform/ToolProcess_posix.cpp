@@ -1,9 +1,9 @@
-#include "platform/ToolProcess.h"
-
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <QProcess>
+
+#include "platform/ToolProcess.h"
 
 namespace gantrel::platform {
 

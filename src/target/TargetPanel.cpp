@@ -39,7 +39,9 @@ TargetPanel::TargetPanel(MainWindow& window) : m_window(window), m_ui(window.ui(
     connect(m_ui.cmdShutdownPS2, &QPushButton::clicked, this, &TargetPanel::PowerOff);
 }
 
-bool TargetPanel::isLocalTarget() const { return !m_ui.optLAN->isChecked(); }
+bool TargetPanel::isLocalTarget() const {
+    return !m_ui.optLAN->isChecked();
+}
 
 QString TargetPanel::SelectedDiskDevice() const {
     return m_ui.cmbHD->currentIndex() >= 0 ? m_ui.cmbHD->currentData().toString() : QString();

@@ -14,6 +14,8 @@ void ProgramFixture::start() {
     main().gateway().setSilentWaitMs(50);
 }
 
-void ProgramFixture::TearDown() { m_windows = ProgramWindows(); }
+void ProgramFixture::TearDown() {
+    m_windows = ProgramWindows();
+}
 
 }  // namespace gantrel::test

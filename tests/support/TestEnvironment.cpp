@@ -1,8 +1,8 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
-#include <QString>
 #include <QFile>
+#include <QString>
 
 #include "app/AppPaths.h"
 #include "app/IniFile.h"
@@ -30,13 +30,25 @@ TestEnvironment::~TestEnvironment() {
     qunsetenv("GANTREL_STANDIN_LOG");
 }
 
-QString TestEnvironment::dir() const { return AppDir(); }
-QString TestEnvironment::configPath() const { return ConfigPath(); }
-QString TestEnvironment::statePath() const { return m_dir.filePath(u"hdl_dump.state.json"_s); }
-QString TestEnvironment::logPath() const { return m_dir.filePath(u"hdl_dump.log"_s); }
-QString TestEnvironment::toolPath() const { return ToolPath(); }
+QString TestEnvironment::dir() const {
+    return AppDir();
+}
+QString TestEnvironment::configPath() const {
+    return ConfigPath();
+}
+QString TestEnvironment::statePath() const {
+    return m_dir.filePath(u"hdl_dump.state.json"_s);
+}
+QString TestEnvironment::logPath() const {
+    return m_dir.filePath(u"hdl_dump.log"_s);
+}
+QString TestEnvironment::toolPath() const {
+    return ToolPath();
+}
 
-void TestEnvironment::removeTool() { QFile::remove(toolPath()); }
+void TestEnvironment::removeTool() {
+    QFile::remove(toolPath());
+}
 
 void TestEnvironment::installTool() {
     if (!QFile::exists(toolPath())) {
@@ -44,9 +56,13 @@ void TestEnvironment::installTool() {
     }
 }
 
-void TestEnvironment::removeConfig() { QFile::remove(configPath()); }
+void TestEnvironment::removeConfig() {
+    QFile::remove(configPath());
+}
 
-QList<QStringList> TestEnvironment::toolRuns() const { return ReadStandInLog(logPath()); }
+QList<QStringList> TestEnvironment::toolRuns() const {
+    return ReadStandInLog(logPath());
+}
 
 QStringList TestEnvironment::toolVerbs() const {
     QStringList verbs;

@@ -40,7 +40,6 @@ public:
 
 private:
     QTemporaryDir m_dir;
-
 };
 
 }  // namespace gantrel::test

@@ -14,8 +14,8 @@ namespace {
 
 // Arguments built from the characters that quoting rules care about.
 QStringList RandomArguments(QRandomGenerator& random) {
-    static const QStringList pieces = {u"a"_s, u" "_s, u"\""_s, u"\\"_s, u"\t"_s,
-                                       u"é"_s, u"日"_s, u"@"_s, u":"_s, u"\"\""_s};
+    static const QStringList pieces = {u"a"_s, u" "_s,  u"\""_s, u"\\"_s, u"\t"_s,
+                                       u"é"_s, u"日"_s, u"@"_s,  u":"_s,  u"\"\""_s};
     QStringList arguments;
     const int count = random.bounded(1, 5);
     for (int i = 0; i < count; ++i) {
@@ -42,9 +42,9 @@ TEST(CommandLine, SplittingTheJoinedTextGivesTheSameListBack) {
 
 TEST(CommandLine, TitlesAndPathsStayOneArgumentEach) {
     const QStringList arguments = {
-        u"modify"_s,          u"127.0.0.1"_s, u"Game \"Special\" Edition"_s,
-        u"C:\\My Games\\"_s,  u"back\\\\slash\" end"_s, u"Ünïcødé 日本"_s,
-        QString(),            u"Title@hdd1:"_s};
+        u"modify"_s,         u"127.0.0.1"_s,           u"Game \"Special\" Edition"_s,
+        u"C:\\My Games\\"_s, u"back\\\\slash\" end"_s, u"Ünïcødé 日本"_s,
+        QString(),           u"Title@hdd1:"_s};
     EXPECT_EQ(SplitArguments(JoinArguments(arguments)), arguments);
 }
 

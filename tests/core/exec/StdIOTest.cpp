@@ -78,7 +78,7 @@ TEST_F(StdIOTest, RefusesWhatItCannotRun) {
     EXPECT_EQ(runner.ExecuteCommand(toolLine({u"query"_s})), QString());
     EXPECT_TRUE(runner.Ready());
     EXPECT_EQ(errors, (QList<std::pair<QString, int>>{{u"Command Line empty."_s, 401},
-                                                       {u"CreateProcess failed."_s, 406}}));
+                                                      {u"CreateProcess failed."_s, 406}}));
     EXPECT_TRUE(chunks.isEmpty());
 }
 
@@ -91,9 +91,9 @@ TEST_F(StdIOTest, ASecondCommandDuringARunIsRefusedAndTheFirstRunsOn) {
     });
     runner.ExecuteCommand(toolLine({u"extract"_s, u"a"_s, u"b"_s, u"c"_s}));
     EXPECT_EQ(refused, QString());
-    EXPECT_EQ(errors, (QList<std::pair<QString, int>>{
-                          {u"Not ready to process another command."_s, 400},
-                          {u"Not ready to change settings."_s, 402}}));
+    EXPECT_EQ(errors,
+              (QList<std::pair<QString, int>>{{u"Not ready to process another command."_s, 400},
+                                              {u"Not ready to change settings."_s, 402}}));
     EXPECT_EQ(chunks.join(QString()), u"first\nsecond\n"_s);
     EXPECT_EQ(env.toolVerbs(), QStringList{u"extract"_s});
 }

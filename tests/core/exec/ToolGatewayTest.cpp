@@ -93,8 +93,9 @@ TEST_F(ToolGatewayTest, ExecuteWhileBusyIsAnUnexpectedErrorAndNoSecondRun) {
 }
 
 TEST_F(ToolGatewayTest, OutputCutAtEveryByteGivesTheInterpreterWhatItGetsUncut) {
-    const QByteArray transfer = "  0%\r  1%\r 50%, 1 min remaining, 3.25 MB/sec         \r"
-                                "hdd1: not enough free space.\r\n";
+    const QByteArray transfer =
+        "  0%\r  1%\r 50%, 1 min remaining, 3.25 MB/sec         \r"
+        "hdd1: not enough free space.\r\n";
     for (const auto& [verb, output] :
          {std::pair{u"hdl_toc"_s, kTable}, std::pair{u"inject_dvd"_s, transfer}}) {
         script({.verb = verb, .out = output});

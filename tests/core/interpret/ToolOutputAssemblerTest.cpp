@@ -32,9 +32,9 @@ const QString kTableOutput =
 }  // namespace
 
 TEST(ToolOutputAssembler, OutputCutAtAnyByteGivesTheSameUnits) {
-    for (const auto& [output, verb] : {std::pair{kTransferOutput, u"inject_dvd"_s},
-                                       std::pair{kTableOutput, u"hdl_toc"_s},
-                                       std::pair{kTransferOutput, u"poweroff"_s}}) {
+    for (const auto& [output, verb] :
+         {std::pair{kTransferOutput, u"inject_dvd"_s}, std::pair{kTableOutput, u"hdl_toc"_s},
+          std::pair{kTransferOutput, u"poweroff"_s}}) {
         const QStringList whole = Assemble({output}, verb);
         for (qsizetype cut = 1; cut < output.size(); ++cut) {
             ASSERT_EQ(Assemble({output.left(cut), output.mid(cut)}, verb), whole)

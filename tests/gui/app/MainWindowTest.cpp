@@ -33,12 +33,11 @@ protected:
     }
 };
 
-const QSet<QString> kExempt = {u"chkOutput"_s,  u"optInstall"_s, u"optBrowse"_s,
-                               u"optJobQueue"_s, u"cmdMinimize"_s, u"fmMain"_s,
-                               u"fmInstall"_s,   u"fmBrowse"_s,   u"fmJob"_s,
-                               u"fmOutput"_s,    u"txtOutput"_s,  u"txtCommand"_s,
-                               u"lblCommand"_s,  u"fmNavigation"_s, u"lstHD"_s,
-                               u"lstJob"_s,      u"cmdControls"_s};
+const QSet<QString> kExempt = {
+    u"chkOutput"_s, u"optInstall"_s, u"optBrowse"_s,  u"optJobQueue"_s,  u"cmdMinimize"_s,
+    u"fmMain"_s,    u"fmInstall"_s,  u"fmBrowse"_s,   u"fmJob"_s,        u"fmOutput"_s,
+    u"txtOutput"_s, u"txtCommand"_s, u"lblCommand"_s, u"fmNavigation"_s, u"lstHD"_s,
+    u"lstJob"_s,    u"cmdControls"_s};
 
 }  // namespace
 
@@ -93,10 +92,10 @@ TEST_F(MainWindowTest, SettingsAndToolsOpensOnItsFirstTab) {
 
 TEST_F(MainWindowTest, LockingDisablesAllButTheExemptControlsAndRestoresEachState) {
     const QStringList names = controlNames();
-    for (const QString& name : {u"fmMain"_s, u"fmTargetKind"_s, u"optLAN"_s, u"txtIP"_s,
-                                u"cmdAttach"_s, u"lstHD"_s, u"cmdExit"_s, u"txtOutput"_s,
-                                u"mnuSettings"_s, u"mnuExit"_s, u"mnuHDD(4)"_s,
-                                u"mnuFlags(7)"_s, u"mnuDone"_s, u"tmrCompat"_s}) {
+    for (const QString& name :
+         {u"fmMain"_s, u"fmTargetKind"_s, u"optLAN"_s, u"txtIP"_s, u"cmdAttach"_s, u"lstHD"_s,
+          u"cmdExit"_s, u"txtOutput"_s, u"mnuSettings"_s, u"mnuExit"_s, u"mnuHDD(4)"_s,
+          u"mnuFlags(7)"_s, u"mnuDone"_s, u"tmrCompat"_s}) {
         EXPECT_TRUE(names.contains(name)) << qPrintable(name);
     }
     EXPECT_FALSE(names.contains(u"Line1"_s)) << "lines have no enabled state";

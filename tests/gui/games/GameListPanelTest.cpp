@@ -20,11 +20,10 @@ class GameListPanelTest : public test::ProgramFixture {
 protected:
     void SetUp() override {
         StandInState world;
-        world.addConsole(u"127.0.0.1"_s, 8192, ConsoleState::Up,
-                         {{.name = u"Ico"_s, .type = u"CD"_s, .sizeKB = 655360,
-                           .startup = u"SCUS_971.13"_s},
-                          {.name = u"Kingdom Hearts"_s, .sizeKB = 2254848,
-                           .startup = u"SLUS_203.70"_s}});
+        world.addConsole(
+            u"127.0.0.1"_s, 8192, ConsoleState::Up,
+            {{.name = u"Ico"_s, .type = u"CD"_s, .sizeKB = 655360, .startup = u"SCUS_971.13"_s},
+             {.name = u"Kingdom Hearts"_s, .sizeKB = 2254848, .startup = u"SLUS_203.70"_s}});
         world.addDisk(u"hdd1:"_s, 76319, true,
                       {{.name = u"Local Game"_s, .sizeKB = 1024, .startup = u"SLES_500.01"_s}});
         world.save(env.statePath());

@@ -20,12 +20,17 @@ using test::StandInState;
 namespace {
 
 const QList<StandInGame> kThreeGames = {
-    {.name = u"Jak and Daxter"_s, .type = u"DVD"_s, .sizeKB = 1468416, .flags = u"1+3"_s,
+    {.name = u"Jak and Daxter"_s,
+     .type = u"DVD"_s,
+     .sizeKB = 1468416,
+     .flags = u"1+3"_s,
      .startup = u"SCUS_971.24"_s},
-    {.name = u"Ico"_s, .type = u"CD"_s, .sizeKB = 655360, .flags = u"2"_s,
+    {.name = u"Ico"_s,
+     .type = u"CD"_s,
+     .sizeKB = 655360,
+     .flags = u"2"_s,
      .startup = u"SCUS_971.13"_s},
-    {.name = u"Kingdom Hearts"_s, .type = u"DVD"_s, .sizeKB = 2254848,
-     .startup = u"SLUS_203.70"_s},
+    {.name = u"Kingdom Hearts"_s, .type = u"DVD"_s, .sizeKB = 2254848, .startup = u"SLUS_203.70"_s},
 };
 
 class TargetPanelTest : public test::ProgramFixture {
@@ -91,8 +96,7 @@ TEST_F(TargetPanelTest, RefreshOfAConsoleListsItsGamesAndTheDiskSpace) {
     EXPECT_EQ(ui().fmBrowse->title(), u"Browse, Backup, and Delete - 3 Games"_s);
     EXPECT_EQ(ui().prgDiskSpace->maximum(), 8192);
     EXPECT_EQ(ui().prgDiskSpace->value(), 4736);
-    EXPECT_EQ(ui().lblDiskSpace->text(),
-              u"8.00GB Total - 4.63GB Used - 3.38GB Available"_s);
+    EXPECT_EQ(ui().lblDiskSpace->text(), u"8.00GB Total - 4.63GB Used - 3.38GB Available"_s);
     EXPECT_TRUE(targetButtonsEnabled());
     EXPECT_TRUE(ui().cmdBackupHDD->isEnabled()) << "a local PS2 disk to copy to";
     EXPECT_EQ(diskEntries(), QStringList{u"hdd1:  [74.5 GB]"_s});
@@ -238,9 +242,9 @@ TEST_F(TargetPanelTest, BothGenerationsOnBothPlatformsListTheSameGames) {
             SCOPED_TRACE(qPrintable(generation + u' ' + platform));
             EXPECT_EQ(gameTitles(),
                       (QStringList{u"Jak and Daxter"_s, u"Ico"_s, u"Kingdom Hearts"_s}));
-            EXPECT_EQ(row(2), (QStringList{u"Kingdom Hearts"_s, u"SLUS_203.70"_s, u"2.15GB"_s,
-                                           u"DVD"_s,
-                                           generation == u"0.9.2"_s ? u"0"_s : QString()}));
+            EXPECT_EQ(row(2),
+                      (QStringList{u"Kingdom Hearts"_s, u"SLUS_203.70"_s, u"2.15GB"_s, u"DVD"_s,
+                                   generation == u"0.9.2"_s ? u"0"_s : QString()}));
             EXPECT_EQ(ui().lblDiskSpace->text(),
                       u"8.00GB Total - 4.63GB Used - 3.38GB Available"_s);
         }
@@ -257,7 +261,8 @@ TEST_F(TargetPanelTest, TheToolsFailuresAreShownInTheirOwnWords) {
          u"The PS2 console could not be found at the IP address entered. Make sure that the "
          u"console has hdld_svr.elf running and the IP address is configured properly in "
          u"IPCONFIG.DAT."_s},
-        {ConsoleState::Refused, u"An error has occurred and you must reload hdld_svr.elf on PS2."_s},
+        {ConsoleState::Refused,
+         u"An error has occurred and you must reload hdld_svr.elf on PS2."_s},
         {ConsoleState::Reset, u"An error has occurred and you must reload hdld_svr.elf on PS2."_s},
     };
     startWithConsole();
