@@ -146,6 +146,24 @@ TEST_F(MainWindowTest, ActivityViewShowsTheArgumentsAndTheLatestChunk) {
               (QStringList{u"modify"_s, u"127.0.0.1"_s, u"Old Name"_s, u"New"_s}));
 }
 
+TEST_F(MainWindowTest, OutputThatIsNotTextIsStillShownAsText) {
+    StandInState::Default()
+        .addScript({.verb = u"modify"_s,
+                    .out = QByteArray("nul\0here \xff\xfe bad ", 16) + QByteArray(100000, 'L')})
+        .save(env.statePath());
+    main().HDL_Execute(QStringList{u"modify"_s, u"127.0.0.1"_s, u"a"_s, u"b"_s});
+    const QString shown = ui().txtOutput->toPlainText();
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.endsWith(u"LLLL"_s)) << "the latest chunk of a very long line";
+    EXPECT_LE(shown.size(), 4096);
+
+    StandInState::Default()
+        .addScript({.verb = u"modify"_s, .out = QByteArray("nul\0here \xff\xfe bad", 15)})
+        .save(env.statePath());
+    main().HDL_Execute(QStringList{u"modify"_s, u"127.0.0.1"_s, u"a"_s, u"b"_s});
+    EXPECT_EQ(ui().txtOutput->toPlainText(), u"nul\uFFFDhere \uFFFD\uFFFD bad"_s);
+}
+
 namespace {
 
 class ExitTest : public test::ProgramFixture {

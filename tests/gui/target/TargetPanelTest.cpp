@@ -230,6 +230,38 @@ TEST_F(TargetPanelTest, AQueryThatNeverAnswersStillEndsTheWait) {
               u"No PS2 formatted HDD's were found on your system."_s);
 }
 
+TEST_F(TargetPanelTest, AnAnswerCutShortOrOfOtherShapesShowsWhatCouldBeReadAndNothingStale) {
+    startWithConsole();
+    ui().cmdAttach->click();
+    ASSERT_EQ(gameTitles().size(), 3);
+    StandInState world;
+    world.addConsole(u"127.0.0.1"_s, 8192, ConsoleState::Up, kThreeGames);
+    world.addScript({.verb = u"hdl_toc"_s,
+                     .out = "type     size flags           startup      name\r\n"
+                            "some warning the program does not know\r\n"
+                            "CD   655360KB               2 SCUS_971.13  Ico\r\n"
+                            "DVD 14684"});
+    world.save(env.statePath());
+    ui().cmdAttach->click();
+    EXPECT_EQ(gameTitles(), (QStringList{u"Ico"_s, QString()}));
+    EXPECT_EQ(row(1).value(3), u"DVD"_s);
+    EXPECT_EQ(ui().lblDiskSpace->text(), QString()) << "no summary line came";
+    EXPECT_FALSE(ui().cmdInstall->isEnabled());
+
+    // No answer at all: the gateway gives up with its message, and the wait is over.
+    world.scripts = {{.verb = u"hdl_toc"_s, .silent = true}};
+    world.save(env.statePath());
+    dialogs.clear();
+    ui().cmdAttach->click();
+    EXPECT_EQ(dialogs.messages().size(), 1);
+    EXPECT_FALSE(runState().tocQuery);
+    EXPECT_FALSE(ui().cmdInstall->isEnabled());
+
+    // Another target: nothing of this one stays.
+    ui().txtIP->setText(u"127.0.0.2"_s);
+    EXPECT_TRUE(gameTitles().isEmpty());
+}
+
 TEST_F(TargetPanelTest, BothGenerationsOnBothPlatformsListTheSameGames) {
     start();
     for (const QString& generation : {u"0.8.6"_s, u"0.9.2"_s}) {
