@@ -93,7 +93,9 @@ QString cStdIO::ExecuteCommand(const QString& commandLine) {
     process->setProgram(program);
     process->setArguments(arguments);
     platform::PrepareToolProcess(*process);
-    process->start(QIODevice::ReadWrite);
+    if (!program.isEmpty()) {
+        process->start(QIODevice::ReadWrite);
+    }
     if (program.isEmpty() || !process->waitForStarted()) {
         delete process;
         m_ready = true;
