@@ -4,92 +4,16 @@
 // with the texts and shapes the real tool prints. One run handles one verb.
 
 #include <QByteArray>
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QList>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <csignal>
-#include <optional>
+
+#include "World.h"
 
 namespace standin {
 
 // Set by the interrupt handler; read at progress steps and while hanging.
 extern volatile std::sig_atomic_t g_interrupted;
-
-struct Game {
-    QString name;
-    QString type = QStringLiteral("DVD");  // "DVD" or "CD"
-    qint64 sizeKB = 0;
-    QString flags;  // "1+3", "+1+3", "0x05" or empty
-    QString dma = QStringLiteral("*u4");
-    QString startup;
-    QString label;         // volume label of the disc it came from, when known
-    QString flagsBy;       // generation that wrote the flags; the other one does not see them
-    bool partial = false;  // a transfer into it has not finished
-};
-
-struct Disc {
-    QString startup;
-    QString label;
-    qint64 sizeKB = 0;
-    bool dualLayer = false;
-    QString type;  // "CD" or "DVD"; empty: judged by size
-    bool notPs2 = false;
-    bool badIsofs = false;
-};
-
-// A local disk or a networked console: both hold a game table.
-struct Volume {
-    QString id;  // device of a disk, dotted address of a console
-    qint64 sizeMB = 0;
-    bool ps2 = true;
-    bool broken = false;      // the partition table cannot be read at all
-    qint64 reservedMB = 256;  // the system partitions every formatted disk carries
-    QList<Game> games;
-    // Consoles only.
-    QString state = QStringLiteral("up");
-    int delayMs = 0;
-    int resetAtPercent = -1;
-
-    qint64 totalMB() const;
-    qint64 usedMB() const;
-    qint64 freeMB() const;
-    int findGame(const QString& name) const;
-};
-
-struct Drive {
-    QString device;
-    QString letter;  // drive letter shown by the newer generation's query, e.g. "d:"
-    std::optional<Disc> disc;
-};
-
-struct Progress {
-    int reportsPerSecond = 100;
-    int durationMs = 2000;
-    int flushIntervalMs = 1000;
-    double timeScale = 1.0;  // simulated seconds per real second, for the estimates
-};
-
-struct State {
-    QString generation = QStringLiteral("0.8.6");
-    QString platform = QStringLiteral("windows");
-    QList<Volume> disks;
-    QList<Drive> drives;
-    QList<Volume> consoles;
-    QMap<QString, Disc> images;
-    Progress progress;
-    QJsonArray script;
-    qint64 hostFreeMB = -1;  // free space for files the tool writes; -1: plenty
-    int networkDelayMs = 0;  // how long a console that does not answer keeps the tool waiting
-
-    static State Default();
-    static std::optional<State> FromJson(const QByteArray& json, QString* error);
-    QByteArray toJson() const;
-};
-
-qint64 ChunksOf(qint64 sizeKB);
 
 // printf into a byte array, the way the tool formats its lines.
 QByteArray Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -182,9 +106,8 @@ public:
     Status resolveSource(const QString& name, Disc* disc);
 
 private:
-    int runScript(const QJsonObject& entry);
+    int runScript(const Script& script);
     int dispatch();
-    bool knownVerb(const QString& verb) const;
 
     int query();
     int hdlToc();

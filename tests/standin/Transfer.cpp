@@ -1,6 +1,5 @@
 #include <unistd.h>
 
-#include <QJsonValue>
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -103,45 +102,29 @@ Status Tool::transfer(qint64 totalBytes, int failAtPercent, Status failure) {
     }
 }
 
-int Tool::runScript(const QJsonObject& entry) {
-    const auto bytesOf = [&](const char* textKey, const char* base64Key) {
-        const QJsonValue base64 = entry.value(QLatin1StringView(base64Key));
-        if (base64.isString()) {
-            return QByteArray::fromBase64(base64.toString().toLatin1());
-        }
-        return entry.value(QLatin1StringView(textKey)).toString().toUtf8();
-    };
-    const bool silent = entry.value("silent"_L1).toBool();
-    if (!silent) {
-        const QByteArray err = bytesOf("stderr", "stderrBase64");
-        Output::WriteAll(STDERR_FILENO, err.constData(), err.size());
+int Tool::runScript(const Script& script) {
+    if (!script.silent) {
+        Output::WriteAll(STDERR_FILENO, script.err.constData(), script.err.size());
 
-        const QByteArray out = bytesOf("stdout", "stdoutBase64");
-        QList<qsizetype> pieces;
-        for (const QJsonValue& v : entry.value("pieces"_L1).toArray()) {
-            pieces.append(std::max<qsizetype>(0, v.toInteger()));
-        }
-        const qsizetype pieceSize = entry.value("pieceSize"_L1).toInteger();
-        const int pauseMs = entry.value("pauseMs"_L1).toInt();
+        const QByteArray& out = script.out;
         qsizetype at = 0;
         int index = 0;
         while (at < out.size()) {
             qsizetype n = out.size() - at;
-            if (index < pieces.size()) {
-                n = std::min(n, pieces[index]);
-            } else if (pieceSize > 0) {
-                n = std::min(n, pieceSize);
+            if (index < script.pieces.size()) {
+                n = std::min(n, std::max<qsizetype>(0, script.pieces[index]));
+            } else if (script.pieceSize > 0) {
+                n = std::min<qsizetype>(n, script.pieceSize);
             }
             if (index > 0) {
-                SleepMs(pauseMs);
+                SleepMs(script.pauseMs);
             }
             Output::WriteAll(STDOUT_FILENO, out.constData() + at, n);
             at += n;
             ++index;
         }
 
-        const qint64 flood = entry.value("flood"_L1).toInteger();
-        if (flood > 0) {
+        if (script.flood > 0) {
             // Ordinary text lines, as fast as the pipe takes them, in large writes.
             const QByteArray end = m_windows ? "\r\n" : "\n";
             QByteArray block;
@@ -152,7 +135,7 @@ int Tool::runScript(const QJsonObject& entry) {
                              line % 1000000) +
                          end;
             }
-            qint64 left = flood;
+            qint64 left = script.flood;
             while (left > 0) {
                 const auto n = static_cast<qsizetype>(std::min<qint64>(left, block.size()));
                 Output::WriteAll(STDOUT_FILENO, block.constData(), n);
@@ -161,17 +144,17 @@ int Tool::runScript(const QJsonObject& entry) {
         }
     }
 
-    if (entry.value("passThrough"_L1).toBool()) {
+    if (script.passThrough) {
         return dispatch();
     }
-    if (entry.value("hang"_L1).toBool()) {
+    if (script.hang) {
         while (g_interrupted == 0) {
             SleepMs(5);
         }
         return finish({Ret::Interrupted}, {});
     }
-    SleepMs(entry.value("sleepMs"_L1).toInt());
-    return entry.value("exitCode"_L1).toInt();
+    SleepMs(script.sleepMs);
+    return script.exitCode;
 }
 
 }  // namespace standin

@@ -4,12 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <iterator>
+#include <limits>
 #include <thread>
 
 #include "Tool.h"
@@ -163,12 +164,7 @@ Tool::Tool(State state, QString statePath, QStringList args)
       m_newer(m_state.generation.startsWith("0.9"_L1)) {}
 
 bool Tool::saveState() {
-    QSaveFile file(m_statePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    file.write(m_state.toJson());
-    return file.commit();
+    return m_state.save(m_statePath);
 }
 
 void Tool::exitNow(int code) {
@@ -193,26 +189,19 @@ int Tool::run() {
     }
     const QString verb = m_args.front();
     const QStringList rest = m_args.mid(1);
-    for (qsizetype i = 0; i < m_state.script.size(); ++i) {
-        const QJsonObject entry = m_state.script.at(i).toObject();
-        const QString want = entry.value("verb"_L1).toString(u"*"_s);
-        if (want != "*"_L1 && want.compare(verb, Qt::CaseInsensitive) != 0) {
+    for (qsizetype i = 0; i < m_state.scripts.size(); ++i) {
+        const Script script = m_state.scripts.at(i);
+        if (script.verb != "*"_L1 && script.verb.compare(verb, Qt::CaseInsensitive) != 0) {
             continue;
         }
-        if (entry.contains("args"_L1)) {
-            QStringList args;
-            for (const QJsonValue& v : entry.value("args"_L1).toArray()) {
-                args.append(v.toString());
-            }
-            if (args != rest) {
-                continue;
-            }
+        if (script.args && *script.args != rest) {
+            continue;
         }
-        if (entry.value("once"_L1).toBool()) {
-            m_state.script.removeAt(i);
+        if (script.once) {
+            m_state.scripts.removeAt(i);
             saveState();
         }
-        const int code = runScript(entry);
+        const int code = runScript(script);
         m_output.flush();
         return code;
     }
@@ -221,97 +210,80 @@ int Tool::run() {
     return code;
 }
 
-bool Tool::knownVerb(const QString& verb) const {
-    static const QSet<QString> common = {
-        u"dump"_s,       u"toc"_s,         u"hdl_toc"_s,   u"extract"_s,    u"inject_cd"_s,
-        u"inject_dvd"_s, u"install"_s,     u"cdvd_info"_s, u"cdvd_info2"_s, u"poweroff"_s,
-        u"backup_toc"_s, u"restore_toc"_s, u"diag"_s,      u"modify"_s};
-    static const QSet<QString> classic = {u"delete"_s, u"initialize"_s};
-    static const QSet<QString> newer = {u"inject_mbr"_s,    u"dump_mbr"_s,    u"copy_hdd"_s,
-                                        u"modify_header"_s, u"dump_header"_s, u"map"_s,
-                                        u"zero"_s,          u"cutout"_s};
-    if (verb == "query"_L1) {
-        return m_windows;
-    }
-    return common.contains(verb) || (m_newer ? newer : classic).contains(verb);
-}
-
 int Tool::dispatch() {
+    // Which builds know a verb.
+    enum class Known { Always, Classic, Newer, Windows };
+    struct Verb {
+        QLatin1StringView name;
+        Known known;
+        int least;      // arguments after the verb
+        int most;       // ... in the classic generation
+        int mostNewer;  // ... in the newer one
+        int (*handler)(Tool&);
+        QLatin1StringView usage = {};  // whose usage a wrong count prints; empty: as typed
+    };
+    constexpr int kAny = std::numeric_limits<int>::max();
+    // Verbs without a handler are ones Gantrel never gives: their arguments are checked, the
+    // work itself is refused.
+    static constexpr Verb kVerbs[] = {
+        {"query"_L1, Known::Windows, 0, kAny, kAny, [](Tool& t) { return t.query(); }},
+        {"hdl_toc"_L1, Known::Always, 1, 1, 1, [](Tool& t) { return t.hdlToc(); }},
+        {"cdvd_info"_L1, Known::Always, 1, 1, 1, [](Tool& t) { return t.cdvdInfo(false); },
+         "cdvd_info"_L1},
+        {"cdvd_info2"_L1, Known::Always, 1, 1, 1, [](Tool& t) { return t.cdvdInfo(true); },
+         "cdvd_info"_L1},
+        {"inject_cd"_L1, Known::Always, 3, 5, 8, [](Tool& t) { return t.inject(false); }},
+        {"inject_dvd"_L1, Known::Always, 3, 5, 8, [](Tool& t) { return t.inject(true); }},
+        {"extract"_L1, Known::Always, 3, 3, 3, [](Tool& t) { return t.extract(); }},
+        {"dump"_L1, Known::Always, 2, 2, 2, [](Tool& t) { return t.dump(); }},
+        {"delete"_L1, Known::Classic, 2, 2, 2, [](Tool& t) { return t.remove(); }},
+        {"modify"_L1, Known::Always, 3, 6, 6, [](Tool& t) { return t.modify(); }},
+        {"poweroff"_L1, Known::Always, 1, 1, 1, [](Tool& t) { return t.poweroff(); }},
+        {"initialize"_L1, Known::Classic, 1, 1, 1, [](Tool& t) { return t.initialize(); }},
+        {"backup_toc"_L1, Known::Always, 2, 2, 2, [](Tool& t) { return t.backupToc(); }},
+        {"restore_toc"_L1, Known::Always, 2, 2, 2, [](Tool& t) { return t.restoreToc(); }},
+        {"toc"_L1, Known::Always, 1, 1, 2, nullptr},
+        {"install"_L1, Known::Always, 2, 2, 4, nullptr},
+        {"diag"_L1, Known::Always, 1, 1, 1, nullptr},
+        {"inject_mbr"_L1, Known::Newer, 2, 2, 2, nullptr},
+        {"dump_mbr"_L1, Known::Newer, 2, 2, 2, nullptr},
+        {"copy_hdd"_L1, Known::Newer, 2, 3, 3, nullptr},
+        {"modify_header"_L1, Known::Newer, 2, 2, 2, nullptr},
+        {"dump_header"_L1, Known::Newer, 2, 2, 2, nullptr},
+        {"map"_L1, Known::Newer, 1, 1, 1, nullptr},
+        {"zero"_L1, Known::Newer, 1, 1, 1, nullptr},
+        {"cutout"_L1, Known::Newer, 2, 3, 3, nullptr},
+    };
+
     const QString& typed = m_args.front();
     const QString verb = typed.toLower();  // the tool compares verbs without case
-    if (!knownVerb(verb)) {
+    const auto known = [&](Known k) {
+        switch (k) {
+            case Known::Always:
+                return true;
+            case Known::Classic:
+                return !m_newer;
+            case Known::Newer:
+                return m_newer;
+            case Known::Windows:
+                return m_windows;
+        }
+        return false;
+    };
+    const auto entry = std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const Verb& v) {
+        return v.name == verb && known(v.known);
+    });
+    if (entry == std::end(kVerbs)) {
         usageAndExit(typed);
     }
     const qsizetype n = m_args.size() - 1;
-    const auto need = [&](qsizetype low, qsizetype high) {
-        if (n < low || n > high) {
-            usageAndExit(typed);
-        }
-    };
-
-    if (verb == "query"_L1) {
-        return query();
+    if (n < entry->least || n > (m_newer ? entry->mostNewer : entry->most)) {
+        usageAndExit(entry->usage.isEmpty() ? typed : QString(entry->usage));
     }
-    if (verb == "hdl_toc"_L1) {
-        need(1, 1);
-        return hdlToc();
+    if (entry->handler == nullptr) {
+        return finish({Ret::NotAllowed}, m_args.value(1));
     }
-    if (verb == "cdvd_info"_L1 || verb == "cdvd_info2"_L1) {
-        if (n != 1) {
-            usageAndExit(u"cdvd_info"_s);
-        }
-        return cdvdInfo(verb == "cdvd_info2"_L1);
-    }
-    if (verb == "inject_cd"_L1 || verb == "inject_dvd"_L1) {
-        need(3, m_newer ? 8 : 5);
-        return inject(verb == "inject_dvd"_L1);
-    }
-    if (verb == "extract"_L1) {
-        need(3, 3);
-        return extract();
-    }
-    if (verb == "dump"_L1) {
-        need(2, 2);
-        return dump();
-    }
-    if (verb == "delete"_L1) {
-        need(2, 2);
-        return remove();
-    }
-    if (verb == "modify"_L1) {
-        need(3, 6);
-        return modify();
-    }
-    if (verb == "poweroff"_L1) {
-        need(1, 1);
-        return poweroff();
-    }
-    if (verb == "initialize"_L1) {
-        need(1, 1);
-        return initialize();
-    }
-    if (verb == "backup_toc"_L1) {
-        need(2, 2);
-        return backupToc();
-    }
-    if (verb == "restore_toc"_L1) {
-        need(2, 2);
-        return restoreToc();
-    }
-
-    // Verbs Gantrel never gives: their arguments are checked, the work itself is refused.
-    if (verb == "toc"_L1) {
-        need(1, m_newer ? 2 : 1);
-    } else if (verb == "install"_L1) {
-        need(2, m_newer ? 4 : 2);
-    } else if (verb == "cutout"_L1 || verb == "copy_hdd"_L1) {
-        need(2, 3);
-    } else if (verb == "diag"_L1 || verb == "map"_L1 || verb == "zero"_L1) {
-        need(1, 1);
-    } else {
-        need(2, 2);
-    }
-    return finish({Ret::NotAllowed}, m_args.value(1));
+    return entry->handler(*this);
 }
 
 Status Tool::notApa(const Volume& volume) const {
@@ -324,22 +296,16 @@ Status Tool::notApa(const Volume& volume) const {
 Status Tool::resolveTarget(const QString& name, bool needTable, Volume** volume) {
     *volume = nullptr;
     if (IsDottedAddress(name)) {
-        Volume* console = nullptr;
-        for (Volume& c : m_state.consoles) {
-            if (c.id == name) {
-                console = &c;
-                break;
-            }
-        }
+        Volume* console = m_state.console(name);
         SleepMs(console != nullptr ? console->delayMs : 0);
-        const QString state = console != nullptr ? console->state : u"timeout"_s;
-        if (state == "refused"_L1) {
+        const ConsoleState state = console != nullptr ? console->state : ConsoleState::Timeout;
+        if (state == ConsoleState::Refused) {
             return SysError(Sys::ConnectionRefused);
         }
-        if (state == "reset"_L1) {
+        if (state == ConsoleState::Reset) {
             return SysError(Sys::ConnectionReset);
         }
-        if (state != "up"_L1) {
+        if (state != ConsoleState::Up) {
             // No answer at all: the classic generation waits for TCP to give up, the newer one
             // for its own UDP timeout.
             SleepMs(m_state.networkDelayMs);
@@ -350,12 +316,7 @@ Status Tool::resolveTarget(const QString& name, bool needTable, Volume** volume)
         }
         *volume = console;
     } else {
-        for (Volume& d : m_state.disks) {
-            if (d.id == name) {
-                *volume = &d;
-                break;
-            }
-        }
+        *volume = m_state.disk(name);
     }
     if (*volume == nullptr) {
         for (const Drive& d : m_state.drives) {
@@ -419,12 +380,7 @@ Status Tool::resolveSource(const QString& name, Disc* disc) {
         disc->type = game.type;
         return {};
     }
-    for (const Volume& d : m_state.disks) {
-        if (d.id == name) {
-            return {Ret::NotCompat};
-        }
-    }
-    if (IsHddName(name) || IsDottedAddress(name)) {
+    if (m_state.disk(name) != nullptr || IsHddName(name) || IsDottedAddress(name)) {
         return {Ret::NotCompat};
     }
     return SysError(Sys::FileNotFound);
@@ -776,7 +732,7 @@ int Tool::poweroff() {
         return finish(status, address);
     }
     if (IsDottedAddress(address)) {
-        volume->state = u"off"_s;
+        volume->state = ConsoleState::Off;
         saveState();
     }
     return 0;

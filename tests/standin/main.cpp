@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <cerrno>
@@ -101,8 +100,7 @@ int main(int argc, char** argv) {
     QFile file(statePath);
     if (!file.exists()) {
         state = standin::State::Default();
-        QSaveFile out(statePath);
-        if (!out.open(QIODevice::WriteOnly) || out.write(state.toJson()) < 0 || !out.commit()) {
+        if (!state.save(statePath)) {
             Complain("hdl_dump stand-in: cannot write " + QFile::encodeName(statePath) + "\n");
             return 250;
         }

@@ -14,107 +14,39 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <optional>
+#include <utility>
+
+#include "standin/World.h"
 
 namespace gantrel::test {
 
-struct StandInGame {
-    QString name{};                        // at most 64 bytes; may end in a blank
-    QString type = QStringLiteral("DVD");  // "DVD" or "CD"
-    qint64 sizeKB = 0;
-    QString flags{};  // "1+3", or empty for none
-    QString dma = QStringLiteral("*u4");
-    QString startup{};     // "SLUS_123.45"
-    QString label{};       // volume label of the source disc, when the stand-in installed it
-    QString flagsBy{};     // generation that wrote the flags; the other one shows none
-    bool partial = false;  // read back: a transfer into it was cut off by the terminate signal
-};
+// The stand-in's own model of its world (tests/standin/World.h), under the names tests use.
+using StandInGame = standin::Game;
+using StandInDisc = standin::Disc;
+using ConsoleState = standin::ConsoleState;
+using StandInConsole = standin::Volume;  // id: the dotted address
+using StandInDisk = standin::Volume;     // id: the device, "hdd1:" (Windows) or "/dev/sdb" (Linux)
+using StandInDrive = standin::Drive;
+using StandInProgress = standin::Progress;
+using StandInScript = standin::Script;
 
-struct StandInDisc {
-    QString startup{};
-    QString label{};
-    qint64 sizeKB = 0;
-    bool dualLayer = false;
-    bool notPs2 = false;    // "not a Playstation CD-ROM/DVD-ROM."
-    bool badIsofs = false;  // "bad ISOFS."
-    QString type{};         // "CD" or "DVD" for cdvd_info2; empty: judged by size
-};
-
-// Off is what poweroff leaves; it answers like Timeout. An address not listed times out too.
-enum class ConsoleState { Up, Refused, Reset, Timeout, Off };
-
-struct StandInConsole {
-    QString address{};
-    qint64 sizeMB = 0;
-    ConsoleState state = ConsoleState::Up;
-    QList<StandInGame> games{};
-    int delayMs = 0;          // every connection to it waits this long first
-    int resetAtPercent = -1;  // a transfer to it is reset by the console at this percentage
-    bool ps2 = true;
-};
-
-struct StandInDisk {
-    QString device{};  // "hdd1:" (Windows builds) or "/dev/sdb" (Linux builds)
-    qint64 sizeMB = 0;
-    bool ps2 = true;
-    QList<StandInGame> games{};
-    bool broken = false;  // "APA partition is broken; aborting." whatever the build
-};
-
-struct StandInDrive {
-    QString device{};  // "cd0:" or "/dev/sr0"
-    std::optional<StandInDisc> disc{};
-    QString letter{};  // drive letter listed by the newer generation's query, e.g. "d:"
-};
-
-struct StandInProgress {
-    int reportsPerSecond = 100;
-    int durationMs = 2000;
-    int flushIntervalMs = 1000;  // 0: every report is flushed at once
-    double timeScale = 1.0;      // simulated seconds per real second, for remaining and speed
-};
-
-// A scripted answer: overrides the verb (or every verb, "*"); the first that matches wins.
-struct StandInScript {
-    QString verb = QStringLiteral("*");
-    std::optional<QStringList> args{};  // when given, only this exact argument list after the verb
-    bool once = false;                  // removed from the state when used
-    QByteArray out{};                   // standard output, bytes as they are (no line-end change)
-    QByteArray err{};                   // standard error, written first and at once
-    QList<int> pieces{};                // byte counts of the pieces standard output comes in
-    int pieceSize = 0;                  // or pieces of a fixed size
-    int pauseMs = 0;                    // between two pieces
-    int exitCode = 0;
-    bool silent = false;       // print nothing at all
-    bool hang = false;         // after the output, wait until interrupted: then "Interrupted.", 109
-    int sleepMs = 0;           // before the exit
-    qint64 flood = 0;          // bytes of plain text lines written as fast as possible
-    bool passThrough = false;  // after the scripted output, answer the verb as usual
-};
-
-struct StandInState {
-    QString generation = QStringLiteral("0.8.6");  // or "0.9.2"
-    QString platform = QStringLiteral("windows");  // or "linux"
-    QList<StandInConsole> consoles;
-    QList<StandInDisk> disks;
-    QList<StandInDrive> drives;
-    QMap<QString, StandInDisc> images;  // paths that read as disc images
-    StandInProgress progress;
-    QList<StandInScript> scripts;
-    qint64 hostFreeMB = -1;  // free space for the files the tool writes; -1: plenty
-    int networkDelayMs = 0;  // how long an unanswering console keeps the tool waiting
+// The stand-in's state with builders for tests, and loading that reports a bad file as a test
+// failure. Saving, console() and disk() are the state's own.
+struct StandInState : standin::State {
+    StandInState() = default;
+    // Any state the stand-in's own code gives, such as its default world.
+    StandInState(standin::State state) : standin::State(std::move(state)) {}
 
     // The world a missing state file gets: the one the demo shows.
     static StandInState Default();
     // Reads a state file; an unreadable one gives the empty world and a test failure.
     static StandInState Load(const QString& path);
-    bool save(const QString& path) const;
 
     StandInState& setGeneration(const QString& value);
     StandInState& setPlatform(const QString& value);
@@ -129,10 +61,11 @@ struct StandInState {
     StandInState& addScript(const StandInScript& script);
 
     // Inspection. A target is a console's address or a disk's device.
-    StandInConsole* console(const QString& address);
-    StandInDisk* disk(const QString& device);
     QStringList gameNames(const QString& target) const;
     std::optional<StandInGame> game(const QString& target, const QString& name) const;
+
+private:
+    const QList<StandInGame>* gamesOf(const QString& target) const;
 };
 
 // The argument lists the stand-in was started with, one per run, in order.

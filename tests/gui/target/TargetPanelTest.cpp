@@ -316,7 +316,7 @@ TEST_F(TargetPanelTest, TheToolsFailuresAreShownInTheirOwnWords) {
 
 TEST_F(TargetPanelTest, ABrokenLocalDiskIsNotAPs2Disk) {
     StandInState world;
-    world.disks.append({.device = u"hdd1:"_s, .sizeMB = 512, .ps2 = true, .broken = true});
+    world.disks.append({.id = u"hdd1:"_s, .sizeMB = 512, .ps2 = true, .broken = true});
     startWith(world);
     ui().optLocal->click();
     ui().cmdAttach->click();

@@ -1,0 +1,121 @@
+#pragma once
+
+// The world the stand-in for hdl_dump simulates, and its JSON state file. The stand-in reads
+// and writes it on every run; tests build it, save it before a run and load it afterwards
+// (tests/support/StandIn.h). This is the only place that knows the file's schema.
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace standin {
+
+struct Game {
+    QString name{};                        // at most 64 bytes; may end in a blank
+    QString type = QStringLiteral("DVD");  // "DVD" or "CD"
+    qint64 sizeKB = 0;
+    QString flags{};  // "1+3", "+1+3", "0x05", or empty for none
+    QString dma = QStringLiteral("*u4");
+    QString startup{};     // "SLUS_123.45"
+    QString label{};       // volume label of the disc it came from, when the stand-in installed it
+    QString flagsBy{};     // generation that wrote the flags; the other one shows none
+    bool partial = false;  // a transfer into it has not finished (or was cut off by SIGTERM)
+};
+
+struct Disc {
+    QString startup{};
+    QString label{};
+    qint64 sizeKB = 0;
+    bool dualLayer = false;
+    bool notPs2 = false;    // "not a Playstation CD-ROM/DVD-ROM."
+    bool badIsofs = false;  // "bad ISOFS."
+    QString type{};         // "CD" or "DVD" for cdvd_info2; empty: judged by size
+};
+
+// How a console answers. Off is what poweroff leaves; it answers like Timeout. An address not
+// listed times out too.
+enum class ConsoleState { Up, Refused, Reset, Timeout, Off };
+
+// A local disk or a networked console: both hold a game table.
+struct Volume {
+    QString id{};  // a disk's device ("hdd1:", "/dev/sdb"), a console's dotted address
+    qint64 sizeMB = 0;
+    bool ps2 = true;
+    bool broken = false;      // "APA partition is broken; aborting." whatever the build
+    qint64 reservedMB = 256;  // the system partitions every formatted disk carries
+    QList<Game> games{};
+    // Consoles only.
+    ConsoleState state = ConsoleState::Up;
+    int delayMs = 0;          // every connection to it waits this long first
+    int resetAtPercent = -1;  // a transfer to it is reset by the console at this percentage
+
+    qint64 totalMB() const;
+    qint64 usedMB() const;
+    qint64 freeMB() const;
+    int findGame(const QString& name) const;  // its index, or -1
+};
+
+struct Drive {
+    QString device{};  // "cd0:" or "/dev/sr0"
+    std::optional<Disc> disc{};
+    QString letter{};  // drive letter listed by the newer generation's query, e.g. "d:"
+};
+
+struct Progress {
+    int reportsPerSecond = 100;
+    int durationMs = 2000;
+    int flushIntervalMs = 1000;  // 0: every report is flushed at once
+    double timeScale = 1.0;      // simulated seconds per real second, for remaining and speed
+};
+
+// A scripted answer: overrides the verb (or every verb, "*"); the first that matches wins.
+struct Script {
+    QString verb = QStringLiteral("*");
+    std::optional<QStringList> args{};  // when given, only this exact argument list after the verb
+    bool once = false;                  // removed from the state when used
+    QByteArray out{};                   // standard output, bytes as they are (no line-end change)
+    QByteArray err{};                   // standard error, written first and at once
+    QList<int> pieces{};                // byte counts of the pieces standard output comes in
+    int pieceSize = 0;                  // or pieces of a fixed size
+    int pauseMs = 0;                    // between two pieces
+    int exitCode = 0;
+    bool silent = false;       // print nothing at all
+    bool hang = false;         // after the output, wait until interrupted: then "Interrupted.", 109
+    int sleepMs = 0;           // before the exit
+    qint64 flood = 0;          // bytes of plain text lines written as fast as possible
+    bool passThrough = false;  // after the scripted output, answer the verb as usual
+};
+
+struct State {
+    QString generation = QStringLiteral("0.8.6");  // or "0.9.2"
+    QString platform = QStringLiteral("windows");  // or "linux"
+    QList<Volume> consoles;
+    QList<Volume> disks;
+    QList<Drive> drives;
+    QMap<QString, Disc> images;  // paths that read as disc images
+    Progress progress;
+    QList<Script> scripts;
+    qint64 hostFreeMB = -1;  // free space for files the tool writes; -1: plenty
+    int networkDelayMs = 0;  // how long a console that does not answer keeps the tool waiting
+
+    // The world a missing state file gets: the one the demo shows.
+    static State Default();
+    static std::optional<State> FromJson(const QByteArray& json, QString* error);
+    QByteArray toJson() const;
+    // Writes the state file whole (a temporary file, then a rename).
+    bool save(const QString& path) const;
+
+    // The console at a dotted address, the disk at a device; null when there is none.
+    Volume* console(const QString& address);
+    const Volume* console(const QString& address) const;
+    Volume* disk(const QString& device);
+    const Volume* disk(const QString& device) const;
+};
+
+// The 128 MB chunks a game of this size takes on a disk.
+qint64 ChunksOf(qint64 sizeKB);
+
+}  // namespace standin
