@@ -73,10 +73,9 @@ void GameListPanel::ShowGameTable(const GameTable& table) {
         m_ui.cmdBackupPS2->setEnabled(true);
         m_ui.cmdDelete->setEnabled(true);
         // Another PS2 disk must be there to copy to; a local source is one of the listed disks.
+        // Set either way: a disk listed at the last refresh may be gone by now.
         const int disks = m_ui.cmbHD->count();
-        if ((!m_target.isLocalTarget() && disks >= 1) || (m_target.isLocalTarget() && disks >= 2)) {
-            m_ui.cmdBackupHDD->setEnabled(true);
-        }
+        m_ui.cmdBackupHDD->setEnabled(m_target.isLocalTarget() ? disks >= 2 : disks >= 1);
     }
     for (const GameRow& game : table.games) {
         AddGameRow(game.title, game.startup, game.sizeText, game.type, game.flags);

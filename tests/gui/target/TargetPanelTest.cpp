@@ -196,6 +196,30 @@ TEST_F(TargetPanelTest, ALocalDiskIsListedByItsDeviceAndRefreshedAlone) {
     EXPECT_EQ(ui().cmbHD->currentIndex(), -1);
 }
 
+TEST_F(TargetPanelTest, TheCopyMenuOffersTheFirstFiveDisksAndKeepsItsEntriesWithoutAnyDisk) {
+    startWithConsole({u"hdd1:"_s, u"hdd2:"_s, u"hdd3:"_s, u"hdd4:"_s, u"hdd5:"_s, u"hdd6:"_s});
+    ui().cmdAttach->click();
+    EXPECT_EQ(diskEntries().size(), 6);
+    for (int entry = 0; entry < 5; ++entry) {
+        EXPECT_EQ(main().mnuHDD()[entry]->text(), diskEntries()[entry]);
+        EXPECT_TRUE(main().mnuHDD()[entry]->isVisible());
+        EXPECT_TRUE(main().mnuHDD()[entry]->isEnabled()) << "a console is the source";
+    }
+    EXPECT_EQ(main().mnuHDD()[4]->data().toString(), u"hdd5:"_s);
+
+    // A later listing without PS2 disks empties the captions and leaves the entries be.
+    StandInState world;
+    world.addConsole(u"127.0.0.1"_s, 8192, ConsoleState::Up, kThreeGames);
+    world.save(env.statePath());
+    ui().cmdAttach->click();
+    EXPECT_TRUE(diskEntries().isEmpty());
+    for (QAction* entry : main().mnuHDD()) {
+        EXPECT_TRUE(entry->text().isEmpty());
+        EXPECT_TRUE(entry->isVisible());
+    }
+    EXPECT_FALSE(ui().cmdBackupHDD->isEnabled()) << "no disk to copy to";
+}
+
 TEST_F(TargetPanelTest, OneLocalDiskLeavesNothingToCopyTo) {
     startWithConsole({u"hdd1:"_s});
     ui().optLocal->click();
