@@ -17,7 +17,7 @@ namespace gantrel {
 class ActivityView : public QObject, public CommandDisplay {
     Q_OBJECT
 public:
-    static constexpr int kRepaintIntervalMs = 50;
+    static constexpr int kRepaintIntervalMs = 100;
 
     ActivityView(QLineEdit& command, QPlainTextEdit& output, QObject* parent = nullptr);
 
@@ -25,7 +25,7 @@ public:
     void clearOutput() override;
     void showOutput(const QString& chunk) override;
 
-    // Puts the latest chunk into the box now.
+    // Puts the latest chunk into the box now (also at the end of every run).
     void flush();
 
 private:
