@@ -19,19 +19,8 @@ using test::StandInState;
 
 namespace {
 
-const QList<StandInGame> kThreeGames = {
-    {.name = u"Jak and Daxter"_s,
-     .type = u"DVD"_s,
-     .sizeKB = 1468416,
-     .flags = u"1+3"_s,
-     .startup = u"SCUS_971.24"_s},
-    {.name = u"Ico"_s,
-     .type = u"CD"_s,
-     .sizeKB = 655360,
-     .flags = u"2"_s,
-     .startup = u"SCUS_971.13"_s},
-    {.name = u"Kingdom Hearts"_s, .type = u"DVD"_s, .sizeKB = 2254848, .startup = u"SLUS_203.70"_s},
-};
+// The demo console's three games: a DVD with flags 1+3, a CD with flag 2, a DVD without flags.
+const QList<StandInGame> kThreeGames = StandInState::Default().console(u"127.0.0.1"_s)->games;
 
 class TargetPanelTest : public test::ProgramFixture {
 protected:
@@ -89,9 +78,10 @@ TEST_F(TargetPanelTest, RefreshOfAConsoleListsItsGamesAndTheDiskSpace) {
     startWithConsole();
     ui().cmdAttach->click();
     EXPECT_EQ(env.toolRuns(), (QList<QStringList>{{u"query"_s}, {u"hdl_toc"_s, u"127.0.0.1"_s}}));
-    EXPECT_EQ(gameTitles(), (QStringList{u"Jak and Daxter"_s, u"Ico"_s, u"Kingdom Hearts"_s}));
-    EXPECT_EQ(row(0), (QStringList{u"Jak and Daxter"_s, u"SCUS_971.24"_s, u"1.40GB"_s, u"DVD"_s,
-                                   u"1+3"_s}));
+    EXPECT_EQ(gameTitles(), (QStringList{u"Jak and Daxter - The Precursor Legacy"_s, u"Ico"_s,
+                                         u"Kingdom Hearts"_s}));
+    EXPECT_EQ(row(0), (QStringList{u"Jak and Daxter - The Precursor Legacy"_s, u"SCUS_971.24"_s,
+                                   u"1.40GB"_s, u"DVD"_s, u"1+3"_s}));
     EXPECT_EQ(row(1), (QStringList{u"Ico"_s, u"SCUS_971.13"_s, u"0.63GB"_s, u"CD"_s, u"2"_s}));
     EXPECT_EQ(ui().fmBrowse->title(), u"Browse, Backup, and Delete - 3 Games"_s);
     EXPECT_EQ(ui().prgDiskSpace->maximum(), 8192);
@@ -296,8 +286,8 @@ TEST_F(TargetPanelTest, BothGenerationsOnBothPlatformsListTheSameGames) {
             world.save(env.statePath());
             ui().cmdAttach->click();
             SCOPED_TRACE(qPrintable(generation + u' ' + platform));
-            EXPECT_EQ(gameTitles(),
-                      (QStringList{u"Jak and Daxter"_s, u"Ico"_s, u"Kingdom Hearts"_s}));
+            EXPECT_EQ(gameTitles(), (QStringList{u"Jak and Daxter - The Precursor Legacy"_s,
+                                                 u"Ico"_s, u"Kingdom Hearts"_s}));
             EXPECT_EQ(row(2),
                       (QStringList{u"Kingdom Hearts"_s, u"SLUS_203.70"_s, u"2.15GB"_s, u"DVD"_s,
                                    generation == u"0.9.2"_s ? u"0"_s : QString()}));
