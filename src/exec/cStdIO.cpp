@@ -88,15 +88,15 @@ QString cStdIO::ExecuteCommand(const QString& commandLine) {
     QStringList arguments = SplitArguments(m_commandLine);
     const QString program = arguments.isEmpty() ? QString() : arguments.takeFirst();
     m_runArguments = arguments;
-    auto* process = new QProcess(this);
-    process->setProcessChannelMode(QProcess::MergedChannels);
-    process->setProgram(program);
-    process->setArguments(arguments);
-    platform::PrepareToolProcess(*process);
-    if (!program.isEmpty()) {
+    auto* process = program.isEmpty() ? nullptr : new QProcess(this);
+    if (process != nullptr) {
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        process->setProgram(program);
+        process->setArguments(arguments);
+        platform::PrepareToolProcess(*process);
         process->start(QIODevice::ReadWrite);
     }
-    if (program.isEmpty() || !process->waitForStarted()) {
+    if (process == nullptr || !process->waitForStarted()) {
         delete process;
         m_ready = true;
         Q_EMIT Error(u"CreateProcess failed."_s, 406);

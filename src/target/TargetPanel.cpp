@@ -159,20 +159,37 @@ void TargetPanel::ListPs2Disks(const QList<ListedDisk>& disks) {
     }
 }
 
-void TargetPanel::Refresh() {
+// The checks before a command on the target: the tool is there, a local disk is chosen (when
+// asked for), a console has an address. Each failure is a warning and stops the command.
+bool TargetPanel::TargetReady(bool needsDisk) {
     DialogService& dialogs = m_window.context().dialogs;
-    RunState& state = m_window.context().runState;
     if (!FileExists(ToolPath())) {
         dialogs.warning(ToolNotFoundMessage());
-        return;
+        return false;
     }
-    if (isLocalTarget() && m_ui.cmbHD->currentText().isEmpty()) {
+    if (needsDisk && isLocalTarget() && m_ui.cmbHD->currentText().isEmpty()) {
         dialogs.warning(u"No hard-drive selected."_s);
-        return;
+        return false;
     }
-    const QString address = m_ui.txtIP->text();
-    if (!isLocalTarget() && address.isEmpty()) {
+    if (!isLocalTarget() && m_ui.txtIP->text().isEmpty()) {
         dialogs.warning(u"Please enter the IP address of your PlayStation2."_s);
+        return false;
+    }
+    return true;
+}
+
+// A console that does not answer the echo gets the warning, and no hdl_toc answer is awaited.
+bool TargetPanel::ConsoleAnswers(const QString& address) {
+    if (PingHost(address) != -1) {
+        return true;
+    }
+    m_window.context().dialogs.warning(ConsoleNotFoundMessage(address));
+    m_window.context().runState.tocQuery = false;
+    return false;
+}
+
+void TargetPanel::Refresh() {
+    if (!TargetReady(true)) {
         return;
     }
     m_ui.cmdAddGame->setEnabled(false);
@@ -184,13 +201,13 @@ void TargetPanel::Refresh() {
     if (!isLocalTarget()) {
         RereadLocalDisks();
     }
+    RunState& state = m_window.context().runState;
     state.tocQuery = true;
     if (isLocalTarget()) {
         m_window.HDL_Command(QStringList{u"hdl_toc"_s, SelectedDiskDevice()});
     } else {
-        if (PingHost(address) == -1) {
-            dialogs.warning(ConsoleNotFoundMessage(address));
-            state.tocQuery = false;
+        const QString address = m_ui.txtIP->text();
+        if (!ConsoleAnswers(address)) {
             return;
         }
         m_window.HDL_Command(QStringList{u"hdl_toc"_s, address});
@@ -200,19 +217,8 @@ void TargetPanel::Refresh() {
 }
 
 void TargetPanel::PowerOff() {
-    DialogService& dialogs = m_window.context().dialogs;
-    if (!FileExists(ToolPath())) {
-        dialogs.warning(ToolNotFoundMessage());
-        return;
-    }
     const QString address = m_ui.txtIP->text();
-    if (!isLocalTarget() && address.isEmpty()) {
-        dialogs.warning(u"Please enter the IP address of your PlayStation2."_s);
-        return;
-    }
-    if (PingHost(address) == -1) {
-        dialogs.warning(ConsoleNotFoundMessage(address));
-        m_window.context().runState.tocQuery = false;
+    if (!TargetReady(false) || !ConsoleAnswers(address)) {
         return;
     }
     DiscardTargetContents();

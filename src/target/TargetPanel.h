@@ -48,6 +48,8 @@ private:
     // Forgets what was read from the previous target.
     void DiscardTargetContents();
     void DisableTargetButtons();
+    bool TargetReady(bool needsDisk);
+    bool ConsoleAnswers(const QString& address);
 
     MainWindow& m_window;
     Ui::frmMain& m_ui;
