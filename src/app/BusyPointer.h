@@ -1,19 +1,18 @@
 #pragma once
 
-#include <QWidget>
+#include <QCursor>
+#include <QGuiApplication>
 
 namespace gantrel {
 
-// The busy pointer over a window while a command the user waits for runs.
+// The busy pointer while a command the user waits for runs. It is the application's, so it
+// shows over every window of the program, not only the one that gave the command.
 class BusyPointer {
 public:
-    explicit BusyPointer(QWidget& window) : m_window(window) { m_window.setCursor(Qt::WaitCursor); }
-    ~BusyPointer() { m_window.unsetCursor(); }
+    BusyPointer() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
     BusyPointer(const BusyPointer&) = delete;
     BusyPointer& operator=(const BusyPointer&) = delete;
-
-private:
-    QWidget& m_window;
 };
 
 }  // namespace gantrel

@@ -46,10 +46,14 @@ public:
     TargetPanel& targetPanel() { return *m_target; }
     GameListPanel& gameListPanel() { return *m_games; }
 
-    int HDL_Command(const QString& arguments) { return m_gateway.HDL_Command(arguments); }
-    int HDL_Command(const QStringList& arguments) { return m_gateway.HDL_Command(arguments); }
-    void HDL_Execute(const QString& arguments) { m_gateway.HDL_Execute(arguments); }
-    void HDL_Execute(const QStringList& arguments) { m_gateway.HDL_Execute(arguments); }
+    OutputInterpreter& interpreter() { return m_interpreter; }
+
+    CommandResult HDL_Command(const QStringList& arguments) {
+        return m_gateway.HDL_Command(arguments);
+    }
+    CommandResult HDL_Execute(const QStringList& arguments) {
+        return m_gateway.HDL_Execute(arguments);
+    }
 
     void SetControlsEnabled(bool enable) { m_lock.SetControlsEnabled(enable); }
     const ControlLock& controlLock() const { return m_lock; }

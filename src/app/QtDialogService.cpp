@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -16,6 +17,27 @@ namespace {
 QWidget* DialogParent() {
     return QApplication::activeWindow();
 }
+
+// A dialog asks for the user's attention: the busy pointer of a command that runs behind it
+// gives way to the normal one while the dialog is up.
+class NormalPointerWhileShown {
+public:
+    NormalPointerWhileShown() : m_busy(QApplication::overrideCursor() != nullptr) {
+        if (m_busy) {
+            QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+        }
+    }
+    ~NormalPointerWhileShown() {
+        if (m_busy) {
+            QApplication::restoreOverrideCursor();
+        }
+    }
+    NormalPointerWhileShown(const NormalPointerWhileShown&) = delete;
+    NormalPointerWhileShown& operator=(const NormalPointerWhileShown&) = delete;
+
+private:
+    bool m_busy;
+};
 
 QMessageBox::Icon ToQtIcon(MessageIcon icon) {
     switch (icon) {
@@ -34,8 +56,11 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
 }  // namespace
 
 MessageAnswer QtDialogService::message(const MessageRequest& request) {
+    const NormalPointerWhileShown pointer;
     QMessageBox box(ToQtIcon(request.icon), request.title, request.text, QMessageBox::NoButton,
                     DialogParent());
+    // Addresses, paths, titles and the tool's words are shown as typed, never as markup.
+    box.setTextFormat(Qt::PlainText);
     if (request.buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::No);
@@ -51,13 +76,18 @@ MessageAnswer QtDialogService::message(const MessageRequest& request) {
 
 std::optional<QString> QtDialogService::input(const QString& prompt, const QString& title,
                                               const QString& defaultText) {
-    bool accepted = false;
-    const QString text = QInputDialog::getText(DialogParent(), title, prompt, QLineEdit::Normal,
-                                               defaultText, &accepted);
-    if (!accepted) {
+    const NormalPointerWhileShown pointer;
+    QInputDialog dialog(DialogParent());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
+    }
+    if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    return text;
+    return dialog.textValue();
 }
 
 QString QtDialogService::ToQtFilter(const QString& filter) {
@@ -78,6 +108,7 @@ QString QtDialogService::ToQtFilter(const QString& filter) {
 }
 
 std::optional<QString> QtDialogService::file(const FileDialogRequest& request) {
+    const NormalPointerWhileShown pointer;
     QFileDialog dialog(DialogParent(), request.title, request.initialDirectory,
                        ToQtFilter(request.filter));
     const bool save = request.mode == FileDialogRequest::Mode::Save;
@@ -102,6 +133,7 @@ std::optional<QString> QtDialogService::file(const FileDialogRequest& request) {
 }
 
 std::optional<QString> QtDialogService::folder(const QString& title, const QString& start) {
+    const NormalPointerWhileShown pointer;
     const QString chosen = QFileDialog::getExistingDirectory(DialogParent(), title, start);
     if (chosen.isEmpty()) {
         return std::nullopt;
@@ -110,6 +142,7 @@ std::optional<QString> QtDialogService::folder(const QString& title, const QStri
 }
 
 std::optional<quint32> QtDialogService::color(quint32 initial) {
+    const NormalPointerWhileShown pointer;
     const QColor chosen = QColorDialog::getColor(QColor::fromRgb(initial), DialogParent());
     if (!chosen.isValid()) {
         return std::nullopt;

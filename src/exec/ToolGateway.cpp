@@ -5,10 +5,67 @@
 #include "exec/CommandLine.h"
 #include "exec/LocalWait.h"
 #include "exec/cStdIO.h"
+#include "interpret/ToolText.h"
 
 using namespace Qt::StringLiterals;
 
 namespace gantrel {
+
+namespace {
+
+CommandResult Refused() {
+    CommandResult result;
+    result.refused = true;
+    return result;
+}
+
+// Enough of the end of a run's output to hold its last line.
+constexpr qsizetype kTailLength = 4096;
+
+}  // namespace
+
+ToolGateway::Session::Session(Session&& other) noexcept
+    : m_gateway(std::exchange(other.m_gateway, nullptr)) {}
+
+ToolGateway::Session& ToolGateway::Session::operator=(Session&& other) noexcept {
+    if (this != &other) {
+        end();
+        m_gateway = std::exchange(other.m_gateway, nullptr);
+    }
+    return *this;
+}
+
+ToolGateway::Session::~Session() {
+    end();
+}
+
+void ToolGateway::Session::end() {
+    if (m_gateway != nullptr) {
+        std::exchange(m_gateway, nullptr)->endSession();
+    }
+}
+
+CommandResult ToolGateway::Session::HDL_Command(const QStringList& arguments) {
+    return HDL_Command(JoinArguments(arguments));
+}
+
+CommandResult ToolGateway::Session::HDL_Command(const QString& arguments) {
+    if (m_gateway == nullptr) {
+        return Refused();
+    }
+    return m_gateway->command(arguments);
+}
+
+CommandResult ToolGateway::Session::HDL_Execute(const QStringList& arguments) {
+    return HDL_Execute(JoinArguments(arguments));
+}
+
+CommandResult ToolGateway::Session::HDL_Execute(const QString& arguments) {
+    if (m_gateway == nullptr) {
+        return Refused();
+    }
+    return m_gateway->execute(arguments);
+}
 
 ToolGateway::ToolGateway(cStdIO& runner, DialogService& dialogs, CommandDisplay& display,
                          std::function<void(QStringView)> interpret,
@@ -26,57 +83,101 @@ QString ToolGateway::ToolCommandLine(const QString& arguments) {
     return JoinArguments({ToolPath()}) + u' ' + arguments;
 }
 
-void ToolGateway::run(const QString& arguments) {
-    m_display.showCommand(arguments);
-    m_display.clearOutput();
-    m_runner.ExecuteCommand(ToolCommandLine(arguments));
+QString ToolGateway::BusyMessage() {
+    return u"Unexpected error."_s;
 }
 
-int ToolGateway::HDL_Command(const QString& arguments) {
-    m_outputReceived = false;
+ToolGateway::Session ToolGateway::Begin() {
+    if (m_sessionOpen) {
+        return Session();
+    }
+    m_sessionOpen = true;
+    Q_EMIT busyChanged(true);
+    return Session(*this);
+}
+
+void ToolGateway::endSession() {
+    m_sessionOpen = false;
+    Q_EMIT busyChanged(false);
+}
+
+CommandResult ToolGateway::HDL_Command(const QStringList& arguments) {
+    return HDL_Command(JoinArguments(arguments));
+}
+
+CommandResult ToolGateway::HDL_Command(const QString& arguments) {
+    Session session = Begin();
+    return session.HDL_Command(arguments);
+}
+
+CommandResult ToolGateway::HDL_Execute(const QStringList& arguments) {
+    return HDL_Execute(JoinArguments(arguments));
+}
+
+CommandResult ToolGateway::HDL_Execute(const QString& arguments) {
+    Session session = Begin();
+    if (!session) {
+        m_dialogs.message({BusyMessage(), MessageIcon::Critical});
+        return Refused();
+    }
+    return session.HDL_Execute(arguments);
+}
+
+void ToolGateway::run(const QString& arguments, CommandResult& result) {
+    m_display.showCommand(arguments);
+    m_display.clearOutput();
+    m_running = true;
+    m_runOutputSeen = false;
+    m_runTail.clear();
+    RunReport report;
+    m_runner.ExecuteCommand(ToolCommandLine(arguments), &report);
+    m_running = false;
+    result.started = report.started;
+    result.stopped = report.stopped;
+    result.exitCode = report.exitCode;
+    result.crashed = report.crashed;
+    result.outputSeen = m_runOutputSeen;
+    result.lastLine = LastPrintedLine(m_runTail);
+}
+
+CommandResult ToolGateway::command(const QString& arguments) {
+    CommandResult result;
     for (int attempt = 1;; ++attempt) {
-        if (m_runner.Ready()) {
-            run(arguments);
+        run(arguments, result);
+        // Output seen on the last attempt still counts: the tool did answer. A run that was
+        // stopped is never given again: it may have begun a transfer.
+        if (result.outputSeen || result.stopped) {
+            return result;
         }
-        // Output seen on the last attempt still counts: the tool did answer.
-        if (attempt >= kAttempts && !m_outputReceived) {
+        if (attempt >= kAttempts) {
             m_dialogs.warning(
                 u"An unknown error has occurred. Please try restarting the program "
                 u"and make sure to close "_s +
                 ToolFileName() + u" by pressing CTRL+ALT+DEL."_s);
-            return -1;
+            return result;
         }
-        if (WaitUntil([this] { return m_outputReceived; }, m_silentWaitMs)) {
-            return 1;
-        }
+        // A pause before the next attempt; the session stays open, so nothing runs meanwhile.
+        WaitUntil([] { return false; }, m_silentWaitMs);
     }
 }
 
-int ToolGateway::HDL_Command(const QStringList& arguments) {
-    return HDL_Command(JoinArguments(arguments));
-}
-
-void ToolGateway::HDL_Execute(const QString& arguments) {
-    if (!m_runner.Ready()) {
-        m_dialogs.message({u"Unexpected error."_s, MessageIcon::Critical});
-        return;
-    }
-    run(arguments);
-}
-
-void ToolGateway::HDL_Execute(const QStringList& arguments) {
-    HDL_Execute(JoinArguments(arguments));
-}
-
-void ToolGateway::WaitForAnswer(bool& flag) {
-    WaitUntil([this, &flag] { return !flag || m_runner.Ready(); });
-    flag = false;
+CommandResult ToolGateway::execute(const QString& arguments) {
+    CommandResult result;
+    run(arguments, result);
+    return result;
 }
 
 void ToolGateway::GotData(const QString& chunk) {
     m_display.showOutput(chunk);
     m_assembler.append(chunk, m_runner.runArguments().value(0));
-    m_outputReceived = true;
+    if (!m_running) {
+        return;  // a run given straight to the runner (the power-off at exit)
+    }
+    m_runOutputSeen = true;
+    m_runTail += chunk;
+    if (m_runTail.size() > 2 * kTailLength) {
+        m_runTail.remove(0, m_runTail.size() - kTailLength);
+    }
 }
 
 }  // namespace gantrel

@@ -12,6 +12,7 @@ namespace gantrel {
 
 class DialogService;
 class cStdIO;
+struct RunReport;
 
 // Where the gateway shows what it runs: the activity view.
 class CommandDisplay {
@@ -22,50 +23,118 @@ public:
     virtual void showOutput(const QString& chunk) = 0;
 };
 
+// What one command given through the gateway came to. Every fact here belongs to that
+// command alone.
+struct CommandResult {
+    bool refused = false;     // another command had the tool: nothing was run or shown
+    bool started = false;     // the tool's process started (on the last attempt)
+    bool stopped = false;     // its reading was stopped before it ended (cancel, exit)
+    bool outputSeen = false;  // it printed something
+    int exitCode = -1;        // how its last run ended; -1 when it was stopped, crashed or absent
+    bool crashed = false;
+    QString lastLine;  // the last line it printed, without line end and terminal escapes
+
+    // HDL_Command's answer: 1 when the tool printed something, -1 otherwise.
+    int answer() const { return outputSeen ? 1 : -1; }
+    // The tool ran to its end and reported a failure by its exit.
+    bool failed() const { return started && !stopped && (crashed || exitCode != 0); }
+};
+
 // Every feature that needs the tool goes through here: the arguments are shown in the activity
 // view, the tool's path is put in front, and the runner runs the command to its end. Output is
 // relayed as it arrives into the activity view and, as whole answers or records, into the
 // interpreter.
+//
+// A command runs to its end inside the handler that gave it while the event loop keeps
+// turning, so another handler can run in the middle of it. The tool is therefore taken for a
+// handler's whole use of it (a Session): while a session is open every other request is
+// refused at once and leaves no trace, so nothing nests inside a command and no command reads
+// another's output.
 class ToolGateway : public QObject {
     Q_OBJECT
 public:
     static constexpr int kAttempts = 4;
     static constexpr int kDefaultSilentWaitMs = 2000;
 
+    // One handler's hold on the tool. Empty (false) when another handler has it.
+    class Session {
+    public:
+        Session() = default;
+        Session(Session&& other) noexcept;
+        Session& operator=(Session&& other) noexcept;
+        Session(const Session&) = delete;
+        Session& operator=(const Session&) = delete;
+        ~Session();
+
+        explicit operator bool() const { return m_gateway != nullptr; }
+
+        // For commands whose answer is needed: a silent tool is run again after a pause, four
+        // runs in all, then the gateway gives up with its message (answer() -1). A run that
+        // was stopped is never run again.
+        CommandResult HDL_Command(const QStringList& arguments);
+        CommandResult HDL_Command(const QString& arguments);
+        // For commands whose output needs no retry.
+        CommandResult HDL_Execute(const QStringList& arguments);
+        CommandResult HDL_Execute(const QString& arguments);
+
+    private:
+        friend class ToolGateway;
+        explicit Session(ToolGateway& gateway) : m_gateway(&gateway) {}
+        void end();
+
+        ToolGateway* m_gateway = nullptr;
+    };
+
     // `interpret` reads each answer or record; `mayMatter` tells when records can be passed over.
     ToolGateway(cStdIO& runner, DialogService& dialogs, CommandDisplay& display,
                 std::function<void(QStringView)> interpret,
                 std::function<bool(QStringView)> mayMatter = {}, QObject* parent = nullptr);
 
-    // For commands whose answer is needed: 1 when the tool printed something, -1 when the
-    // gateway gave up on a silent tool (after four runs) with its message.
-    int HDL_Command(const QString& arguments);
-    int HDL_Command(const QStringList& arguments);
-    // For commands whose output needs no retry. A busy runner: "Unexpected error.", dropped.
-    void HDL_Execute(const QString& arguments);
-    void HDL_Execute(const QStringList& arguments);
+    // Takes the tool for the caller's handler; an empty session when it is taken.
+    [[nodiscard]] Session Begin();
+    // A handler (or its command) has the tool.
+    bool busy() const { return m_sessionOpen; }
 
-    // Waits while the interpreter has not served `flag` and the command is still running, then
-    // clears it: a wait for an answer always ends when the command has ended.
-    void WaitForAnswer(bool& flag);
+    // One command in a session of its own. Refused at once while the tool is taken; HDL_Execute
+    // then shows "Unexpected error.", HDL_Command nothing.
+    CommandResult HDL_Command(const QStringList& arguments);
+    CommandResult HDL_Command(const QString& arguments);
+    CommandResult HDL_Execute(const QStringList& arguments);
+    CommandResult HDL_Execute(const QString& arguments);
 
     // The whole command line for the runner: the tool's path, one blank, the arguments.
     static QString ToolCommandLine(const QString& arguments);
 
-    bool outputReceived() const { return m_outputReceived; }
-    // How long HDL_Command waits for output after a silent run before it runs the tool again.
+    // How long HDL_Command waits after a silent run before it runs the tool again.
     void setSilentWaitMs(int ms) { m_silentWaitMs = ms; }
 
+    // The message of HDL_Execute when the tool is taken.
+    static QString BusyMessage();
+
+Q_SIGNALS:
+    // A handler took the tool (true) or gave it back (false).
+    void busyChanged(bool busy);
+
 private:
+    CommandResult command(const QString& arguments);
+    CommandResult execute(const QString& arguments);
+    // One run of the tool; fills in what it came to.
+    void run(const QString& arguments, CommandResult& result);
     void GotData(const QString& chunk);
-    void run(const QString& arguments);
+    void endSession();
 
     cStdIO& m_runner;
     DialogService& m_dialogs;
     CommandDisplay& m_display;
     ToolOutputAssembler m_assembler;
-    bool m_outputReceived = false;
+    bool m_sessionOpen = false;
+    // The run in progress: its output seen, and the end of that output for its last line.
+    bool m_running = false;
+    bool m_runOutputSeen = false;
+    QString m_runTail;
     int m_silentWaitMs = kDefaultSilentWaitMs;
 };
+
+using ToolSession = ToolGateway::Session;
 
 }  // namespace gantrel

@@ -68,7 +68,10 @@ qint64 cStdIO::processId() const {
     return m_process != nullptr ? m_process->processId() : 0;
 }
 
-QString cStdIO::ExecuteCommand(const QString& commandLine) {
+QString cStdIO::ExecuteCommand(const QString& commandLine, RunReport* report) {
+    RunReport ignored;
+    RunReport& run = report != nullptr ? *report : ignored;
+    run = RunReport();
     if (!m_ready || m_shutDown) {
         Q_EMIT Error(u"Not ready to process another command."_s, 400);
         return QString();
@@ -94,14 +97,14 @@ QString cStdIO::ExecuteCommand(const QString& commandLine) {
         process->setProgram(program);
         process->setArguments(arguments);
         platform::PrepareToolProcess(*process);
-        process->start(QIODevice::ReadWrite);
     }
-    if (process == nullptr || !process->waitForStarted()) {
+    if (process == nullptr || !start(*process)) {
         delete process;
-        m_ready = true;
+        m_ready = !m_shutDown;
         Q_EMIT Error(u"CreateProcess failed."_s, 406);
         return QString();
     }
+    run.started = true;
 
     m_process = process;
     m_lastOutput.clear();
@@ -143,6 +146,12 @@ QString cStdIO::ExecuteCommand(const QString& commandLine) {
     }
 
     const bool cancelled = m_cancelPending;
+    if (process->state() == QProcess::NotRunning) {
+        run.crashed = process->exitStatus() == QProcess::CrashExit;
+        run.exitCode = run.crashed ? -1 : process->exitCode();
+    } else {
+        run.stopped = true;
+    }
     finishRun(process);
     const QString result = m_lastOutput;
     m_ready = !m_shutDown;
@@ -158,6 +167,20 @@ QString cStdIO::ExecuteCommand(const QString& commandLine) {
         Q_EMIT Complete();
     }
     return result;
+}
+
+// The start is awaited in the event loop, so that a slow start never freezes the windows.
+bool cStdIO::start(QProcess& process) {
+    LocalWait wait;
+    connect(&process, &QProcess::started, &wait, &LocalWait::wake);
+    connect(&process, &QProcess::errorOccurred, &wait, &LocalWait::wake);
+    process.start(QIODevice::ReadWrite);
+    while (process.state() == QProcess::Starting) {
+        wait.waitForWake();
+    }
+    disconnect(&process, nullptr, &wait, nullptr);
+    return process.state() == QProcess::Running ||
+           (process.state() == QProcess::NotRunning && process.error() != QProcess::FailedToStart);
 }
 
 void cStdIO::finishRun(QProcess* process) {

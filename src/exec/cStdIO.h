@@ -13,6 +13,14 @@ namespace gantrel {
 
 class LocalWait;
 
+// What one run of the runner came to.
+struct RunReport {
+    bool started = false;  // the program's process started
+    bool stopped = false;  // reading was stopped before the program ended (cancel, exit)
+    int exitCode = -1;     // when it ended by itself; -1 otherwise
+    bool crashed = false;  // it was ended by a signal
+};
+
 // Runs one console program at a time with its standard output and error merged into one
 // stream, and hands every piece of output to its owner as it arrives. ExecuteCommand returns
 // only when the program has ended (or the run was stopped) and its output has been delivered;
@@ -32,8 +40,9 @@ public:
     QString version() const;
 
     // Runs the command line (or the stored one when empty) to its end; returns the last chunk of
-    // output read, or the empty text when nothing was read or the run did not start.
-    QString ExecuteCommand(const QString& commandLine = QString());
+    // output read, or the empty text when nothing was read or the run did not start. `report`,
+    // when given, receives what the run came to.
+    QString ExecuteCommand(const QString& commandLine = QString(), RunReport* report = nullptr);
 
     // During a run: stop reading, then hand the program to cKillProcess. Outside a run: Error 402.
     void Cancel();
@@ -70,6 +79,7 @@ Q_SIGNALS:
     void Drained();
 
 private:
+    bool start(QProcess& process);
     void deliver(QByteArray bytes);
     void deliverDecoderRest();
     void detach(QProcess* process);

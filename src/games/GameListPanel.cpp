@@ -5,8 +5,10 @@
 
 #include "app/AppContext.h"
 #include "app/BusyPointer.h"
+#include "app/CommonMessages.h"
+#include "app/DialogService.h"
 #include "app/MainWindow.h"
-#include "exec/LocalWait.h"
+#include "interpret/TextConventions.h"
 #include "target/TargetPanel.h"
 
 using namespace Qt::StringLiterals;
@@ -27,7 +29,7 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
-        if (index.column() != 0) {
+        if (index.column() != 0 || !m_panel.TitlesEditable()) {
             return nullptr;
         }
         return QStyledItemDelegate::createEditor(parent, option, index);
@@ -37,7 +39,7 @@ public:
                       const QModelIndex& index) const override {
         const QString oldTitle = index.data().toString();
         const QString newTitle = editor->property("text").toString();
-        if (m_panel.AfterLabelEdit(oldTitle, newTitle)) {
+        if (m_panel.AfterLabelEdit(oldTitle, newTitle, index)) {
             model->setData(index, newTitle);
         }
     }
@@ -58,6 +60,7 @@ void GameListPanel::ClearGames() {
     m_ui.prgDiskSpace->setValue(0);
     m_ui.lblDiskSpace->clear();
     m_ui.lstHD->clear();
+    m_ui.fmBrowse->setTitle(BrowseFrameCaption(0));
 }
 
 void GameListPanel::AddGameRow(const QString& title, const QString& startup, const QString& size,
@@ -67,6 +70,7 @@ void GameListPanel::AddGameRow(const QString& title, const QString& startup, con
 }
 
 void GameListPanel::ShowGameTable(const GameTable& table) {
+    ++m_tablesShown;
     ClearGames();
     if (!table.games.isEmpty()) {
         m_ui.cmdBackupPC->setEnabled(true);
@@ -91,20 +95,48 @@ void GameListPanel::ShowGameTable(const GameTable& table) {
     m_ui.fmBrowse->setTitle(BrowseFrameCaption(m_ui.lstHD->topLevelItemCount()));
 }
 
-bool GameListPanel::AfterLabelEdit(const QString& oldTitle, const QString& newTitle) {
-    if (newTitle.trimmed().isEmpty()) {
+bool GameListPanel::TitlesEditable() const {
+    return !m_window.gateway().busy();
+}
+
+bool GameListPanel::AfterLabelEdit(const QString& oldTitle, const QString& newTitle,
+                                   const QModelIndex& row) {
+    if (TrimSpaces(newTitle).isEmpty()) {
+        return false;
+    }
+    if (!TitlesEditable()) {
+        m_window.context().dialogs.message({ToolGateway::BusyMessage(), MessageIcon::Critical});
         return false;
     }
     // The rename runs once the edit has been committed and the editor has closed: the refresh
     // after it rebuilds the list the editor belongs to.
-    QTimer::singleShot(0, this, [this, oldTitle, newTitle] { Rename(oldTitle, newTitle); });
+    QTimer::singleShot(0, this,
+                       [this, oldTitle, newTitle, edited = QPersistentModelIndex(row)] {
+                           Rename(oldTitle, newTitle, edited);
+                       });
     return true;
 }
 
-void GameListPanel::Rename(const QString& oldTitle, const QString& newTitle) {
-    BusyPointer busy(m_window);
-    m_window.HDL_Execute(QStringList{u"modify"_s, m_target.TargetArgument(), oldTitle, newTitle});
-    m_target.Refresh();
+void GameListPanel::Rename(const QString& oldTitle, const QString& newTitle,
+                           const QPersistentModelIndex& row) {
+    ToolSession session = m_window.gateway().Begin();
+    if (!session) {
+        // Another command took the tool meanwhile: nothing is sent, the row shows the title
+        // the disk still holds.
+        if (row.isValid()) {
+            m_ui.lstHD->model()->setData(row, oldTitle);
+        }
+        m_window.context().dialogs.message({ToolGateway::BusyMessage(), MessageIcon::Critical});
+        return;
+    }
+    BusyPointer busy;
+    const CommandResult result = session.HDL_Execute(
+        QStringList{u"modify"_s, m_target.TargetArgument(), oldTitle, newTitle});
+    m_target.Refresh(session);
+    if (result.failed()) {
+        m_window.context().dialogs.warning(ToolFailedMessage(
+            u"rename \""_s + oldTitle + u"\" to \""_s + newTitle + u'"', result));
+    }
 }
 
 }  // namespace gantrel

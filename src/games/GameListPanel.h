@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPersistentModelIndex>
 #include <QString>
 
 #include "interpret/GameTable.h"
@@ -28,7 +29,10 @@ public:
 
     // An "hdl_toc" answer: rows, disk space, game count, and the buttons that need a disk.
     void ShowGameTable(const GameTable& table);
-    // Empties the game list and the disk-space display.
+    // How many answers have been shown so far: a feature compares the figure before and after
+    // its listing to learn whether one was read.
+    int tablesShown() const { return m_tablesShown; }
+    // Empties the game list and the disk-space display; the caption then counts no games.
     void ClearGames();
 
     void AddGameRow(const QString& title, const QString& startup, const QString& size,
@@ -37,14 +41,19 @@ public:
     // The title edited in place: a blank one is refused (the row keeps its old title);
     // otherwise the game is renamed on the disk and the list read again. Returns whether the
     // edit was accepted.
-    bool AfterLabelEdit(const QString& oldTitle, const QString& newTitle);
+    bool AfterLabelEdit(const QString& oldTitle, const QString& newTitle,
+                        const QModelIndex& row = QModelIndex());
+    // A title can be edited only while no command has the tool.
+    bool TitlesEditable() const;
 
 private:
-    void Rename(const QString& oldTitle, const QString& newTitle);
+    void Rename(const QString& oldTitle, const QString& newTitle,
+                const QPersistentModelIndex& row);
 
     MainWindow& m_window;
     TargetPanel& m_target;
     Ui::frmMain& m_ui;
+    int m_tablesShown = 0;
 };
 
 }  // namespace gantrel

@@ -22,7 +22,7 @@ void OutputInterpreter::InterpretToolOutput(QStringView chunk) {
             m_jobs.setResult(m_state.currentJob, u"Error (Must restart hdld_svr.elf)"_s);
             m_state.commandFinished = true;
         } else {
-            m_dialogs.critical(u"An error has occurred and you must reload hdld_svr.elf on PS2."_s);
+            critical(u"An error has occurred and you must reload hdld_svr.elf on PS2."_s);
         }
         return;
     }
@@ -35,6 +35,16 @@ void OutputInterpreter::InterpretToolOutput(QStringView chunk) {
     if (m_state.tocQuery) {
         GameTableBlock(chunk);
     }
+}
+
+void OutputInterpreter::warning(const QString& text) {
+    ++m_messagesShown;
+    m_dialogs.warning(text);
+}
+
+void OutputInterpreter::critical(const QString& text) {
+    ++m_messagesShown;
+    m_dialogs.critical(text);
 }
 
 bool OutputInterpreter::MayActOn(QStringView text) const {
@@ -55,7 +65,7 @@ bool OutputInterpreter::DeviceListingBlock(QStringView chunk) {
     if (m_state.opticalQuery) {
         m_state.opticalQuery = false;
         if (m_sink.FallBackWhenNoOpticalDrive()) {
-            m_dialogs.warning(u"There were no game disks found in any of your optical drives."_s);
+            warning(u"There were no game disks found in any of your optical drives."_s);
             return true;
         }
     }
@@ -70,14 +80,14 @@ void OutputInterpreter::ToolsDiskListingBlock(QStringView chunk) {
 bool OutputInterpreter::GameTableBlock(QStringView chunk) {
     switch (DetectTocFailure(chunk)) {
         case TocFailure::ConsoleNotFound:
-            m_dialogs.critical(
+            critical(
                 u"The PS2 console could not be found at the IP address entered. Make sure that "
                 u"the console has hdld_svr.elf running and the IP address is configured properly "
                 u"in IPCONFIG.DAT."_s);
             m_state.tocQuery = false;
             return true;
         case TocFailure::NotPs2Disk:
-            m_dialogs.warning(u"This drive is not a PlayStation 2 HDD."_s);
+            warning(u"This drive is not a PlayStation 2 HDD."_s);
             m_state.tocQuery = false;
             return true;
         case TocFailure::None:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 namespace gantrel {
@@ -22,16 +23,23 @@ public:
     // runs, or the text may tell of a lost connection.
     bool MayActOn(QStringView text) const;
 
+    // How many messages the interpreter has shown about what it read: a feature compares the
+    // figure before and after its command to learn whether the answer was reported already.
+    int messagesShown() const { return m_messagesShown; }
+
 private:
     // Each block returns whether the interpretation of the chunk ends with it.
     bool DeviceListingBlock(QStringView chunk);
     void ToolsDiskListingBlock(QStringView chunk);
     bool GameTableBlock(QStringView chunk);
+    void warning(const QString& text);
+    void critical(const QString& text);
 
     RunState& m_state;
     JobList& m_jobs;
     DialogService& m_dialogs;
     InterpreterSink& m_sink;
+    int m_messagesShown = 0;
 };
 
 // The runner's check at the end of every run: a queued transfer whose tool ended without an

@@ -25,6 +25,19 @@ constexpr int kRefreshWidthLocalTwips = 2175;
 }  // namespace
 
 TargetPanel::TargetPanel(MainWindow& window) : m_window(window), m_ui(window.ui()) {
+    // The hold covers exactly the two inner frames; they keep their places on the screen.
+    const QRect area = m_ui.fmTargetKind->geometry().united(m_ui.fmTargetDevice->geometry());
+    m_targetHold = new QWidget(m_ui.fmMain);
+    m_targetHold->setGeometry(area);
+    for (QWidget* frame : {static_cast<QWidget*>(m_ui.fmTargetKind),
+                           static_cast<QWidget*>(m_ui.fmTargetDevice)}) {
+        const QPoint at = frame->pos() - area.topLeft();
+        frame->setParent(m_targetHold);
+        frame->move(at);
+        frame->show();
+    }
+    m_targetHold->show();
+
     connect(m_ui.optLAN, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked) {
             ChooseNetworkedTarget();
@@ -33,10 +46,11 @@ TargetPanel::TargetPanel(MainWindow& window) : m_window(window), m_ui(window.ui(
     // Choosing the local target again re-reads the disks, keeping the one chosen.
     connect(m_ui.optLocal, &QRadioButton::clicked, this, &TargetPanel::ChooseLocalTarget);
     connect(m_ui.txtIP, &QLineEdit::textChanged, this, &TargetPanel::AddressChanged);
-    connect(m_ui.txtIP, &QLineEdit::returnPressed, this, &TargetPanel::Refresh);
+    connect(m_ui.txtIP, &QLineEdit::returnPressed, this, qOverload<>(&TargetPanel::Refresh));
     connect(m_ui.cmbHD, &QComboBox::currentIndexChanged, this, &TargetPanel::DiskSelected);
-    connect(m_ui.cmdAttach, &QPushButton::clicked, this, &TargetPanel::Refresh);
+    connect(m_ui.cmdAttach, &QPushButton::clicked, this, qOverload<>(&TargetPanel::Refresh));
     connect(m_ui.cmdShutdownPS2, &QPushButton::clicked, this, &TargetPanel::PowerOff);
+    connect(&m_window.gateway(), &ToolGateway::busyChanged, this, &TargetPanel::HoldTarget);
 }
 
 bool TargetPanel::isLocalTarget() const {
@@ -51,6 +65,22 @@ QString TargetPanel::TargetArgument() const {
     return isLocalTarget() ? SelectedDiskDevice() : m_ui.txtIP->text();
 }
 
+void TargetPanel::HoldTarget(bool hold) {
+    if (hold) {
+        QWidget* focus = m_window.focusWidget();
+        m_focusBeforeHold = focus != nullptr && m_targetHold->isAncestorOf(focus) ? focus : nullptr;
+        m_targetHold->setEnabled(false);
+        return;
+    }
+    m_targetHold->setEnabled(true);
+    // Enter in the address box keeps the caret there for the next address.
+    if (m_focusBeforeHold != nullptr && m_focusBeforeHold->isEnabled() &&
+        m_focusBeforeHold->isVisible()) {
+        m_focusBeforeHold->setFocus();
+    }
+    m_focusBeforeHold = nullptr;
+}
+
 void TargetPanel::DisableTargetButtons() {
     for (QPushButton* button : {m_ui.cmdAddGame, m_ui.cmdInstall, m_ui.cmdBackupPC,
                                 m_ui.cmdBackupPS2, m_ui.cmdBackupHDD, m_ui.cmdDelete}) {
@@ -58,53 +88,73 @@ void TargetPanel::DisableTargetButtons() {
     }
 }
 
+// The list, its caption, the space display and the buttons then all describe a disk not read.
 void TargetPanel::DiscardTargetContents() {
     m_window.gameListPanel().ClearGames();
     DisableTargetButtons();
 }
 
-void TargetPanel::ChooseNetworkedTarget() {
-    m_ui.cmbHD->setCurrentIndex(-1);
+void TargetPanel::ShowNetworkedLayout() {
     m_ui.cmbHD->hide();
     m_ui.Label6->show();
     m_ui.txtIP->show();
     m_ui.cmdShutdownPS2->show();
     m_ui.cmdAttach->setText(u"Refresh PS2"_s);
     m_ui.cmdAttach->resize(TwipsToPixels(kRefreshWidthNetworkedTwips), m_ui.cmdAttach->height());
+    m_localLayout = false;
+}
+
+void TargetPanel::ShowLocalLayout() {
+    m_ui.Label6->hide();
+    m_ui.txtIP->hide();
+    m_ui.cmdAttach->setText(u"Refresh HDD"_s);
+    m_ui.cmdAttach->resize(TwipsToPixels(kRefreshWidthLocalTwips), m_ui.cmdAttach->height());
+    m_ui.cmdShutdownPS2->hide();
+    m_localLayout = true;
+}
+
+void TargetPanel::ChooseNetworkedTarget() {
+    m_ui.cmbHD->setCurrentIndex(-1);
+    ShowNetworkedLayout();
     DiscardTargetContents();
 }
 
 void TargetPanel::ChooseLocalTarget() {
+    ToolSession session = m_window.gateway().Begin();
+    if (!session) {
+        // Another command has the tool: the option goes back to the layout on the screen.
+        const QSignalBlocker blockLan(m_ui.optLAN);
+        const QSignalBlocker blockLocal(m_ui.optLocal);
+        (m_localLayout ? m_ui.optLocal : m_ui.optLAN)->setChecked(true);
+        return;
+    }
     DialogService& dialogs = m_window.context().dialogs;
     if (!FileExists(ToolPath())) {
         dialogs.warning(ToolNotFoundMessage());
         m_ui.optLAN->setChecked(true);
         return;
     }
-    RereadLocalDisks();
+    RereadLocalDisks(session);
     if (m_ui.cmbHD->count() == 0) {
         m_ui.optLAN->setChecked(true);
         dialogs.warning(u"No PS2 formatted HDD's were found on your system."_s);
         return;
     }
-    m_ui.Label6->hide();
-    m_ui.txtIP->hide();
-    m_ui.cmdAttach->setText(u"Refresh HDD"_s);
-    m_ui.cmdAttach->resize(TwipsToPixels(kRefreshWidthLocalTwips), m_ui.cmdAttach->height());
-    m_ui.cmdShutdownPS2->hide();
+    ShowLocalLayout();
     DiscardTargetContents();
     m_ui.cmbHD->show();
     DiskSelected(m_ui.cmbHD->currentIndex());
 }
 
-void TargetPanel::RereadLocalDisks() {
+void TargetPanel::RereadLocalDisks(ToolSession& session) {
     const int remembered = m_ui.cmbHD->currentIndex();
     m_ui.cmbHD->clear();
     m_ui.fmBrowse->setTitle(BrowseFrameCaption(0));
     RunState& state = m_window.context().runState;
     state.hddQuery = true;
-    m_window.HDL_Command(QStringList{u"query"_s});
-    m_window.gateway().WaitForAnswer(state.hddQuery);
+    session.HDL_Command(QStringList{u"query"_s});
+    // The answer is read before the command returns; one that never came is not awaited.
+    state.hddQuery = false;
     if (remembered != -1 && remembered < m_ui.cmbHD->count()) {
         m_ui.cmbHD->setCurrentIndex(remembered);
     }
@@ -189,40 +239,63 @@ bool TargetPanel::ConsoleAnswers(const QString& address) {
 }
 
 void TargetPanel::Refresh() {
+    ToolSession session = m_window.gateway().Begin();
+    if (!session) {
+        return;  // another command has the tool: the click changes nothing
+    }
+    Refresh(session);
+}
+
+void TargetPanel::Refresh(ToolSession& session) {
     if (!TargetReady(true)) {
         return;
     }
     m_ui.cmdAddGame->setEnabled(false);
     m_ui.cmdInstall->setEnabled(false);
-    BusyPointer busy(m_window);
+    BusyPointer busy;
 
     // While a console is browsed, the local disks are re-read so that the copy-to-disk menu
     // stays current.
     if (!isLocalTarget()) {
-        RereadLocalDisks();
+        RereadLocalDisks(session);
     }
+    const QString target = TargetArgument();
     RunState& state = m_window.context().runState;
     state.tocQuery = true;
-    if (isLocalTarget()) {
-        m_window.HDL_Command(QStringList{u"hdl_toc"_s, SelectedDiskDevice()});
-    } else {
-        const QString address = m_ui.txtIP->text();
-        if (!ConsoleAnswers(address)) {
-            return;
-        }
-        m_window.HDL_Command(QStringList{u"hdl_toc"_s, address});
+    if (!isLocalTarget() && !ConsoleAnswers(target)) {
+        DiscardTargetContents();
+        return;
     }
+    GameListPanel& games = m_window.gameListPanel();
+    const int tablesBefore = games.tablesShown();
+    const int messagesBefore = m_window.interpreter().messagesShown();
+    const CommandResult result = session.HDL_Command(QStringList{u"hdl_toc"_s, target});
     // An answer that never came must not be read from a later command's output.
-    m_window.gateway().WaitForAnswer(state.tocQuery);
+    state.tocQuery = false;
+
+    // What a failed listing could not read is shown as not read, and a failure that no
+    // message has reported yet is told in the tool's own words.
+    if (games.tablesShown() == tablesBefore || result.failed()) {
+        DiscardTargetContents();
+        if (result.failed() && m_window.interpreter().messagesShown() == messagesBefore) {
+            m_window.context().dialogs.warning(ToolFailedMessage(u"read "_s + target, result));
+        }
+    }
 }
 
 void TargetPanel::PowerOff() {
+    ToolSession session = m_window.gateway().Begin();
+    if (!session) {
+        m_window.context().dialogs.message(
+            {ToolGateway::BusyMessage(), MessageIcon::Critical});
+        return;
+    }
     const QString address = m_ui.txtIP->text();
     if (!TargetReady(false) || !ConsoleAnswers(address)) {
         return;
     }
     DiscardTargetContents();
-    m_window.HDL_Execute(QStringList{u"poweroff"_s, address});
+    session.HDL_Execute(QStringList{u"poweroff"_s, address});
 }
 
 }  // namespace gantrel

@@ -4,7 +4,10 @@
 #include <QObject>
 #include <QString>
 
+#include "exec/ToolGateway.h"
 #include "interpret/DeviceListing.h"
+
+class QWidget;
 
 namespace Ui {
 class frmMain;
@@ -29,8 +32,10 @@ public:
     QString SelectedDiskDevice() const;
 
     // "Refresh PS2" / "Refresh HDD": re-reads the local disks (networked target), then the game
-    // table of the target.
+    // table of the target. Nothing at all happens while another command has the tool.
     void Refresh();
+    // The same within a handler that holds the tool already (after a rename, a transfer).
+    void Refresh(ToolSession& session);
     // "Shutdown PS2".
     void PowerOff();
 
@@ -44,15 +49,26 @@ private:
     void DiskSelected(int index);
     // Re-reads the local disks into the list, keeping the selected position where it still
     // exists.
-    void RereadLocalDisks();
+    void RereadLocalDisks(ToolSession& session);
     // Forgets what was read from the previous target.
     void DiscardTargetContents();
     void DisableTargetButtons();
     bool TargetReady(bool needsDisk);
     bool ConsoleAnswers(const QString& address);
+    // Lays the frame out for a console or for a local disk.
+    void ShowNetworkedLayout();
+    void ShowLocalLayout();
+    // While a command runs the target stays as it was: its controls are held (greyed), so that
+    // no answer is read for a target other than the one it was asked of.
+    void HoldTarget(bool hold);
 
     MainWindow& m_window;
     Ui::frmMain& m_ui;
+    // Holds the target's two inner frames. It is no control of the window's own, so that the
+    // transfer lock, which saves and restores the frames' states, never sees the hold.
+    QWidget* m_targetHold = nullptr;
+    QWidget* m_focusBeforeHold = nullptr;
+    bool m_localLayout = false;
 };
 
 }  // namespace gantrel

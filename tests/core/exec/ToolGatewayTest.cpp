@@ -58,7 +58,7 @@ const QByteArray kTable =
 
 TEST_F(ToolGatewayTest, ASilentToolIsRunFourTimesThenTheGatewayGivesUp) {
     script({.verb = u"hdl_toc"_s, .silent = true});
-    EXPECT_EQ(gateway.HDL_Command(QStringList{u"hdl_toc"_s, u"127.0.0.1"_s}), -1);
+    EXPECT_EQ(gateway.HDL_Command(QStringList{u"hdl_toc"_s, u"127.0.0.1"_s}).answer(), -1);
     EXPECT_EQ(env.toolVerbs(), QStringList(4, u"hdl_toc"_s));
     EXPECT_EQ(dialogs.messages(),
               QStringList{u"An unknown error has occurred. Please try restarting the program and "
@@ -68,7 +68,7 @@ TEST_F(ToolGatewayTest, ASilentToolIsRunFourTimesThenTheGatewayGivesUp) {
 
 TEST_F(ToolGatewayTest, AToolThatAnswersIsRunOnce) {
     script({.verb = u"hdl_toc"_s, .out = kTable});
-    EXPECT_EQ(gateway.HDL_Command(u"hdl_toc 127.0.0.1"_s), 1);
+    EXPECT_EQ(gateway.HDL_Command(u"hdl_toc 127.0.0.1"_s).answer(), 1);
     EXPECT_EQ(env.toolRuns(), (QList<QStringList>{{u"hdl_toc"_s, u"127.0.0.1"_s}}));
     EXPECT_TRUE(dialogs.asked().isEmpty());
     EXPECT_EQ(display.commands, QStringList{u"hdl_toc 127.0.0.1"_s});
@@ -78,7 +78,7 @@ TEST_F(ToolGatewayTest, AToolThatAnswersIsRunOnce) {
 
 TEST_F(ToolGatewayTest, AMissingToolEndsWithTheMessageAndNothingHangs) {
     env.removeTool();
-    EXPECT_EQ(gateway.HDL_Command(u"query"_s), -1);
+    EXPECT_EQ(gateway.HDL_Command(u"query"_s).answer(), -1);
     EXPECT_EQ(dialogs.messages().size(), 1);
 }
 

@@ -51,9 +51,9 @@ protected:
         }
         editor->setText(text);
         QTest::keyClick(editor, Qt::Key_Return);
-        WaitUntil([this] { return main().StdIO().Ready() && !main().gateway().outputReceived(); },
-                  300);
-        WaitUntil([this] { return main().StdIO().Ready(); }, 5000);
+        // The rename starts once the editor has closed and holds the tool until its refresh ends.
+        WaitUntil([this] { return main().gateway().busy(); }, 300);
+        WaitUntil([this] { return !main().gateway().busy(); }, 5000);
     }
 
     QList<QStringList> runsAfterListing() {

@@ -1,0 +1,107 @@
+#include "interpret/ToolText.h"
+
+namespace gantrel {
+
+namespace {
+
+constexpr char16_t kEsc = 0x1B;
+constexpr char16_t kBel = 0x07;
+constexpr char16_t kCsi = 0x9B;
+
+bool IsFinalByte(QChar c) {
+    return c.unicode() >= 0x40 && c.unicode() <= 0x7E;
+}
+
+// Where the control sequence after a CSI (at `from`) ends: parameters and intermediates, then
+// one final byte.
+qsizetype EndOfControlSequence(QStringView text, qsizetype from) {
+    qsizetype i = from;
+    while (i < text.size() && text[i].unicode() >= 0x20 && text[i].unicode() <= 0x3F) {
+        ++i;
+    }
+    return i < text.size() && IsFinalByte(text[i]) ? i + 1 : text.size();
+}
+
+// Where a string sequence (OSC, DCS, ...) that begins at `from` ends: at BEL or ESC \.
+qsizetype EndOfStringSequence(QStringView text, qsizetype from) {
+    for (qsizetype i = from; i < text.size(); ++i) {
+        if (text[i] == kBel) {
+            return i + 1;
+        }
+        if (text[i] == kEsc && i + 1 < text.size() && text[i + 1] == u'\\') {
+            return i + 2;
+        }
+    }
+    return text.size();
+}
+
+// Where the escape sequence that begins with ESC at `at` ends.
+qsizetype EndOfEscape(QStringView text, qsizetype at) {
+    const qsizetype next = at + 1;
+    if (next >= text.size()) {
+        return text.size();
+    }
+    const QChar kind = text[next];
+    if (kind == u'[') {
+        return EndOfControlSequence(text, next + 1);
+    }
+    if (kind == u']' || kind == u'P' || kind == u'X' || kind == u'^' || kind == u'_') {
+        return EndOfStringSequence(text, next + 1);
+    }
+    // Intermediates, then a final character.
+    qsizetype i = next;
+    while (i < text.size() && text[i].unicode() >= 0x20 && text[i].unicode() <= 0x2F) {
+        ++i;
+    }
+    return i < text.size() ? i + 1 : text.size();
+}
+
+}  // namespace
+
+QString RemoveTerminalEscapes(QStringView text) {
+    const qsizetype first = [&] {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == kEsc || text[i] == kCsi) {
+                return i;
+            }
+        }
+        return text.size();
+    }();
+    if (first == text.size()) {
+        return text.toString();
+    }
+    QString plain;
+    plain.reserve(text.size());
+    plain.append(text.first(first));
+    qsizetype i = first;
+    while (i < text.size()) {
+        if (text[i] == kEsc) {
+            i = EndOfEscape(text, i);
+        } else if (text[i] == kCsi) {
+            i = EndOfControlSequence(text, i + 1);
+        } else {
+            plain.append(text[i]);
+            ++i;
+        }
+    }
+    return plain;
+}
+
+QString LastPrintedLine(QStringView text) {
+    const QString plain = RemoveTerminalEscapes(text);
+    qsizetype end = plain.size();
+    while (end > 0) {
+        qsizetype start = end;
+        while (start > 0 && plain[start - 1] != u'\n' && plain[start - 1] != u'\r') {
+            --start;
+        }
+        const QString line = plain.sliced(start, end - start).trimmed();
+        if (!line.isEmpty()) {
+            return line;
+        }
+        end = start - 1;
+    }
+    return QString();
+}
+
+}  // namespace gantrel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// The tool's text as a person reads it. Newer builds of the tool colour their usage text with
+// terminal escape sequences even into a pipe; a window shows them as nothing.
+namespace gantrel {
+
+// The text without terminal escape sequences (ESC [ ... final, ESC ] ... BEL or ESC \, the
+// other ESC sequences, and the one-character CSI). A sequence cut off at the end of the text
+// is removed as far as it goes.
+QString RemoveTerminalEscapes(QStringView text);
+
+// The last line of the text that holds more than blanks, without its line end and escape
+// sequences, blanks at its ends removed. Lines end at LF or CR (progress reports end in CR).
+QString LastPrintedLine(QStringView text);
+
+}  // namespace gantrel
