@@ -133,7 +133,9 @@ void GameListPanel::Rename(const QString& oldTitle, const QString& newTitle,
     const CommandResult result = session.HDL_Execute(
         QStringList{u"modify"_s, m_target.TargetArgument(), oldTitle, newTitle});
     m_target.Refresh(session);
-    if (result.failed()) {
+    // The tool takes a title that differs only in case for the same one and changes nothing.
+    const bool sameTitle = oldTitle.compare(newTitle, Qt::CaseInsensitive) == 0;
+    if (result.failed() && !sameTitle) {
         m_window.context().dialogs.warning(ToolFailedMessage(
             u"rename \""_s + oldTitle + u"\" to \""_s + newTitle + u'"', result));
     }

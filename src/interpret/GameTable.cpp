@@ -11,22 +11,24 @@ namespace gantrel {
 
 namespace {
 
-// 1-based first and last character of a column; last 0 means "to the end of the line".
+// 1-based first and last character of a column; last 0 means "to the end of the line". A
+// column padded to its width is trimmed; the last one, the title, is taken as printed.
 struct Column {
     qsizetype first = 0;
     qsizetype last = 0;
 
     QString Cut(QStringView line) const {
-        const QStringView text =
-            last == 0 ? Mid1(line, first) : Mid1(line, first, last - first + 1);
-        return TrimSpaces(text).toString();
+        if (last == 0) {
+            return Mid1(line, first).toString();
+        }
+        return TrimSpaces(Mid1(line, first, last - first + 1)).toString();
     }
 };
 
 struct Layout {
     Column flags{15, 29};
     Column startup{30, 42};  // wide enough for an 11-character startup name at 31 to 41
-    Column title{44, 0};
+    Column title{44, 0};     // names may begin or end in blanks: the tool keeps them so
 };
 
 // Both generations of the tool print a header naming the columns: 0.8.6

@@ -10,7 +10,7 @@
 namespace gantrel {
 
 struct GameRow {
-    QString title;
+    QString title;  // exactly as the tool printed it, blanks at its ends included
     QString startup;
     QString sizeText;  // size in KB / 1048576 in "0.00" followed by "GB": "1.00GB"
     QString type;      // "CD" or "DVD"

@@ -338,9 +338,10 @@ qint64 Volume::freeMB() const {
     return totalMB() - usedMB();
 }
 
+// As the tool looks a title up: without regard to case, the first that matches.
 int Volume::findGame(const QString& name) const {
     for (int i = 0; i < games.size(); ++i) {
-        if (games[i].name == name) {
+        if (games[i].name.compare(name, Qt::CaseInsensitive) == 0) {
             return i;
         }
     }

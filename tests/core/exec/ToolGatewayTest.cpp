@@ -118,3 +118,54 @@ TEST_F(ToolGatewayInFolderWithBlankTest, AToolPathWithABlankIsQuotedAndRuns) {
     EXPECT_EQ(env.toolRuns(), QList<QStringList>{arguments});
     EXPECT_EQ(display.commands, QStringList{JoinArguments(arguments)});
 }
+
+TEST_F(ToolGatewayTest, NothingNestsInsideACommandAndItsToolRunsOnce) {
+    // The tool is silent for a while, then answers: a command asked for meanwhile is refused at
+    // once and cannot make the first one look silent, so the first is not run again.
+    script({.verb = u"extract"_s, .out = "100%\r", .pieces = {0, 5}, .pauseMs = 400});
+    QList<CommandResult> nested;
+    QTimer::singleShot(100, [&] {
+        nested.append(gateway.HDL_Command(QStringList{u"hdl_toc"_s, u"127.0.0.1"_s}));
+        nested.append(gateway.HDL_Execute(QStringList{u"poweroff"_s, u"127.0.0.1"_s}));
+        ToolSession second = gateway.Begin();
+        nested.append(second.HDL_Command(QStringList{u"query"_s}));
+    });
+    const CommandResult outer =
+        gateway.HDL_Command(QStringList{u"extract"_s, u"127.0.0.1"_s, u"Game"_s, u"g.iso"_s});
+    EXPECT_EQ(outer.answer(), 1);
+    EXPECT_EQ(outer.exitCode, 0);
+    EXPECT_EQ(outer.lastLine, u"100%"_s);
+    EXPECT_EQ(env.toolVerbs(), QStringList{u"extract"_s});
+    ASSERT_EQ(nested.size(), 3);
+    for (const CommandResult& refused : nested) {
+        EXPECT_TRUE(refused.refused);
+        EXPECT_FALSE(refused.started);
+    }
+    EXPECT_EQ(dialogs.messages(), QStringList{u"Unexpected error."_s});
+    EXPECT_EQ(display.commands, QStringList{u"extract 127.0.0.1 Game g.iso"_s});
+    EXPECT_FALSE(gateway.busy());
+}
+
+TEST_F(ToolGatewayTest, AStoppedCommandIsNeverRunAgain) {
+    // Stopped before it printed anything: a transfer that may have begun is not started twice.
+    script({.verb = u"inject_dvd"_s, .silent = true, .hang = true});
+    QTimer::singleShot(200, [&] { runner.InterruptRun(); });
+    const CommandResult result =
+        gateway.HDL_Command(QStringList{u"inject_dvd"_s, u"127.0.0.1"_s, u"G"_s, u"g.iso"_s});
+    EXPECT_TRUE(result.stopped);
+    EXPECT_FALSE(result.failed());
+    EXPECT_EQ(env.toolVerbs(), QStringList{u"inject_dvd"_s});
+    EXPECT_TRUE(dialogs.asked().isEmpty());
+}
+
+TEST_F(ToolGatewayTest, AFailureIsReportedWithTheToolsLastLine) {
+    script({.verb = u"hdl_toc"_s,
+            .out = "\x1b[1mhdl_dump\x1b[0m 0.9.2\n",
+            .err = "/dev/sdb: 0000000d (13): Permission denied\n  \n",
+            .exitCode = 1});
+    const CommandResult result = gateway.HDL_Command(QStringList{u"hdl_toc"_s, u"/dev/sdb"_s});
+    EXPECT_TRUE(result.failed());
+    EXPECT_EQ(result.exitCode, 1);
+    // Standard error comes first; the last line printed is the one on standard output.
+    EXPECT_EQ(result.lastLine, u"hdl_dump 0.9.2"_s);
+}

@@ -41,7 +41,8 @@ struct Generation {
     QList<Row> rows;
 };
 
-// Each generation's table, read the same way whether its lines end in CR LF or LF alone.
+// Each generation's table, read the same way whether its lines end in CR LF or LF alone. A
+// title is kept as printed: blanks at its ends belong to the name the tool stores.
 TEST(GameTable, ReadsBothGenerationsWithEitherLineEnd) {
     const QList<Generation> generations = {
         {"0.8.6",
@@ -49,12 +50,14 @@ TEST(GameTable, ReadsBothGenerationsWithEitherLineEnd) {
           u"CD  1048576KB                 SCES_501.23  CD Game "_s,  // no flags; trailing blank
           kSummary},
          {{u"My DVD Game"_s, u"SLUS_123.45"_s, u"0.29GB"_s, u"DVD"_s, u"1+3"_s},
-          {u"CD Game"_s, u"SCES_501.23"_s, u"1.00GB"_s, u"CD"_s, QString()}}},
+          {u"CD Game "_s, u"SCES_501.23"_s, u"1.00GB"_s, u"CD"_s, QString()}}},
         {"0.9.2",
          {kHeader092, u"DVD  307552KB             1+3 *u4 SLUS_123.45  My DVD Game"_s,
-          u"CD      100KB               0     SCES_501.23  Best of CD DVD "_s, kSummary},
+          u"CD      100KB               0     SCES_501.23   Best of CD DVD "_s,
+          u"DVD     100KB               0     SCES_501.23     "_s, kSummary},
          {{u"My DVD Game"_s, u"SLUS_123.45"_s, u"0.29GB"_s, u"DVD"_s, u"1+3"_s},
-          {u"Best of CD DVD"_s, u"SCES_501.23"_s, u"0.00GB"_s, u"CD"_s, u"0"_s}}},
+          {u" Best of CD DVD "_s, u"SCES_501.23"_s, u"0.00GB"_s, u"CD"_s, u"0"_s},
+          {u"   "_s, u"SCES_501.23"_s, u"0.00GB"_s, u"DVD"_s, u"0"_s}}},
     };
     for (const Generation& g : generations) {
         for (const QString& lineEnd : {u"\r\n"_s, u"\n"_s}) {

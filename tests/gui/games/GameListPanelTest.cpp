@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
 #include "exec/LocalWait.h"
+#include "app/AppPaths.h"
 #include "games/GameListPanel.h"
 #include "support/ProgramFixture.h"
 #include "support/StandIn.h"
@@ -40,20 +42,28 @@ protected:
         return texts;
     }
 
-    // Edits the title of a row in place, as the user does, and waits for what follows.
-    void editTitle(int row, int column, const QString& text) {
+    // Edits the title of a row in place, as the user does, and waits for the rename and its
+    // refresh to end when one is expected.
+    void editTitle(int row, int column, const QString& text, bool renames = true) {
         QTreeWidgetItem* item = ui().lstHD->topLevelItem(row);
         ui().lstHD->setCurrentItem(item, column);
         ui().lstHD->editItem(item, column);
-        auto* editor = ui().lstHD->findChild<QLineEdit*>();
+        // The editor that is open now; closed ones may wait for their deletion.
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* open : ui().lstHD->findChildren<QLineEdit*>()) {
+            editor = open->isVisible() ? open : editor;
+        }
         if (editor == nullptr) {
             return;
         }
+        int released = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(&main().gateway(), &ToolGateway::busyChanged,
+                             [&released](bool busy) { released += busy ? 0 : 1; });
         editor->setText(text);
         QTest::keyClick(editor, Qt::Key_Return);
-        // The rename starts once the editor has closed and holds the tool until its refresh ends.
-        WaitUntil([this] { return main().gateway().busy(); }, 300);
-        WaitUntil([this] { return !main().gateway().busy(); }, 5000);
+        WaitUntil([&released] { return released > 0; }, renames ? 5000 : 50);
+        QObject::disconnect(counting);
     }
 
     QList<QStringList> runsAfterListing() {
@@ -74,20 +84,21 @@ TEST_F(GameListPanelTest, RenamingInPlaceSendsBothTitlesAsOneArgumentEachAndRere
                                   {u"query"_s},
                                   {u"hdl_toc"_s, u"127.0.0.1"_s}}));
     EXPECT_EQ(ui().txtCommand->text(), u"hdl_toc 127.0.0.1"_s);
-    EXPECT_EQ(titles(), (QStringList{u"Ico"_s, u"Kingdom Hearts \"Final Mix\""_s}));
-    EXPECT_EQ(main().cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(titles(), (QStringList{u"Ico"_s, u" Kingdom Hearts \"Final Mix\" "_s}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(dialogs.asked().isEmpty());
 }
 
 TEST_F(GameListPanelTest, ABlankTitleIsRefusedAndNothingIsSent) {
     for (const QString& blank : {QString(), u"   "_s}) {
-        editTitle(0, 0, blank);
+        editTitle(0, 0, blank, false);
         EXPECT_EQ(titles().value(0), u"Ico"_s);
     }
     EXPECT_TRUE(runsAfterListing().isEmpty());
 }
 
 TEST_F(GameListPanelTest, AnUnchangedTitleIsStillSentAndOtherColumnsCannotBeEdited) {
-    editTitle(0, 2, u"9.99GB"_s);
+    editTitle(0, 2, u"9.99GB"_s, false);
     EXPECT_EQ(ui().lstHD->topLevelItem(0)->text(2), u"0.63GB"_s);
     EXPECT_TRUE(runsAfterListing().isEmpty());
     editTitle(0, 0, u"Ico"_s);
@@ -122,4 +133,41 @@ TEST_F(GameListPanelTest, ASummaryOutsideTheBarsBoundsIsShownSanely) {
     EXPECT_LE(ui().prgDiskSpace->value(), ui().prgDiskSpace->maximum());
     EXPECT_EQ(ui().lblDiskSpace->text(), u"0.00GB Total - 0.09GB Used - 0.00GB Available"_s);
     EXPECT_TRUE(ui().cmdInstall->isEnabled());
+}
+
+TEST_F(GameListPanelTest, TitlesAreShownAndSentExactlyAsTheToolPrintsThem) {
+    // Blanks at either end, all blanks, and names of 32 characters and more.
+    const QStringList names = {u"Ends In Blank "_s, u" Starts In Blank"_s, u"   "_s,
+                               u"A Name Of Exactly Thirty-Two Ch."_s,
+                               u"A Much Longer Name That Runs To Sixty-Four Characters In All.!"_s};
+    StandInState world = StandInState::Load(env.statePath());
+    for (const QString& name : names) {
+        world.console(u"127.0.0.1"_s)->games.append(
+            {.name = name, .sizeKB = 1024, .startup = u"SLUS_000.01"_s});
+    }
+    world.save(env.statePath());
+    ui().cmdAttach->click();
+    ASSERT_EQ(titles().mid(2), names);
+
+    for (int row = 2; row < 2 + names.size(); ++row) {
+        const QString renamed = u"Renamed "_s + QString::number(row);
+        editTitle(row, 0, renamed);
+        EXPECT_EQ(env.toolRuns().value(env.toolRuns().size() - 3),
+                  (QStringList{u"modify"_s, u"127.0.0.1"_s, names[row - 2], renamed}));
+        EXPECT_EQ(titles().value(row), renamed) << "the game was found by its exact name";
+    }
+    EXPECT_TRUE(dialogs.asked().isEmpty());
+}
+
+TEST_F(GameListPanelTest, ARenameTheToolRefusesIsToldInItsOwnWords) {
+    // The game went away since the list was read: the tool cannot find it.
+    StandInState world = StandInState::Load(env.statePath());
+    world.console(u"127.0.0.1"_s)->games.removeFirst();
+    world.save(env.statePath());
+    editTitle(0, 0, u"Ico 2"_s);
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{ToolFileName() +
+                          u" could not rename \"Ico\" to \"Ico 2\": 127.0.0.1: partition not "
+                          u"found: \"Ico\"."_s});
+    EXPECT_EQ(titles(), QStringList{u"Kingdom Hearts"_s}) << "the list shows the disk as it is";
 }

@@ -3,10 +3,11 @@
 #include <QAction>
 #include <QTest>
 
+#include "app/AppPaths.h"
 #include "app/CommonMessages.h"
 #include "app/Settings.h"
 #include "app/WindowGeometry.h"
-#include "support/ProgramFixture.h"
+#include "gui/target/TargetPanelFixture.h"
 #include "support/StandIn.h"
 #include "target/PingHost.h"
 #include "target/TargetPanel.h"
@@ -19,58 +20,8 @@ using test::StandInState;
 
 namespace {
 
-// The demo console's three games: a DVD with flags 1+3, a CD with flag 2, a DVD without flags.
-const QList<StandInGame> kThreeGames = StandInState::Default().console(u"127.0.0.1"_s)->games;
-
-class TargetPanelTest : public test::ProgramFixture {
-protected:
-    // A console at 127.0.0.1 with three games; local PS2 disks as given.
-    void startWith(StandInState world) {
-        world.save(env.statePath());
-        start();
-    }
-    void startWithConsole(const QStringList& ps2Disks = {u"hdd1:"_s}) {
-        StandInState world;
-        world.addConsole(u"127.0.0.1"_s, 8192, ConsoleState::Up, kThreeGames);
-        for (const QString& device : ps2Disks) {
-            world.addDisk(device, 76319, true, {kThreeGames[1]});
-        }
-        world.addDisk(u"hdd9:"_s, 152627, false);
-        startWith(world);
-    }
-
-    QStringList gameTitles() {
-        QStringList titles;
-        for (int row = 0; row < ui().lstHD->topLevelItemCount(); ++row) {
-            titles.append(ui().lstHD->topLevelItem(row)->text(0));
-        }
-        return titles;
-    }
-    QStringList row(int index) {
-        QStringList texts;
-        for (int column = 0; column < 5; ++column) {
-            texts.append(ui().lstHD->topLevelItem(index)->text(column));
-        }
-        return texts;
-    }
-    QStringList diskEntries() {
-        QStringList entries;
-        for (int i = 0; i < ui().cmbHD->count(); ++i) {
-            entries.append(ui().cmbHD->itemText(i));
-        }
-        return entries;
-    }
-    bool targetButtonsEnabled() {
-        return ui().cmdAddGame->isEnabled() && ui().cmdInstall->isEnabled() &&
-               ui().cmdBackupPC->isEnabled() && ui().cmdBackupPS2->isEnabled() &&
-               ui().cmdDelete->isEnabled();
-    }
-    bool anyTargetButtonEnabled() {
-        return ui().cmdAddGame->isEnabled() || ui().cmdInstall->isEnabled() ||
-               ui().cmdBackupPC->isEnabled() || ui().cmdBackupPS2->isEnabled() ||
-               ui().cmdBackupHDD->isEnabled() || ui().cmdDelete->isEnabled();
-    }
-};
+using TargetPanelTest = test::TargetPanelFixture;
+using test::kThreeGames;
 
 }  // namespace
 
@@ -312,20 +263,80 @@ TEST_F(TargetPanelTest, TheToolsFailuresAreShownInTheirOwnWords) {
         {ConsoleState::Reset, u"An error has occurred and you must reload hdld_svr.elf on PS2."_s},
     };
     startWithConsole();
-    ui().cmdAttach->click();
-    ASSERT_EQ(gameTitles().size(), 3);
     for (const Case& c : cases) {
         for (const QString& platform : {u"windows"_s, u"linux"_s}) {
+            SCOPED_TRACE(qPrintable(platform));
             StandInState world;
-            world.setPlatform(platform).addConsole(u"127.0.0.1"_s, 8192, c.state, kThreeGames);
+            world.setPlatform(platform).addConsole(u"127.0.0.1"_s, 8192, ConsoleState::Up,
+                                                   kThreeGames);
+            world.save(env.statePath());
+            ui().cmdAttach->click();
+            ASSERT_EQ(gameTitles().size(), 3);
+            world.console(u"127.0.0.1"_s)->state = c.state;
             world.save(env.statePath());
             dialogs.clear();
             ui().cmdAttach->click();
-            EXPECT_EQ(dialogs.messages(), QStringList{c.message}) << qPrintable(platform);
+            EXPECT_EQ(dialogs.messages(), QStringList{c.message});
             EXPECT_FALSE(runState().tocQuery) << "an answer that never came is not awaited";
-            EXPECT_FALSE(ui().cmdInstall->isEnabled());
+            // What could not be read is shown as not read: the games of the last good refresh
+            // do not stay under the caption of this one.
+            EXPECT_TRUE(gameTitles().isEmpty());
+            EXPECT_EQ(ui().fmBrowse->title(), u"Browse, Backup, and Delete - 0 Games"_s);
+            EXPECT_EQ(ui().lblDiskSpace->text(), QString());
+            EXPECT_FALSE(anyTargetButtonEnabled());
         }
     }
+}
+
+TEST_F(TargetPanelTest, AFailureNoMessageNamesIsQuotedInTheToolsWords) {
+    startWithConsole();
+    ui().optLocal->click();
+    ui().cmdAttach->click();
+    ASSERT_EQ(gameTitles(), QStringList{u"Ico"_s});
+    const struct {
+        QByteArray err;
+        QByteArray out;
+        int exitCode;
+        QString message;
+    } cases[] = {
+        {"0000000d (13): Permission denied\n", {}, 1,
+         ToolFileName() + u" could not read hdd1:: 0000000d (13): Permission denied"_s},
+        {"00000015 (21): Is a directory\n", {}, 1,
+         ToolFileName() + u" could not read hdd1:: 00000015 (21): Is a directory"_s},
+        {"Input or output is unsupported.\n", {}, 114,
+         ToolFileName() + u" could not read hdd1:: Input or output is unsupported."_s},
+        // A table begun, then a failure: nothing of it is listed.
+        {{},
+         "type     size flags           startup      name\r\n"
+         "CD   655360KB               2 SCUS_971.13  Ico\r\n"
+         "hdd1: 00000005 (5): Input/output error\r\n",
+         1, ToolFileName() + u" could not read hdd1:: hdd1: 00000005 (5): Input/output error"_s},
+    };
+    for (const auto& c : cases) {
+        StandInState world = StandInState::Load(env.statePath());
+        world.scripts = {{.verb = u"hdl_toc"_s, .out = c.out, .err = c.err,
+                          .exitCode = c.exitCode}};
+        world.save(env.statePath());
+        dialogs.clear();
+        ui().cmdAttach->click();
+        EXPECT_EQ(dialogs.messages(), QStringList{c.message});
+        EXPECT_EQ(dialogs.messageRequests().value(0).icon, MessageIcon::Warning);
+        EXPECT_TRUE(gameTitles().isEmpty());
+        EXPECT_EQ(ui().fmBrowse->title(), u"Browse, Backup, and Delete - 0 Games"_s);
+        EXPECT_FALSE(ui().cmdInstall->isEnabled());
+    }
+}
+
+TEST_F(TargetPanelTest, AConsoleThatStopsAnsweringTakesItsGamesWithIt) {
+    startWithConsole();
+    ui().cmdAttach->click();
+    ASSERT_EQ(gameTitles().size(), 3);
+    ui().txtIP->setText(u"127.0.0.2"_s);
+    ui().txtIP->setText(u"localhost"_s);
+    ui().cmdAttach->click();
+    EXPECT_TRUE(gameTitles().isEmpty());
+    EXPECT_EQ(ui().fmBrowse->title(), u"Browse, Backup, and Delete - 0 Games"_s);
+    EXPECT_FALSE(anyTargetButtonEnabled());
 }
 
 TEST_F(TargetPanelTest, ABrokenLocalDiskIsNotAPs2Disk) {
@@ -346,6 +357,7 @@ TEST_F(TargetPanelTest, PowerOffTurnsTheConsoleOffAndForgetsItsGames) {
     EXPECT_EQ(env.toolRuns().constLast(), (QStringList{u"poweroff"_s, u"127.0.0.1"_s}));
     EXPECT_EQ(ui().txtCommand->text(), u"poweroff 127.0.0.1"_s);
     EXPECT_TRUE(gameTitles().isEmpty());
+    EXPECT_EQ(ui().fmBrowse->title(), u"Browse, Backup, and Delete - 0 Games"_s);
     EXPECT_FALSE(anyTargetButtonEnabled());
     EXPECT_EQ(StandInState::Load(env.statePath()).console(u"127.0.0.1"_s)->state,
               ConsoleState::Off);

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "app/Settings.h"
+#include "games/GameListPanel.h"
+#include "exec/LocalWait.h"
+#include "gui/target/TargetPanelFixture.h"
+#include "target/TargetPanel.h"
+
+using namespace Qt::StringLiterals;
+using namespace gantrel;
+using test::ConsoleState;
+using test::kThreeGames;
+using test::StandInState;
+
+namespace {
+
+// What a user does while a command runs, and what the program must make of it.
+class ClicksDuringACommandTest : public test::TargetPanelFixture {
+protected:
+    // Every answer of the console at 127.0.0.1 waits `delayMs` from now on.
+    void slowConsole(int delayMs) {
+        StandInState world = StandInState::Load(env.statePath());
+        world.console(u"127.0.0.1"_s)->delayMs = delayMs;
+        world.save(env.statePath());
+    }
+
+    // Runs `action` once, as soon as the tool runs `verb`, from the event loop that the
+    // command's wait keeps turning.
+    void whileRunning(const QString& verb, std::function<void()> action) {
+        auto* poll = new QTimer(&main());
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, verb, action] {
+            if (!main().StdIO().Ready() && main().StdIO().runArguments().value(0) == verb) {
+                poll->stop();
+                poll->deleteLater();
+                action();
+            }
+        });
+        poll->start(5);
+    }
+};
+
+}  // namespace
+
+TEST_F(ClicksDuringACommandTest, WhatIsClickedWhileARefreshWaitsChangesNothing) {
+    startWithConsole();
+    ui().cmdAttach->click();
+    ASSERT_EQ(gameTitles().size(), 3);
+    slowConsole(700);
+    const QString configBefore = ReadSetting(SettingKey::IP);
+
+    bool heldWhileRunning = false;
+    bool busyPointerShown = false;
+    bool editorOpened = false;
+    CommandResult nested;
+    whileRunning(u"hdl_toc"_s, [&] {
+        heldWhileRunning = !ui().txtIP->isEnabled() && !ui().optLocal->isEnabled() &&
+                           !ui().cmdAttach->isEnabled() && !ui().cmdShutdownPS2->isEnabled();
+        busyPointerShown = QApplication::overrideCursor() != nullptr &&
+                           QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        // As the user does it: the held controls take nothing.
+        ui().cmdAttach->click();
+        QTest::keyClick(ui().txtIP, Qt::Key_Return);
+        QTest::keyClicks(ui().txtIP, u"9"_s);
+        ui().optLocal->click();
+        ui().cmdShutdownPS2->click();
+        // And by every other way a handler could be reached meanwhile: refused, no trace.
+        main().targetPanel().Refresh();
+        ui().optLocal->setChecked(true);
+        Q_EMIT ui().optLocal->clicked(true);
+        nested = main().HDL_Command(QStringList{u"query"_s});
+        main().HDL_Execute(QStringList{u"poweroff"_s, u"127.0.0.1"_s});
+        ui().lstHD->editItem(ui().lstHD->topLevelItem(0), 0);
+        editorOpened = ui().lstHD->findChild<QLineEdit*>() != nullptr;
+    });
+    dialogs.clear();
+    ui().cmdAttach->click();
+
+    EXPECT_TRUE(heldWhileRunning);
+    EXPECT_TRUE(busyPointerShown);
+    EXPECT_FALSE(editorOpened);
+    EXPECT_TRUE(nested.refused);
+    // The refresh ran once and was read as if nothing had been clicked.
+    EXPECT_EQ(env.toolRuns().mid(2),
+              (QList<QStringList>{{u"query"_s}, {u"hdl_toc"_s, u"127.0.0.1"_s}}));
+    EXPECT_EQ(gameTitles().size(), 3);
+    EXPECT_EQ(ui().fmBrowse->title(), u"Browse, Backup, and Delete - 3 Games"_s);
+    EXPECT_TRUE(targetButtonsEnabled());
+    EXPECT_EQ(dialogs.messages(), QStringList{u"Unexpected error."_s});
+    // No option left against its layout, no address changed, no flag left set.
+    EXPECT_TRUE(ui().optLAN->isChecked());
+    EXPECT_FALSE(ui().optLocal->isChecked());
+    EXPECT_TRUE(ui().txtIP->isVisible());
+    EXPECT_FALSE(ui().cmbHD->isVisible());
+    EXPECT_EQ(ui().cmdAttach->text(), u"Refresh PS2"_s);
+    EXPECT_EQ(ui().txtIP->text(), u"127.0.0.1"_s);
+    EXPECT_EQ(ReadSetting(SettingKey::IP), configBefore);
+    EXPECT_FALSE(runState().hddQuery || runState().tocQuery);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // The window is usable afterwards: the controls are back and the next command runs.
+    EXPECT_FALSE(main().gateway().busy());
+    EXPECT_TRUE(ui().txtIP->isEnabled());
+    EXPECT_TRUE(ui().optLocal->isEnabled());
+    slowConsole(0);
+    ui().optLocal->click();
+    EXPECT_EQ(env.toolRuns().constLast(), QStringList{u"query"_s});
+    EXPECT_EQ(ui().cmdAttach->text(), u"Refresh HDD"_s);
+}
+
+TEST_F(ClicksDuringACommandTest, EnterInTheAddressBoxKeepsTheCaretThereForTheNextAddress) {
+    startWithConsole();
+    slowConsole(300);
+    main().activateWindow();
+    ui().txtIP->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+    ASSERT_TRUE(ui().txtIP->hasFocus());
+    bool focusLeftWhileHeld = false;
+    whileRunning(u"hdl_toc"_s, [&] { focusLeftWhileHeld = !ui().txtIP->hasFocus(); });
+    QTest::keyClick(ui().txtIP, Qt::Key_Return);
+    EXPECT_TRUE(focusLeftWhileHeld) << "a held box takes no keys";
+    EXPECT_EQ(gameTitles().size(), 3);
+    EXPECT_TRUE(ui().txtIP->hasFocus());
+}
+
+TEST_F(ClicksDuringACommandTest, ARenameAskedForWhileARefreshRunsSendsNothingAndKeepsTheTitle) {
+    startWithConsole();
+    ui().cmdAttach->click();
+    ASSERT_EQ(gameTitles().value(1), u"Ico"_s);
+    slowConsole(500);
+    whileRunning(u"hdl_toc"_s, [&] {
+        EXPECT_FALSE(main().gameListPanel().AfterLabelEdit(u"Ico"_s, u"Ico 2"_s));
+    });
+    dialogs.clear();
+    ui().cmdAttach->click();
+    EXPECT_EQ(dialogs.messages(), QStringList{u"Unexpected error."_s});
+    EXPECT_EQ(gameTitles().value(1), u"Ico"_s);
+    for (const QStringList& run : env.toolRuns()) {
+        EXPECT_NE(run.value(0), u"modify"_s);
+    }
+}

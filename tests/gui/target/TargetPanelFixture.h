@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QStringList>
+
+#include "support/ProgramFixture.h"
+#include "support/StandIn.h"
+
+namespace gantrel::test {
+
+using namespace Qt::StringLiterals;
+
+// The demo console's three games: a DVD with flags 1+3, a CD with flag 2, a DVD without flags.
+inline const QList<StandInGame> kThreeGames =
+    StandInState::Default().console(u"127.0.0.1"_s)->games;
+
+class TargetPanelFixture : public ProgramFixture {
+protected:
+    // A console at 127.0.0.1 with three games; local PS2 disks as given.
+    void startWith(StandInState world) {
+        world.save(env.statePath());
+        start();
+    }
+    void startWithConsole(const QStringList& ps2Disks = {u"hdd1:"_s}) {
+        StandInState world;
+        world.addConsole(u"127.0.0.1"_s, 8192, ConsoleState::Up, kThreeGames);
+        for (const QString& device : ps2Disks) {
+            world.addDisk(device, 76319, true, {kThreeGames[1]});
+        }
+        world.addDisk(u"hdd9:"_s, 152627, false);
+        startWith(world);
+    }
+
+    QStringList gameTitles() {
+        QStringList titles;
+        for (int row = 0; row < ui().lstHD->topLevelItemCount(); ++row) {
+            titles.append(ui().lstHD->topLevelItem(row)->text(0));
+        }
+        return titles;
+    }
+    QStringList row(int index) {
+        QStringList texts;
+        for (int column = 0; column < 5; ++column) {
+            texts.append(ui().lstHD->topLevelItem(index)->text(column));
+        }
+        return texts;
+    }
+    QStringList diskEntries() {
+        QStringList entries;
+        for (int i = 0; i < ui().cmbHD->count(); ++i) {
+            entries.append(ui().cmbHD->itemText(i));
+        }
+        return entries;
+    }
+    bool targetButtonsEnabled() {
+        return ui().cmdAddGame->isEnabled() && ui().cmdInstall->isEnabled() &&
+               ui().cmdBackupPC->isEnabled() && ui().cmdBackupPS2->isEnabled() &&
+               ui().cmdDelete->isEnabled();
+    }
+    bool anyTargetButtonEnabled() {
+        return ui().cmdAddGame->isEnabled() || ui().cmdInstall->isEnabled() ||
+               ui().cmdBackupPC->isEnabled() || ui().cmdBackupPS2->isEnabled() ||
+               ui().cmdBackupHDD->isEnabled() || ui().cmdDelete->isEnabled();
+    }
+};
+
+}  // namespace gantrel::test
