@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
+#include "interpret/ToolText.h"
+
 using namespace Qt::StringLiterals;
 
 namespace gantrel {
@@ -40,8 +42,9 @@ void ActivityView::flush() {
         return;
     }
     m_dirty = false;
-    // A NUL would end the text early in some views; show it as a replacement character.
-    QString text = m_pending;
+    // Terminal escapes (the newer tool's bold usage text) are shown as nothing; a NUL would end
+    // the text early in some views, so it shows as a replacement character.
+    QString text = RemoveTerminalEscapes(m_pending);
     text.replace(QChar(u'\0'), QChar(QChar::ReplacementCharacter));
     m_output.setPlainText(text);
     // The caret goes to the end, so the box shows the last line.

@@ -14,6 +14,7 @@
 
 #include "app/AppContext.h"
 #include "app/Settings.h"
+#include "app/PlainTextLabels.h"
 #include "app/WindowGeometry.h"
 #include "desktop/ProgramIcon.h"
 #include "desktop/TrayIcon.h"
@@ -78,6 +79,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(ProgramIcon());
     setFont(DesignFont());
+    ShowLabelsAsPlainText(*this);
     m_ui.txtOutput->setFont(OutputFont());
     // The output box is black with text in the window-background colour.
     QPalette outputColours = m_ui.txtOutput->palette();

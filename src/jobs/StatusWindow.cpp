@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "app/AppContext.h"
+#include "app/PlainTextLabels.h"
 #include "app/WindowGeometry.h"
 #include "desktop/ProgramIcon.h"
 
@@ -16,6 +17,7 @@ StatusWindow::StatusWindow(AppContext& context, QWidget* parent)
     m_ui.setupUi(this);
     setWindowIcon(ProgramIcon());
     setFont(DesignFont());
+    ShowLabelsAsPlainText(*this);
     SetFixedOuterSize(*this, kWidthTwips, kHeightTwips);
     // Labels and check boxes on light grey.
     const QList<QWidget*> onGrey = {m_ui.lblRemaining, m_ui.lblTask,        m_ui.lblJob,

@@ -1,6 +1,7 @@
 #include "settings/SettingsWindow.h"
 
 #include "app/AppContext.h"
+#include "app/PlainTextLabels.h"
 #include "app/WindowGeometry.h"
 #include "desktop/ProgramIcon.h"
 
@@ -14,6 +15,7 @@ SettingsWindow::SettingsWindow(AppContext& context, QWidget* parent)
     m_ui.setupUi(this);
     setWindowIcon(ProgramIcon());
     setFont(DesignFont());
+    ShowLabelsAsPlainText(*this);
     SetFixedOuterSize(*this, kWidthTwips, kHeightTwips);
     m_ui.TabStrip->addTab(u"HDL_Dump"_s);
     m_ui.TabStrip->addTab(u"GUI"_s);

@@ -166,6 +166,8 @@ TEST_F(ToolGatewayTest, AFailureIsReportedWithTheToolsLastLine) {
     const CommandResult result = gateway.HDL_Command(QStringList{u"hdl_toc"_s, u"/dev/sdb"_s});
     EXPECT_TRUE(result.failed());
     EXPECT_EQ(result.exitCode, 1);
-    // Standard error comes first; the last line printed is the one on standard output.
+    // Standard error comes first; the last line printed is the one on standard output, read
+    // without its escapes, while the interpreter gets every byte.
     EXPECT_EQ(result.lastLine, u"hdl_dump 0.9.2"_s);
+    EXPECT_TRUE(interpreted.join(QString()).contains(u"\x1b[1mhdl_dump"_s));
 }

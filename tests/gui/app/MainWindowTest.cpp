@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QSet>
 #include <QTimer>
@@ -162,6 +163,30 @@ TEST_F(MainWindowTest, OutputThatIsNotTextIsStillShownAsText) {
         .save(env.statePath());
     main().HDL_Execute(QStringList{u"modify"_s, u"127.0.0.1"_s, u"a"_s, u"b"_s});
     EXPECT_EQ(ui().txtOutput->toPlainText(), u"nul\uFFFDhere \uFFFD\uFFFD bad"_s);
+}
+
+TEST_F(MainWindowTest, TerminalEscapesAreShownAsNothing) {
+    // The newer tool's usage text is bold on and off, even into a pipe.
+    StandInState world = StandInState::Default();
+    world.setGeneration(u"0.9.2"_s);
+    world.save(env.statePath());
+    const CommandResult result = main().HDL_Command(QStringList{u"no_such_verb"_s});
+    const QString shown = ui().txtOutput->toPlainText();
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_FALSE(shown.contains(QChar(0x1B)));
+    EXPECT_FALSE(shown.contains(u"[1m"_s));
+    EXPECT_FALSE(shown.contains(u"[0m"_s));
+    EXPECT_EQ(result.exitCode, 100);
+    EXPECT_FALSE(result.lastLine.contains(QChar(0x1B)));
+}
+
+TEST_F(MainWindowTest, EveryLabelShowsItsTextAsTyped) {
+    for (QWidget* window : {static_cast<QWidget*>(&main()), static_cast<QWidget*>(&settings()),
+                            static_cast<QWidget*>(&status())}) {
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << qPrintable(label->objectName());
+        }
+    }
 }
 
 namespace {
