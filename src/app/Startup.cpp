@@ -26,6 +26,9 @@ ProgramWindows StartGantrel(AppContext& context) {
     windows.settings = std::make_unique<SettingsWindow>(context);
     windows.status = std::make_unique<StatusWindow>(context);
     windows.main->setSettingsWindow(windows.settings.get());
+    windows.settings->setProgramWindows(*windows.main, *windows.status);
+    // The Settings & Tools window's load keeps the windows on top before the first is shown.
+    windows.settings->ApplyStayOnTop(ReadSettingNumber(SettingKey::StayOnTop) == 1);
     windows.main->StartUp();
     return windows;
 }

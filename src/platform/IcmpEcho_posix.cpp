@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -32,8 +33,8 @@ constexpr quint8 kEchoRequest = 8;
 constexpr std::size_t kIcmpHeaderSize = 8;
 constexpr std::size_t kReceiveBufferSize = 2048;
 
-// Extra time the ping program gets beyond its own timeout to start and report.
-constexpr int kPingProgramGraceMs = 1500;
+// How long an ended ping program may take to be reaped.
+constexpr int kReapMs = 1000;
 
 // Each exchange gets its own sequence number, so concurrent callers never take each other's
 // replies on a raw socket, which sees every ICMP packet of the host.
@@ -224,6 +225,12 @@ int EchoWithPingProgram(quint32 address, const QByteArray& payload, int timeoutM
     }
     arguments << DottedAddress(address);
 
+    // The whole exchange keeps to the timeout, start included: a ping that has not reported
+    // by then is ended, so the window is never held longer than the check allows.
+    const QDeadlineTimer deadline(timeoutMs);
+    const auto left = [&deadline] {
+        return static_cast<int>(qMax<qint64>(0, deadline.remainingTime()));
+    };
     QProcess ping;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"LC_ALL"_s, u"C"_s);
@@ -231,14 +238,9 @@ int EchoWithPingProgram(quint32 address, const QByteArray& payload, int timeoutM
     ping.setStandardInputFile(QProcess::nullDevice());
     ping.setStandardErrorFile(QProcess::nullDevice());
     ping.start(program, arguments);
-    if (!ping.waitForStarted(kPingProgramGraceMs)) {
+    if (!ping.waitForStarted(left()) || !ping.waitForFinished(left())) {
         ping.kill();
-        ping.waitForFinished(kPingProgramGraceMs);
-        return -1;
-    }
-    if (!ping.waitForFinished(timeoutMs + kPingProgramGraceMs)) {
-        ping.kill();
-        ping.waitForFinished(kPingProgramGraceMs);
+        ping.waitForFinished(kReapMs);
         return -1;
     }
     if (ping.exitStatus() != QProcess::NormalExit || ping.exitCode() != 0) {

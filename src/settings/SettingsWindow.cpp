@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/PlainTextLabels.h"
+#include "app/Topmost.h"
 #include "app/WindowGeometry.h"
 #include "desktop/ProgramIcon.h"
 
@@ -26,6 +27,22 @@ SettingsWindow::SettingsWindow(AppContext& context, QWidget* parent)
     connect(m_ui.cmdExitNoSave, &QPushButton::clicked, this, &QWidget::hide);
     m_ui.cmdDefaults->setEnabled(false);
     ShowPage(0);
+}
+
+void SettingsWindow::setProgramWindows(QWidget& main, QWidget& status) {
+    m_main = &main;
+    m_status = &status;
+}
+
+void SettingsWindow::ApplyStayOnTop(bool onTop) {
+    const auto apply = onTop ? SetTopmost : ClearTopmost;
+    if (m_main != nullptr) {
+        apply(*m_main);
+    }
+    apply(*this);
+    if (m_status != nullptr && m_status->isVisible()) {
+        apply(*m_status);
+    }
 }
 
 void SettingsWindow::SelectFirstTab() {

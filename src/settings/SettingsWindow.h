@@ -23,11 +23,19 @@ public:
     // Shows the "HDL_Dump" page.
     void SelectFirstTab();
 
+    // The other windows that its options act on.
+    void setProgramWindows(QWidget& main, QWidget& status);
+    // "Keep GUI windows on top of other windows": the main window, this one and, while it is
+    // shown, the status window.
+    void ApplyStayOnTop(bool onTop);
+
 private:
     void ShowPage(int index);
 
     AppContext& m_context;
     Ui::frmSettings m_ui;
+    QWidget* m_main = nullptr;
+    QWidget* m_status = nullptr;
 };
 
 }  // namespace gantrel

@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <spawn.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QString>
 #include <QStringList>
 #include <cerrno>
@@ -349,3 +353,37 @@ TEST(PingHostTest, ConsoleNotFoundMessageText) {
 
 }  // namespace
 }  // namespace gantrel
+
+namespace gantrel::platform {
+
+// The system's ping is started as a program of its own: one that has not reported when the
+// echo's time is up is ended then, not awaited, and its late reply does not count.
+TEST(IcmpEchoTest, APingProgramThatDoesNotReportInTimeIsEnded) {
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QString pidFile = bin.filePath(u"pid"_s);
+    QFile ping(bin.filePath(u"ping"_s));
+    ASSERT_TRUE(ping.open(QIODevice::WriteOnly));
+    const QString sleep = QStandardPaths::findExecutable(u"sleep"_s);
+    ASSERT_FALSE(sleep.isEmpty());
+    ping.write("#!/bin/sh\necho $$ > '" + QFile::encodeName(pidFile) + "'\n'" +
+               QFile::encodeName(sleep) +
+               "' 1.5\necho '64 bytes from 127.0.0.1: icmp_seq=1 ttl=64 time=0.04 ms'\n");
+    ping.close();
+    ping.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()));
+    const int result =
+        SendIcmpEcho(kLoopback, QByteArrayLiteral("hello"), 500, EchoMethod::PingProgram);
+    qputenv("PATH", path);
+
+    EXPECT_EQ(result, -1);
+    QFile started(pidFile);
+    ASSERT_TRUE(started.open(QIODevice::ReadOnly)) << "the stand-in ping never ran";
+    const pid_t pid = started.readAll().trimmed().toInt();
+    ASSERT_GT(pid, 0);
+    EXPECT_NE(::kill(pid, 0), 0) << "the ping program was left running";
+}
+
+}  // namespace gantrel::platform

@@ -5,6 +5,8 @@
 #include "app/IniFile.h"
 #include "app/Settings.h"
 #include "app/WindowGeometry.h"
+#include "jobs/StatusWindow.h"
+#include "settings/SettingsWindow.h"
 #include "support/ProgramFixture.h"
 
 using namespace Qt::StringLiterals;
@@ -69,4 +71,39 @@ TEST_F(StartupTest, TheJobQueueFrameCoversTheUpperPart) {
     EXPECT_EQ(ui().lstHD->columnWidth(0), TwipsToPixels(1265));
     EXPECT_EQ(ui().lstJob->columnWidth(4), TwipsToPixels(1700));
     EXPECT_EQ(main().windowTitle(), u" Gantrel v1.0b by quenbry"_s);
+}
+
+TEST_F(StartupTest, StayOnTopKeepsTheWindowsAboveOthersFromTheStart) {
+    start();  // the defaults hold "StayOnTop" = "1"
+    const auto onTop = [](const QWidget& window) {
+        return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    };
+    EXPECT_TRUE(onTop(main()));
+    EXPECT_TRUE(onTop(settings()));
+    EXPECT_FALSE(onTop(status())) << "hidden: the job runner decides when it shows";
+    EXPECT_TRUE(main().isVisible());
+
+    // Changed while shown: the windows stay where they are and as they are.
+    status().show();
+    status().showMinimized();
+    const QPoint place = main().pos();
+    settings().ApplyStayOnTop(false);
+    EXPECT_FALSE(onTop(main()));
+    EXPECT_FALSE(onTop(settings()));
+    EXPECT_FALSE(onTop(status()));
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_FALSE(settings().isVisible());
+    EXPECT_TRUE(status().isMinimized());
+    EXPECT_EQ(main().pos(), place);
+    settings().ApplyStayOnTop(true);
+    EXPECT_TRUE(onTop(status()));
+    EXPECT_TRUE(status().isMinimized());
+    EXPECT_EQ(main().pos(), place);
+}
+
+TEST_F(StartupTest, WithoutStayOnTopNoWindowIsKeptOnTop) {
+    WriteSetting(SettingKey::StayOnTop, u"0"_s);
+    start();
+    EXPECT_FALSE(main().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(settings().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
