@@ -266,13 +266,17 @@ void WriteIniValue(const QString& section, const QString& key, const QString& va
         return;
     }
 
-    // Replaced in one step: the old file stays whole until the new one is complete.
+    // Replaced in one step: the old file stays whole until the new one is complete. Written
+    // without a buffer, so that a full disk or a file-size limit shows in the write itself
+    // (a buffered save can be committed although its last flush failed); any failure
+    // abandons the new file and keeps the old one.
     QSaveFile output(file);
     output.setDirectWriteFallback(false);
-    if (!output.open(QIODevice::WriteOnly)) {
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return;
     }
-    if (output.write(updated) != updated.size()) {
+    if (output.write(updated) != updated.size() || !output.flush() ||
+        output.error() != QFileDevice::NoError) {
         output.cancelWriting();
         return;
     }

@@ -103,6 +103,10 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
 
     connectNavigation();
     collectControls();
+    // Asked to end by the system or a terminal (a logout, kill, Ctrl+C): the exit steps, as
+    // Exit takes them, so that a running tool is interrupted rather than orphaned.
+    connect(&m_terminationRequests, &platform::TerminationRequests::requested, this,
+            &MainWindow::ExitProgram);
 
     // The window's load: the media types of the install panel, DVD-ROM chosen.
     m_ui.cmbType->addItems({u"CD-ROM"_s, u"DVD-ROM"_s});

@@ -11,6 +11,7 @@
 #include "exec/cStdIO.h"
 #include "interpret/InterpreterSink.h"
 #include "interpret/OutputInterpreter.h"
+#include "platform/ProgramSignals.h"
 #include "ui_MainWindow.h"
 
 class QAction;
@@ -127,6 +128,7 @@ private:
     std::unique_ptr<TargetPanel> m_target;
     std::unique_ptr<GameListPanel> m_games;
     SettingsWindow* m_settings = nullptr;
+    platform::TerminationRequests m_terminationRequests;
     std::function<void()> m_endProgram;
     int m_exitGraceMs = cStdIO::kDefaultExitGraceMs;
 };

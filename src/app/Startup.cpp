@@ -8,6 +8,7 @@
 #include "app/QtDialogService.h"
 #include "app/Settings.h"
 #include "jobs/StatusWindow.h"
+#include "platform/ProgramSignals.h"
 #include "settings/SettingsWindow.h"
 
 namespace gantrel {
@@ -34,6 +35,7 @@ ProgramWindows StartGantrel(AppContext& context) {
 }
 
 int Main(int argc, char** argv) {
+    platform::IgnoreFileSizeLimitSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gantrel"));
     // Hiding the main window to the tray must not end the program; only its exit steps do.
