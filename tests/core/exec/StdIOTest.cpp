@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTimer>
@@ -178,4 +180,47 @@ TEST_F(StdIOTest, TheEndOfRunCheckComesAfterTheLastChunk) {
     runner.ExecuteCommand(toolLine({u"extract"_s, u"a"_s, u"b"_s, u"c"_s}));
     EXPECT_EQ(chunksAtCheck, 1);
     EXPECT_EQ(drained.count(), 1);
+}
+
+namespace {
+
+// Whether the process has ended (a zombie that nobody reaps has ended too).
+bool ProcessEnded(qint64 pid) {
+    QFile stat(u"/proc/%1/stat"_s.arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return true;
+    }
+    const QByteArray fields = stat.readAll();
+    const qsizetype afterName = fields.lastIndexOf(')');
+    return afterName < 0 || fields.mid(afterName + 2, 1) == "Z";
+}
+
+}  // namespace
+
+// The program killed outright, with no exit steps at all, while the tool writes a game: the
+// tool still gets the interrupt, stops cleanly and removes its half-made game.
+TEST_F(StdIOTest, AToolWhoseProgramIsKilledStillStopsCleanly) {
+    StandInState world = StandInState::Default();
+    world.addImage(u"/games/slow.iso"_s,
+                   {.startup = u"SLUS_200.02"_s, .label = u"SLOW"_s, .sizeKB = 1048576});
+    world.setProgress({.reportsPerSecond = 20, .durationMs = 60000, .flushIntervalMs = 0});
+    world.save(env.statePath());
+
+    QProcess program;
+    program.setProgram(QStringLiteral(GANTREL_TEST_CHILD_PATH));
+    program.setArguments({u"run-tool"_s, env.toolPath(), u"inject_dvd"_s, u"127.0.0.1"_s,
+                          u"Slow Game"_s, u"/games/slow.iso"_s});
+    program.start();
+    ASSERT_TRUE(WaitUntil([&] { return program.canReadLine(); }, 20000));
+    const QByteArray told = program.readLine().trimmed();
+    ASSERT_TRUE(told.startsWith("running ")) << told.toStdString();
+    const qint64 tool = told.mid(8).toLongLong();
+    ASSERT_GT(tool, 0);
+    ASSERT_TRUE(StandInState::Load(env.statePath()).game(u"127.0.0.1"_s, u"Slow Game"_s));
+
+    program.kill();
+    ASSERT_TRUE(program.waitForFinished(5000));
+    EXPECT_TRUE(WaitUntil([&] { return ProcessEnded(tool); }, 20000)) << "the tool ran on";
+    EXPECT_FALSE(StandInState::Load(env.statePath()).game(u"127.0.0.1"_s, u"Slow Game"_s))
+        << "the half-made game was left on the disk";
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <csignal>
 #include <QLabel>
 #include <QMenu>
 #include <QSet>
@@ -237,3 +238,51 @@ TEST_F(ExitTest, ATransferStillRunningIsInterruptedNotLeftBehind) {
     EXPECT_TRUE(ui().txtOutput->toPlainText().contains(u"Interrupted."_s))
         << "the tool stopped the way Ctrl+C stops it";
 }
+
+namespace {
+
+// The system or a terminal asks the program to end while the tool writes a game to the disk.
+class EndedBySignalTest : public test::ProgramFixture, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        StandInState world = StandInState::Default();
+        world.addImage(u"/games/slow.iso"_s,
+                       {.startup = u"SLUS_200.02"_s, .label = u"SLOW"_s, .sizeKB = 1048576});
+        world.setProgress({.reportsPerSecond = 20, .durationMs = 60000, .flushIntervalMs = 0});
+        world.save(env.statePath());
+        start();
+    }
+};
+
+}  // namespace
+
+TEST_P(EndedBySignalTest, TheToolIsInterruptedAndRemovesItsHalfMadeGame) {
+    bool asked = false;
+    QObject::connect(&main().StdIO(), &cStdIO::GotData, &main(), [&] {
+        if (!asked) {
+            asked = true;
+            ASSERT_TRUE(StandInState::Load(env.statePath())
+                            .game(u"127.0.0.1"_s, u"Slow Game"_s)
+                            .has_value())
+                << "the tool has begun the game";
+            ::raise(GetParam());
+        }
+    });
+    main().HDL_Command(
+        QStringList{u"inject_dvd"_s, u"127.0.0.1"_s, u"Slow Game"_s, u"/games/slow.iso"_s});
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(programEnded, 1) << "the exit steps ran";
+    EXPECT_EQ(main().StdIO().pendingProcessCount(), 0) << "no tool is left running";
+    EXPECT_FALSE(StandInState::Load(env.statePath())
+                     .game(u"127.0.0.1"_s, u"Slow Game"_s)
+                     .has_value())
+        << "the interrupted tool removed what it had half written";
+    EXPECT_EQ(env.toolVerbs(), QStringList{u"inject_dvd"_s});
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignalTest, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == SIGTERM  ? "SIGTERM"
+                                                : info.param == SIGHUP ? "SIGHUP"
+                                                                       : "SIGINT");
+                         });
