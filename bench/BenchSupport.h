@@ -25,6 +25,11 @@ double RunStandInAlone(const QStringList& arguments, Discard discard);
 
 double Median(QList<double> values);
 
+// The most memory this process has held since the last reset (Linux: VmHWM), in MB; -1 where
+// it cannot be read.
+void ResetPeakMemory();
+double PeakMemoryMB();
+
 // Prints one figure line: name, value, limit, and whether it holds.
 void Report(const QString& name, double value, double limit, bool lowerIsBetter = true);
 

@@ -106,11 +106,28 @@ void FloodFigures(Program& program, qint64 bytes, int rounds) {
            Median(through) / Median(alone), 2.0);
 }
 
+// A tool that prints without end and never ends its line: what the program holds stays within
+// a few megabytes of what it held before.
+void UnbrokenFloodFigures(Program& program, qint64 bytes) {
+    StandInState world;
+    world.addScript({.verb = u"extract"_s, .flood = bytes, .floodUnbroken = true});
+    world.save(program.env.statePath());
+    const QStringList arguments = {u"extract"_s, u"127.0.0.1"_s, u"Flood"_s, u"/bench/out.iso"_s};
+    ResetPeakMemory();
+    const double before = PeakMemoryMB();
+    const Measurement m = Measure([&] { program.main().HDL_Command(arguments); });
+    const double growth = PeakMemoryMB() - before;
+    std::printf("unbroken flood of %lld MB through Gantrel: %.3f s, peak memory %+.1f MB\n",
+                static_cast<long long>(bytes >> 20), m.wallSeconds, growth);
+    Report(u"memory: peak growth in MB while a tool prints one endless line"_s, growth, 64.0);
+}
+
 }  // namespace
 
 void RunSpineBench(bool quick) {
     Program program;
     std::printf("== runner, interpreter and activity view ==\n");
+    UnbrokenFloodFigures(program, quick ? 128LL << 20 : 512LL << 20);
     FloodFigures(program, 50LL << 20, quick ? 3 : 7);
     TransferFigures(program, quick ? 3000 : 10000, 1000, quick ? 1 : 3);
     TransferFigures(program, quick ? 3000 : 10000, 0, quick ? 1 : 3);

@@ -22,6 +22,18 @@ void ToolOutputAssembler::append(const QString& piece, const QString& verb) {
     if (!m_whole) {
         deliverRecords();
     }
+    deliverOverflow();
+}
+
+void ToolOutputAssembler::deliverOverflow() {
+    while (m_pending.size() > kMaxHeld) {
+        const QString part = m_pending.left(kMaxHeld);
+        m_pending.remove(0, kMaxHeld);
+        m_scanned = qMax<qsizetype>(0, m_scanned - kMaxHeld);
+        if (m_whole || !m_matters || m_matters(part)) {
+            m_deliver(part);
+        }
+    }
 }
 
 namespace {

@@ -11,8 +11,15 @@ namespace gantrel {
 // a listing answer (query, hdl_toc, cdvd_info) whole once the tool has ended, and any other
 // output one record at a time, a record ending at CR or at LF, its unfinished rest carried to
 // the next piece.
+//
+// Whatever the tool prints, at most kMaxHeld characters are held: text that reaches the bound
+// without its end (an answer larger than any real one, a line that never ends) is passed on
+// in parts of that size.
 class ToolOutputAssembler {
 public:
+    // Far beyond any real answer (a disk of 5,000 games lists in about half a million).
+    static constexpr qsizetype kMaxHeld = qsizetype(4) << 20;
+
     using Deliver = std::function<void(QStringView unit)>;
     // Whether any record of these complete records could mean anything to the reader: when it
     // answers no, they are passed over in one step. Output can arrive far faster than it can be
@@ -30,8 +37,13 @@ public:
     // The run has ended: what is left goes out.
     void finish();
 
+    // How much text is held for the unit not yet complete.
+    qsizetype held() const { return m_pending.size(); }
+
 private:
     void deliverRecords();
+    // Passes on parts of kMaxHeld while more than that is held.
+    void deliverOverflow();
 
     Deliver m_deliver;
     Matters m_matters;

@@ -128,6 +128,9 @@ int Tool::runScript(const Script& script) {
             // Ordinary text lines, as fast as the pipe takes them, in large writes.
             const QByteArray end = m_windows ? "\r\n" : "\n";
             QByteArray block;
+            if (script.floodUnbroken) {
+                block = QByteArray(65536, 'x');
+            }
             for (int line = 0; block.size() < 65536; ++line) {
                 block += Format(
                              "%06d flood line of the stand-in: "

@@ -145,6 +145,7 @@ constexpr Field<Script> kScriptFields[] = {
     {"hang"_L1, &Script::hang, Put::WhenSet},
     {"sleepMs"_L1, &Script::sleepMs, Put::WhenSet},
     {"flood"_L1, &Script::flood, Put::WhenSet},
+    {"floodUnbroken"_L1, &Script::floodUnbroken, Put::WhenSet},
     {"passThrough"_L1, &Script::passThrough, Put::WhenSet},
 };
 

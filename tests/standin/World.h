@@ -86,6 +86,7 @@ struct Script {
     bool hang = false;         // after the output, wait until interrupted: then "Interrupted.", 109
     int sleepMs = 0;           // before the exit
     qint64 flood = 0;          // bytes of plain text lines written as fast as possible
+    bool floodUnbroken = false;  // the flood as one line that never ends
     bool passThrough = false;  // after the scripted output, answer the verb as usual
 };
 

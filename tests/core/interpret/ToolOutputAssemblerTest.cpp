@@ -70,3 +70,28 @@ TEST(ToolOutputAssembler, EachRunStartsAfresh) {
     assembler.finish();
     EXPECT_EQ(units, (QStringList{u"unfinished"_s, u"whole\nanswer"_s}));
 }
+
+// A tool that prints without end and without a line end: what is held stays bounded, and
+// every character is still passed on, in parts.
+TEST(ToolOutputAssembler, WhatIsHeldStaysBoundedWhateverTheToolPrints) {
+    const QString piece(4096, u'x');  // the runner's largest chunk
+    constexpr int kPieces = 8192;     // 32 Mi characters
+    for (const QString& verb : {u"inject_dvd"_s, u"hdl_toc"_s}) {
+        qsizetype passedOn = 0;
+        qsizetype largest = 0;
+        ToolOutputAssembler assembler([&](QStringView unit) {
+            passedOn += unit.size();
+            largest = qMax(largest, unit.size());
+        });
+        qsizetype mostHeld = 0;
+        for (int i = 0; i < kPieces; ++i) {
+            assembler.append(piece, verb);
+            mostHeld = qMax(mostHeld, assembler.held());
+        }
+        assembler.finish();
+        EXPECT_LE(mostHeld, ToolOutputAssembler::kMaxHeld) << qPrintable(verb);
+        EXPECT_LE(largest, ToolOutputAssembler::kMaxHeld) << qPrintable(verb);
+        EXPECT_EQ(passedOn, qsizetype(kPieces) * piece.size()) << qPrintable(verb);
+        EXPECT_EQ(assembler.held(), 0);
+    }
+}
