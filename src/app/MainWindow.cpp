@@ -13,8 +13,8 @@
 #include <cstdlib>
 
 #include "app/AppContext.h"
-#include "app/Settings.h"
 #include "app/PlainTextLabels.h"
+#include "app/Settings.h"
 #include "app/WindowGeometry.h"
 #include "desktop/ProgramIcon.h"
 #include "desktop/TrayIcon.h"

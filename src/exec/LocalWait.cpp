@@ -1,6 +1,5 @@
 #include "exec/LocalWait.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -51,10 +50,6 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs, int pollMs) {
         wait.waitForWake(left < 0 ? -1 : static_cast<int>(left));
     }
     return true;
-}
-
-void YieldToEventLoop() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 }  // namespace gantrel

@@ -31,7 +31,4 @@ private:
 // every `pollMs`. Returns whether `done()` held.
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs = -1, int pollMs = 10);
 
-// One pass of the event loop for events already waiting, without sleeping.
-void YieldToEventLoop();
-
 }  // namespace gantrel

@@ -110,10 +110,9 @@ bool GameListPanel::AfterLabelEdit(const QString& oldTitle, const QString& newTi
     }
     // The rename runs once the edit has been committed and the editor has closed: the refresh
     // after it rebuilds the list the editor belongs to.
-    QTimer::singleShot(0, this,
-                       [this, oldTitle, newTitle, edited = QPersistentModelIndex(row)] {
-                           Rename(oldTitle, newTitle, edited);
-                       });
+    QTimer::singleShot(0, this, [this, oldTitle, newTitle, edited = QPersistentModelIndex(row)] {
+        Rename(oldTitle, newTitle, edited);
+    });
     return true;
 }
 
@@ -136,8 +135,8 @@ void GameListPanel::Rename(const QString& oldTitle, const QString& newTitle,
     // The tool takes a title that differs only in case for the same one and changes nothing.
     const bool sameTitle = oldTitle.compare(newTitle, Qt::CaseInsensitive) == 0;
     if (result.failed() && !sameTitle) {
-        m_window.context().dialogs.warning(ToolFailedMessage(
-            u"rename \""_s + oldTitle + u"\" to \""_s + newTitle + u'"', result));
+        m_window.context().dialogs.warning(
+            ToolFailedMessage(u"rename \""_s + oldTitle + u"\" to \""_s + newTitle + u'"', result));
     }
 }
 

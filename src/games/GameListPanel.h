@@ -47,8 +47,7 @@ public:
     bool TitlesEditable() const;
 
 private:
-    void Rename(const QString& oldTitle, const QString& newTitle,
-                const QPersistentModelIndex& row);
+    void Rename(const QString& oldTitle, const QString& newTitle, const QPersistentModelIndex& row);
 
     MainWindow& m_window;
     TargetPanel& m_target;

@@ -29,8 +29,8 @@ TargetPanel::TargetPanel(MainWindow& window) : m_window(window), m_ui(window.ui(
     const QRect area = m_ui.fmTargetKind->geometry().united(m_ui.fmTargetDevice->geometry());
     m_targetHold = new QWidget(m_ui.fmMain);
     m_targetHold->setGeometry(area);
-    for (QWidget* frame : {static_cast<QWidget*>(m_ui.fmTargetKind),
-                           static_cast<QWidget*>(m_ui.fmTargetDevice)}) {
+    for (QWidget* frame :
+         {static_cast<QWidget*>(m_ui.fmTargetKind), static_cast<QWidget*>(m_ui.fmTargetDevice)}) {
         const QPoint at = frame->pos() - area.topLeft();
         frame->setParent(m_targetHold);
         frame->move(at);
@@ -286,8 +286,7 @@ void TargetPanel::Refresh(ToolSession& session) {
 void TargetPanel::PowerOff() {
     ToolSession session = m_window.gateway().Begin();
     if (!session) {
-        m_window.context().dialogs.message(
-            {ToolGateway::BusyMessage(), MessageIcon::Critical});
+        m_window.context().dialogs.message({ToolGateway::BusyMessage(), MessageIcon::Critical});
         return;
     }
     const QString address = m_ui.txtIP->text();

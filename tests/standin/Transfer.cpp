@@ -148,6 +148,7 @@ int Tool::runScript(const Script& script) {
     }
 
     if (script.passThrough) {
+        SleepMs(script.sleepMs);  // a slow answer
         return dispatch();
     }
     if (script.hang) {

@@ -82,12 +82,12 @@ struct Script {
     int pieceSize = 0;                  // or pieces of a fixed size
     int pauseMs = 0;                    // between two pieces
     int exitCode = 0;
-    bool silent = false;       // print nothing at all
-    bool hang = false;         // after the output, wait until interrupted: then "Interrupted.", 109
-    int sleepMs = 0;           // before the exit
-    qint64 flood = 0;          // bytes of plain text lines written as fast as possible
+    bool silent = false;  // print nothing at all
+    bool hang = false;    // after the output, wait until interrupted: then "Interrupted.", 109
+    int sleepMs = 0;      // before the exit; with passThrough before the answer
+    qint64 flood = 0;     // bytes of plain text lines written as fast as possible
     bool floodUnbroken = false;  // the flood as one line that never ends
-    bool passThrough = false;  // after the scripted output, answer the verb as usual
+    bool passThrough = false;    // after the scripted output, answer the verb as usual
 };
 
 struct State {

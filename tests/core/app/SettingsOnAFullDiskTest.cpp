@@ -105,9 +105,9 @@ TEST_F(SettingsOnAFullDiskTest, AFullFileSystemLeavesTheOldFileWhole) {
         u"cp \"$1/config.cfg\" \"$4\" || exit 1\n"
         u"ls -A \"$1\" > \"$4.files\"\n"_s;
     QProcess run;
-    run.start(unshare, {u"--mount"_s, u"--propagation"_s, u"private"_s, u"sh"_s, u"-c"_s, script,
-                        u"sh"_s, small.path(), config, QStringLiteral(GANTREL_TEST_CHILD_PATH),
-                        copy});
+    run.start(unshare,
+              {u"--mount"_s, u"--propagation"_s, u"private"_s, u"sh"_s, u"-c"_s, script, u"sh"_s,
+               small.path(), config, QStringLiteral(GANTREL_TEST_CHILD_PATH), copy});
     ASSERT_TRUE(run.waitForFinished(30000));
     if (run.exitCode() == 77 || (run.exitCode() != 0 && !QFile::exists(copy))) {
         GTEST_SKIP() << "a small file system cannot be made here: "

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <csignal>
 #include <QLabel>
 #include <QMenu>
 #include <QSet>
 #include <QTimer>
+#include <csignal>
 
 #include "app/ControlLock.h"
 #include "app/Settings.h"
@@ -273,9 +273,8 @@ TEST_P(EndedBySignalTest, TheToolIsInterruptedAndRemovesItsHalfMadeGame) {
     EXPECT_TRUE(asked);
     EXPECT_EQ(programEnded, 1) << "the exit steps ran";
     EXPECT_EQ(main().StdIO().pendingProcessCount(), 0) << "no tool is left running";
-    EXPECT_FALSE(StandInState::Load(env.statePath())
-                     .game(u"127.0.0.1"_s, u"Slow Game"_s)
-                     .has_value())
+    EXPECT_FALSE(
+        StandInState::Load(env.statePath()).game(u"127.0.0.1"_s, u"Slow Game"_s).has_value())
         << "the interrupted tool removed what it had half written";
     EXPECT_EQ(env.toolVerbs(), QStringList{u"inject_dvd"_s});
 }

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "exec/LocalWait.h"
 #include "app/AppPaths.h"
+#include "exec/LocalWait.h"
 #include "games/GameListPanel.h"
 #include "support/ProgramFixture.h"
 #include "support/StandIn.h"
@@ -142,8 +142,8 @@ TEST_F(GameListPanelTest, TitlesAreShownAndSentExactlyAsTheToolPrintsThem) {
                                u"A Much Longer Name That Runs To Sixty-Four Characters In All.!"_s};
     StandInState world = StandInState::Load(env.statePath());
     for (const QString& name : names) {
-        world.console(u"127.0.0.1"_s)->games.append(
-            {.name = name, .sizeKB = 1024, .startup = u"SLUS_000.01"_s});
+        world.console(u"127.0.0.1"_s)
+            ->games.append({.name = name, .sizeKB = 1024, .startup = u"SLUS_000.01"_s});
     }
     world.save(env.statePath());
     ui().cmdAttach->click();

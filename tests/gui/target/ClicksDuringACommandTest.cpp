@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "app/Settings.h"
-#include "games/GameListPanel.h"
 #include "exec/LocalWait.h"
+#include "games/GameListPanel.h"
 #include "gui/target/TargetPanelFixture.h"
 #include "target/TargetPanel.h"
 
@@ -144,3 +144,85 @@ TEST_F(ClicksDuringACommandTest, ARenameAskedForWhileARefreshRunsSendsNothingAnd
         EXPECT_NE(run.value(0), u"modify"_s);
     }
 }
+
+namespace {
+
+// Each command of the target frame and of the game list, and what its tool is asked: while
+// that tool runs, every other command is tried, and none may start or change anything.
+struct FrameCommand {
+    const char* name;
+    QString verb;                           // the run during which the clicks come
+    std::function<void(MainWindow&)> give;  // gives the command as the user does
+    QList<QStringList> runs;                // what the tool is asked, in all
+};
+
+class EveryCommandTest : public ClicksDuringACommandTest,
+                         public ::testing::WithParamInterface<FrameCommand> {};
+
+}  // namespace
+
+TEST_P(EveryCommandTest, HoldsTheToolAndTheTargetWhileItRuns) {
+    const FrameCommand& command = GetParam();
+    startWithConsole();
+    ui().cmdAttach->click();
+    ASSERT_EQ(gameTitles().size(), 3);
+    StandInState world = StandInState::Load(env.statePath());
+    world.console(u"127.0.0.1"_s)->delayMs = 400;
+    world.scripts = {{.verb = u"query"_s, .sleepMs = 400, .passThrough = true}};
+    world.save(env.statePath());
+    const qsizetype before = env.toolRuns().size();
+
+    bool tried = false;
+    whileRunning(command.verb, [&] {
+        tried = true;
+        ui().cmdAttach->click();
+        QTest::keyClick(ui().txtIP, Qt::Key_Return);
+        QTest::keyClicks(ui().txtIP, u"1"_s);
+        ui().optLocal->click();
+        ui().optLAN->click();
+        ui().cmdShutdownPS2->click();
+        main().targetPanel().Refresh();
+        main().gameListPanel().AfterLabelEdit(u"Ico"_s, u"Ico 2"_s);
+        EXPECT_TRUE(main().HDL_Command(QStringList{u"query"_s}).refused);
+    });
+    command.give(main());
+
+    EXPECT_TRUE(tried);
+    EXPECT_EQ(env.toolRuns().mid(before), command.runs);
+    EXPECT_EQ(ui().txtIP->text(), u"127.0.0.1"_s);
+    EXPECT_FALSE(main().gateway().busy());
+    EXPECT_TRUE(ui().txtIP->isEnabled() || ui().cmbHD->isEnabled());
+    EXPECT_FALSE(runState().hddQuery || runState().tocQuery);
+    for (const QString& message : dialogs.messages()) {
+        EXPECT_EQ(message, u"Unexpected error."_s) << "only the refusals of what was tried";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClicksDuringACommand, EveryCommandTest,
+    ::testing::Values(FrameCommand{"ChooseTheLocalDisk",
+                                   u"query"_s,
+                                   [](MainWindow& window) { window.ui().optLocal->click(); },
+                                   {{u"query"_s}}},
+                      FrameCommand{"PowerOff",
+                                   u"poweroff"_s,
+                                   [](MainWindow& window) { window.ui().cmdShutdownPS2->click(); },
+                                   {{u"poweroff"_s, u"127.0.0.1"_s}}},
+                      FrameCommand{"Rename",
+                                   u"modify"_s,
+                                   [](MainWindow& window) {
+                                       // The rename starts once the edit is over and holds the tool
+                                       // till its refresh has ended.
+                                       int released = 0;
+                                       QObject::connect(
+                                           &window.gateway(), &ToolGateway::busyChanged, &window,
+                                           [&released](bool busy) { released += !busy; });
+                                       window.gameListPanel().AfterLabelEdit(u"Ico"_s, u"Ico 2"_s);
+                                       WaitUntil([&released] { return released > 0; }, 10000);
+                                   },
+                                   {{u"modify"_s, u"127.0.0.1"_s, u"Ico"_s, u"Ico 2"_s},
+                                    {u"query"_s},
+                                    {u"hdl_toc"_s, u"127.0.0.1"_s}}}),
+    [](const ::testing::TestParamInfo<FrameCommand>& info) {
+        return std::string(info.param.name);
+    });

@@ -299,23 +299,30 @@ TEST_F(TargetPanelTest, AFailureNoMessageNamesIsQuotedInTheToolsWords) {
         int exitCode;
         QString message;
     } cases[] = {
-        {"0000000d (13): Permission denied\n", {}, 1,
+        {"0000000d (13): Permission denied\n",
+         {},
+         1,
          ToolFileName() + u" could not read hdd1:: 0000000d (13): Permission denied"_s},
-        {"00000015 (21): Is a directory\n", {}, 1,
+        {"00000015 (21): Is a directory\n",
+         {},
+         1,
          ToolFileName() + u" could not read hdd1:: 00000015 (21): Is a directory"_s},
-        {"Input or output is unsupported.\n", {}, 114,
+        {"Input or output is unsupported.\n",
+         {},
+         114,
          ToolFileName() + u" could not read hdd1:: Input or output is unsupported."_s},
         // A table begun, then a failure: nothing of it is listed.
         {{},
          "type     size flags           startup      name\r\n"
          "CD   655360KB               2 SCUS_971.13  Ico\r\n"
          "hdd1: 00000005 (5): Input/output error\r\n",
-         1, ToolFileName() + u" could not read hdd1:: hdd1: 00000005 (5): Input/output error"_s},
+         1,
+         ToolFileName() + u" could not read hdd1:: hdd1: 00000005 (5): Input/output error"_s},
     };
     for (const auto& c : cases) {
         StandInState world = StandInState::Load(env.statePath());
-        world.scripts = {{.verb = u"hdl_toc"_s, .out = c.out, .err = c.err,
-                          .exitCode = c.exitCode}};
+        world.scripts = {
+            {.verb = u"hdl_toc"_s, .out = c.out, .err = c.err, .exitCode = c.exitCode}};
         world.save(env.statePath());
         dialogs.clear();
         ui().cmdAttach->click();
