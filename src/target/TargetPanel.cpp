@@ -1,6 +1,7 @@
 #include "target/TargetPanel.h"
 
 #include <QAction>
+#include <limits>
 
 #include "app/AppContext.h"
 #include "app/AppPaths.h"
@@ -37,6 +38,8 @@ TargetPanel::TargetPanel(MainWindow& window) : m_window(window), m_ui(window.ui(
         frame->show();
     }
     m_targetHold->show();
+    // The address is free text without a length limit; Qt's line edit would stop at 32767.
+    m_ui.txtIP->setMaxLength(std::numeric_limits<int>::max());
 
     connect(m_ui.optLAN, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked) {

@@ -73,6 +73,14 @@ TEST_F(TargetPanelTest, AddressesThatCannotBeAConsoleAreNeverSentAnything) {
         EXPECT_FALSE(ui().cmdInstall->isEnabled());
         EXPECT_EQ(main().cursor().shape(), Qt::ArrowCursor);
     }
+    // Markup and very long text are kept and shown as typed.
+    for (const QString& address : {u"<b>10.0.0.1</b>"_s, QString(40000, u'9')}) {
+        ui().txtIP->setText(address);
+        EXPECT_EQ(ui().txtIP->text(), address);
+        dialogs.clear();
+        ui().cmdAttach->click();
+        EXPECT_EQ(dialogs.messages(), QStringList{ConsoleNotFoundMessage(address)});
+    }
     ui().txtIP->clear();
     dialogs.clear();
     const qsizetype runs = env.toolRuns().size();
