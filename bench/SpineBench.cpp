@@ -8,7 +8,7 @@
 
 #include "BenchSupport.h"
 #include "app/MainWindow.h"
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "support/ProgramFixture.h"
 #include "support/StandIn.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/JobList.h"
 #include "interpret/RunState.h"
-#include "jobs/JobList.h"
 
 namespace gantrel {
 

@@ -13,10 +13,10 @@
 #include <cstdlib>
 
 #include "app/AppContext.h"
-#include "app/PlainTextLabels.h"
-#include "app/Settings.h"
-#include "app/WindowGeometry.h"
-#include "desktop/ProgramIcon.h"
+#include "base/PlainTextLabels.h"
+#include "base/ProgramIcon.h"
+#include "base/Settings.h"
+#include "base/WindowGeometry.h"
 #include "desktop/TrayIcon.h"
 #include "exec/CommandLine.h"
 #include "games/GameListPanel.h"
@@ -74,6 +74,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
           m_stdIO, context.dialogs, m_activity,
           [this](QStringView chunk) { m_interpreter.InterpretToolOutput(chunk); },
           [this](QStringView records) { return m_interpreter.MayActOn(records); }),
+      m_features{context.dialogs, m_gateway, context.runState, context.jobs, m_interpreter},
       m_endProgram(EndProgramNow) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -97,8 +98,14 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     createMenus();
     m_tray = std::make_unique<TrayIcon>(*this, *m_mnuSystray);
     connect(m_tray.get(), &TrayIcon::doubleClicked, this, &MainWindow::ShowFromTray);
-    m_target = std::make_unique<TargetPanel>(*this);
-    m_games = std::make_unique<GameListPanel>(*this, *m_target);
+    m_target = std::make_unique<TargetPanel>(m_features, m_ui, m_mnuHDD);
+    m_games = std::make_unique<GameListPanel>(m_features, m_ui, *m_target);
+    // What the target frame discards the game list forgets; what the list shows the target
+    // frame's refresh learns of.
+    connect(m_target.get(), &TargetPanel::contentsDiscarded, m_games.get(),
+            &GameListPanel::ClearGames);
+    connect(m_games.get(), &GameListPanel::gameTableShown, m_target.get(),
+            &TargetPanel::NoteGameTableShown);
     m_ui.lstJob->setModel(&m_context.jobs);
 
     connectNavigation();
@@ -297,8 +304,7 @@ void MainWindow::ExitProgram() {
         const QString address = m_ui.txtIP->text();
         if (PingHost(address) != -1) {
             // Straight on the runner: a busy runner refuses it, and the program ends anyway.
-            m_stdIO.ExecuteCommand(
-                ToolGateway::ToolCommandLine(JoinArguments({u"poweroff"_s, address})));
+            m_stdIO.ExecuteCommand(ToolPath(), {u"poweroff"_s, address});
         }
     }
     m_tray->RemoveTrayIcon();

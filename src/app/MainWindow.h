@@ -6,7 +6,8 @@
 #include <memory>
 
 #include "app/ActivityView.h"
-#include "app/ControlLock.h"
+#include "base/ControlLock.h"
+#include "base/FeatureContext.h"
 #include "exec/ToolGateway.h"
 #include "exec/cStdIO.h"
 #include "interpret/InterpreterSink.h"
@@ -40,6 +41,8 @@ public:
 
     Ui::frmMain& ui() { return m_ui; }
     AppContext& context() { return m_context; }
+    // The services every feature gets from the composition.
+    FeatureContext& features() { return m_features; }
     cStdIO& StdIO() { return m_stdIO; }
     ToolGateway& gateway() { return m_gateway; }
     ActivityView& activityView() { return m_activity; }
@@ -123,6 +126,7 @@ private:
     OutputInterpreter m_interpreter;
     ActivityView m_activity;
     ToolGateway m_gateway;
+    FeatureContext m_features;
     ControlLock m_lock;
     std::unique_ptr<TrayIcon> m_tray;
     std::unique_ptr<TargetPanel> m_target;

@@ -3,10 +3,10 @@
 #include <QApplication>
 
 #include "app/AppContext.h"
-#include "app/AppPaths.h"
 #include "app/MainWindow.h"
-#include "app/QtDialogService.h"
-#include "app/Settings.h"
+#include "base/AppPaths.h"
+#include "base/QtDialogService.h"
+#include "base/Settings.h"
 #include "jobs/StatusWindow.h"
 #include "platform/ProgramSignals.h"
 #include "settings/SettingsWindow.h"
@@ -24,8 +24,8 @@ ProgramWindows StartGantrel(AppContext& context) {
     }
     ProgramWindows windows;
     windows.main = std::make_unique<MainWindow>(context);
-    windows.settings = std::make_unique<SettingsWindow>(context);
-    windows.status = std::make_unique<StatusWindow>(context);
+    windows.settings = std::make_unique<SettingsWindow>(windows.main->features());
+    windows.status = std::make_unique<StatusWindow>(windows.main->features());
     windows.main->setSettingsWindow(windows.settings.get());
     windows.settings->setProgramWindows(*windows.main, *windows.status);
     // The Settings & Tools window's load keeps the windows on top before the first is shown.

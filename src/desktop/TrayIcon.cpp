@@ -4,7 +4,7 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
-#include "desktop/ProgramIcon.h"
+#include "base/ProgramIcon.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "exec/ToolGateway.h"
 
-#include "app/AppPaths.h"
-#include "app/DialogService.h"
+#include "base/AppPaths.h"
+#include "base/DialogService.h"
 #include "exec/CommandLine.h"
 #include "exec/LocalWait.h"
 #include "exec/cStdIO.h"
@@ -46,25 +46,19 @@ void ToolGateway::Session::end() {
 }
 
 CommandResult ToolGateway::Session::HDL_Command(const QStringList& arguments) {
-    return HDL_Command(JoinArguments(arguments));
+    return m_gateway != nullptr ? m_gateway->command(arguments) : Refused();
 }
 
-CommandResult ToolGateway::Session::HDL_Command(const QString& arguments) {
-    if (m_gateway == nullptr) {
-        return Refused();
-    }
-    return m_gateway->command(arguments);
+CommandResult ToolGateway::Session::HDL_Command(const QString& commandLine) {
+    return HDL_Command(SplitArguments(commandLine));
 }
 
 CommandResult ToolGateway::Session::HDL_Execute(const QStringList& arguments) {
-    return HDL_Execute(JoinArguments(arguments));
+    return m_gateway != nullptr ? m_gateway->execute(arguments) : Refused();
 }
 
-CommandResult ToolGateway::Session::HDL_Execute(const QString& arguments) {
-    if (m_gateway == nullptr) {
-        return Refused();
-    }
-    return m_gateway->execute(arguments);
+CommandResult ToolGateway::Session::HDL_Execute(const QString& commandLine) {
+    return HDL_Execute(SplitArguments(commandLine));
 }
 
 ToolGateway::ToolGateway(cStdIO& runner, DialogService& dialogs, CommandDisplay& display,
@@ -102,19 +96,15 @@ void ToolGateway::endSession() {
 }
 
 CommandResult ToolGateway::HDL_Command(const QStringList& arguments) {
-    return HDL_Command(JoinArguments(arguments));
-}
-
-CommandResult ToolGateway::HDL_Command(const QString& arguments) {
     Session session = Begin();
     return session.HDL_Command(arguments);
 }
 
-CommandResult ToolGateway::HDL_Execute(const QStringList& arguments) {
-    return HDL_Execute(JoinArguments(arguments));
+CommandResult ToolGateway::HDL_Command(const QString& commandLine) {
+    return HDL_Command(SplitArguments(commandLine));
 }
 
-CommandResult ToolGateway::HDL_Execute(const QString& arguments) {
+CommandResult ToolGateway::HDL_Execute(const QStringList& arguments) {
     Session session = Begin();
     if (!session) {
         m_dialogs.message({BusyMessage(), MessageIcon::Critical});
@@ -123,14 +113,19 @@ CommandResult ToolGateway::HDL_Execute(const QString& arguments) {
     return session.HDL_Execute(arguments);
 }
 
-void ToolGateway::run(const QString& arguments, CommandResult& result) {
-    m_display.showCommand(arguments);
+CommandResult ToolGateway::HDL_Execute(const QString& commandLine) {
+    return HDL_Execute(SplitArguments(commandLine));
+}
+
+void ToolGateway::run(const QStringList& arguments, CommandResult& result) {
+    // The text form is for the activity view only; the tool gets the list itself.
+    m_display.showCommand(JoinArguments(arguments));
     m_display.clearOutput();
     m_running = true;
     m_runOutputSeen = false;
     m_runTail.clear();
     RunReport report;
-    m_runner.ExecuteCommand(ToolCommandLine(arguments), &report);
+    m_runner.ExecuteCommand(ToolPath(), arguments, &report);
     m_running = false;
     result.started = report.started;
     result.stopped = report.stopped;
@@ -140,7 +135,7 @@ void ToolGateway::run(const QString& arguments, CommandResult& result) {
     result.lastLine = LastPrintedLine(m_runTail);
 }
 
-CommandResult ToolGateway::command(const QString& arguments) {
+CommandResult ToolGateway::command(const QStringList& arguments) {
     CommandResult result;
     for (int attempt = 1;; ++attempt) {
         run(arguments, result);
@@ -161,7 +156,7 @@ CommandResult ToolGateway::command(const QString& arguments) {
     }
 }
 
-CommandResult ToolGateway::execute(const QString& arguments) {
+CommandResult ToolGateway::execute(const QStringList& arguments) {
     CommandResult result;
     run(arguments, result);
     return result;

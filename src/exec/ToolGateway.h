@@ -6,6 +6,7 @@
 #include <QStringView>
 #include <functional>
 
+#include "exec/CommandResult.h"
 #include "interpret/ToolOutputAssembler.h"
 
 namespace gantrel {
@@ -21,23 +22,6 @@ public:
     virtual void showCommand(const QString& arguments) = 0;
     virtual void clearOutput() = 0;
     virtual void showOutput(const QString& chunk) = 0;
-};
-
-// What one command given through the gateway came to. Every fact here belongs to that
-// command alone.
-struct CommandResult {
-    bool refused = false;     // another command had the tool: nothing was run or shown
-    bool started = false;     // the tool's process started (on the last attempt)
-    bool stopped = false;     // its reading was stopped before it ended (cancel, exit)
-    bool outputSeen = false;  // it printed something
-    int exitCode = -1;        // how its last run ended; -1 when it was stopped, crashed or absent
-    bool crashed = false;
-    QString lastLine;  // the last line it printed, without line end and terminal escapes
-
-    // HDL_Command's answer: 1 when the tool printed something, -1 otherwise.
-    int answer() const { return outputSeen ? 1 : -1; }
-    // The tool ran to its end and reported a failure by its exit.
-    bool failed() const { return started && !stopped && (crashed || exitCode != 0); }
 };
 
 // Every feature that needs the tool goes through here: the arguments are shown in the activity
@@ -70,12 +54,14 @@ public:
 
         // For commands whose answer is needed: a silent tool is run again after a pause, four
         // runs in all, then the gateway gives up with its message (answer() -1). A run that
-        // was stopped is never run again.
+        // was stopped is never run again. The arguments reach the tool each as one argument;
+        // a command line in its text form (a job's, which the user may have edited) is split
+        // once, here.
         CommandResult HDL_Command(const QStringList& arguments);
-        CommandResult HDL_Command(const QString& arguments);
+        CommandResult HDL_Command(const QString& commandLine);
         // For commands whose output needs no retry.
         CommandResult HDL_Execute(const QStringList& arguments);
-        CommandResult HDL_Execute(const QString& arguments);
+        CommandResult HDL_Execute(const QString& commandLine);
 
     private:
         friend class ToolGateway;
@@ -98,11 +84,11 @@ public:
     // One command in a session of its own. Refused at once while the tool is taken; HDL_Execute
     // then shows "Unexpected error.", HDL_Command nothing.
     CommandResult HDL_Command(const QStringList& arguments);
-    CommandResult HDL_Command(const QString& arguments);
+    CommandResult HDL_Command(const QString& commandLine);
     CommandResult HDL_Execute(const QStringList& arguments);
-    CommandResult HDL_Execute(const QString& arguments);
+    CommandResult HDL_Execute(const QString& commandLine);
 
-    // The whole command line for the runner: the tool's path, one blank, the arguments.
+    // The text form of a whole command line: the tool's path, one blank, the arguments.
     static QString ToolCommandLine(const QString& arguments);
 
     // How long HDL_Command waits after a silent run before it runs the tool again.
@@ -116,10 +102,10 @@ Q_SIGNALS:
     void busyChanged(bool busy);
 
 private:
-    CommandResult command(const QString& arguments);
-    CommandResult execute(const QString& arguments);
+    CommandResult command(const QStringList& arguments);
+    CommandResult execute(const QStringList& arguments);
     // One run of the tool; fills in what it came to.
-    void run(const QString& arguments, CommandResult& result);
+    void run(const QStringList& arguments, CommandResult& result);
     void GotData(const QString& chunk);
     void endSession();
 

@@ -52,12 +52,20 @@ cStdIO::~cStdIO() {
     Shutdown();
 }
 
+QString cStdIO::CommandLine() const {
+    return m_program.isEmpty() && m_arguments.isEmpty()
+               ? QString()
+               : JoinArguments(QStringList{m_program} + m_arguments);
+}
+
 void cStdIO::setCommandLine(const QString& commandLine) {
     if (!m_ready) {
         Q_EMIT Error(u"Not ready to change settings."_s, 402);
         return;
     }
-    m_commandLine = commandLine;
+    QStringList arguments = SplitArguments(commandLine);
+    m_program = arguments.isEmpty() ? QString() : arguments.takeFirst();
+    m_arguments = arguments;
 }
 
 QString cStdIO::version() const {
@@ -68,10 +76,26 @@ qint64 cStdIO::processId() const {
     return m_process != nullptr ? m_process->processId() : 0;
 }
 
+QString cStdIO::ExecuteCommand(const QString& program, const QStringList& arguments,
+                               RunReport* report) {
+    if (m_ready && !m_shutDown) {
+        m_program = program;
+        m_arguments = arguments;
+    }
+    return run(report);
+}
+
 QString cStdIO::ExecuteCommand(const QString& commandLine, RunReport* report) {
+    if (m_ready && !m_shutDown && !commandLine.isEmpty()) {
+        setCommandLine(commandLine);
+    }
+    return run(report);
+}
+
+QString cStdIO::run(RunReport* report) {
     RunReport ignored;
-    RunReport& run = report != nullptr ? *report : ignored;
-    run = RunReport();
+    RunReport& outcome = report != nullptr ? *report : ignored;
+    outcome = RunReport();
     if (!m_ready || m_shutDown) {
         Q_EMIT Error(u"Not ready to process another command."_s, 400);
         return QString();
@@ -79,23 +103,19 @@ QString cStdIO::ExecuteCommand(const QString& commandLine, RunReport* report) {
     m_ready = false;
     m_cancelPending = false;
     m_stopReading = false;
-    if (!commandLine.isEmpty()) {
-        m_commandLine = commandLine;
-    }
-    if (m_commandLine.isEmpty()) {
+    if (m_program.isEmpty() && m_arguments.isEmpty()) {
         m_ready = true;
         Q_EMIT Error(u"Command Line empty."_s, 401);
         return QString();
     }
 
-    QStringList arguments = SplitArguments(m_commandLine);
-    const QString program = arguments.isEmpty() ? QString() : arguments.takeFirst();
-    m_runArguments = arguments;
+    const QString program = m_program;
+    m_runArguments = m_arguments;
     auto* process = program.isEmpty() ? nullptr : new QProcess(this);
     if (process != nullptr) {
         process->setProcessChannelMode(QProcess::MergedChannels);
         process->setProgram(program);
-        process->setArguments(arguments);
+        process->setArguments(m_runArguments);
         platform::PrepareToolProcess(*process);
     }
     if (process == nullptr || !start(*process)) {
@@ -104,7 +124,7 @@ QString cStdIO::ExecuteCommand(const QString& commandLine, RunReport* report) {
         Q_EMIT Error(u"CreateProcess failed."_s, 406);
         return QString();
     }
-    run.started = true;
+    outcome.started = true;
 
     m_process = process;
     m_lastOutput.clear();
@@ -147,10 +167,10 @@ QString cStdIO::ExecuteCommand(const QString& commandLine, RunReport* report) {
 
     const bool cancelled = m_cancelPending;
     if (process->state() == QProcess::NotRunning) {
-        run.crashed = process->exitStatus() == QProcess::CrashExit;
-        run.exitCode = run.crashed ? -1 : process->exitCode();
+        outcome.crashed = process->exitStatus() == QProcess::CrashExit;
+        outcome.exitCode = outcome.crashed ? -1 : process->exitCode();
     } else {
-        run.stopped = true;
+        outcome.stopped = true;
     }
     finishRun(process);
     const QString result = m_lastOutput;

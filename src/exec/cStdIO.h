@@ -34,14 +34,19 @@ public:
     explicit cStdIO(QObject* parent = nullptr);
     ~cStdIO() override;
 
-    QString CommandLine() const { return m_commandLine; }
+    // The command line of the next or current run: its text form, which is split once into
+    // the program and its arguments when it is stored.
+    QString CommandLine() const;
     void setCommandLine(const QString& commandLine);
     bool Ready() const { return m_ready; }
     QString version() const;
 
-    // Runs the command line (or the stored one when empty) to its end; returns the last chunk of
-    // output read, or the empty text when nothing was read or the run did not start. `report`,
-    // when given, receives what the run came to.
+    // Runs the program with the arguments as given, each one argument of the process, to its
+    // end; returns the last chunk of output read, or the empty text when nothing was read or
+    // the run did not start. `report`, when given, receives what the run came to.
+    QString ExecuteCommand(const QString& program, const QStringList& arguments,
+                           RunReport* report = nullptr);
+    // The same for a command line in its text form (or the stored one when empty).
     QString ExecuteCommand(const QString& commandLine = QString(), RunReport* report = nullptr);
 
     // During a run: stop reading, then hand the program to cKillProcess. Outside a run: Error 402.
@@ -79,13 +84,15 @@ Q_SIGNALS:
     void Drained();
 
 private:
+    QString run(RunReport* report);
     bool start(QProcess& process);
     void deliver(QByteArray bytes);
     void deliverDecoderRest();
     void detach(QProcess* process);
     void finishRun(QProcess* process);
 
-    QString m_commandLine;
+    QString m_program;
+    QStringList m_arguments;
     bool m_ready = true;
     bool m_cancelPending = false;
     bool m_stopReading = false;

@@ -3,21 +3,18 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
-#include "app/AppContext.h"
-#include "app/BusyPointer.h"
-#include "app/CommonMessages.h"
-#include "app/DialogService.h"
-#include "app/MainWindow.h"
+#include "base/BusyPointer.h"
+#include "base/CommonMessages.h"
+#include "base/DialogService.h"
+#include "base/FeatureContext.h"
+#include "exec/ToolGateway.h"
 #include "interpret/TextConventions.h"
 #include "target/TargetPanel.h"
+#include "ui_MainWindow.h"
 
 using namespace Qt::StringLiterals;
 
 namespace gantrel {
-
-QString BrowseFrameCaption(int games) {
-    return u"Browse, Backup, and Delete - "_s + QString::number(games) + u" Games"_s;
-}
 
 namespace {
 
@@ -50,8 +47,8 @@ private:
 
 }  // namespace
 
-GameListPanel::GameListPanel(MainWindow& window, TargetPanel& target)
-    : m_window(window), m_target(target), m_ui(window.ui()) {
+GameListPanel::GameListPanel(FeatureContext& context, Ui::frmMain& form, TargetPanel& target)
+    : m_context(context), m_target(target), m_ui(form) {
     m_ui.lstHD->setHeaderLabels({u"Game Title"_s, u"Startup"_s, u"Size"_s, u"Type"_s, u"Flags"_s});
     m_ui.lstHD->setItemDelegate(new TitleEditDelegate(*this, m_ui.lstHD));
 }
@@ -70,7 +67,6 @@ void GameListPanel::AddGameRow(const QString& title, const QString& startup, con
 }
 
 void GameListPanel::ShowGameTable(const GameTable& table) {
-    ++m_tablesShown;
     ClearGames();
     if (!table.games.isEmpty()) {
         m_ui.cmdBackupPC->setEnabled(true);
@@ -93,10 +89,11 @@ void GameListPanel::ShowGameTable(const GameTable& table) {
         m_ui.lblDiskSpace->setText(display.label);
     }
     m_ui.fmBrowse->setTitle(BrowseFrameCaption(m_ui.lstHD->topLevelItemCount()));
+    Q_EMIT gameTableShown();
 }
 
 bool GameListPanel::TitlesEditable() const {
-    return !m_window.gateway().busy();
+    return !m_context.gateway.busy();
 }
 
 bool GameListPanel::AfterLabelEdit(const QString& oldTitle, const QString& newTitle,
@@ -105,7 +102,7 @@ bool GameListPanel::AfterLabelEdit(const QString& oldTitle, const QString& newTi
         return false;
     }
     if (!TitlesEditable()) {
-        m_window.context().dialogs.message({ToolGateway::BusyMessage(), MessageIcon::Critical});
+        m_context.dialogs.message({ToolGateway::BusyMessage(), MessageIcon::Critical});
         return false;
     }
     // The rename runs once the edit has been committed and the editor has closed: the refresh
@@ -118,14 +115,14 @@ bool GameListPanel::AfterLabelEdit(const QString& oldTitle, const QString& newTi
 
 void GameListPanel::Rename(const QString& oldTitle, const QString& newTitle,
                            const QPersistentModelIndex& row) {
-    ToolSession session = m_window.gateway().Begin();
+    ToolSession session = m_context.gateway.Begin();
     if (!session) {
         // Another command took the tool meanwhile: nothing is sent, the row shows the title
         // the disk still holds.
         if (row.isValid()) {
             m_ui.lstHD->model()->setData(row, oldTitle);
         }
-        m_window.context().dialogs.message({ToolGateway::BusyMessage(), MessageIcon::Critical});
+        m_context.dialogs.message({ToolGateway::BusyMessage(), MessageIcon::Critical});
         return;
     }
     BusyPointer busy;
@@ -135,7 +132,7 @@ void GameListPanel::Rename(const QString& oldTitle, const QString& newTitle,
     // The tool takes a title that differs only in case for the same one and changes nothing.
     const bool sameTitle = oldTitle.compare(newTitle, Qt::CaseInsensitive) == 0;
     if (result.failed() && !sameTitle) {
-        m_window.context().dialogs.warning(
+        m_context.dialogs.warning(
             ToolFailedMessage(u"rename \""_s + oldTitle + u"\" to \""_s + newTitle + u'"', result));
     }
 }

@@ -14,24 +14,18 @@ class frmMain;
 
 namespace gantrel {
 
-class MainWindow;
+struct FeatureContext;
 class TargetPanel;
-
-// "Browse, Backup, and Delete - N Games"
-QString BrowseFrameCaption(int games);
 
 // The Browse panel: the games installed on the target, renamed by editing a title in place,
 // and the disk-space display of the target frame.
 class GameListPanel : public QObject {
     Q_OBJECT
 public:
-    GameListPanel(MainWindow& window, TargetPanel& target);
+    GameListPanel(FeatureContext& context, Ui::frmMain& form, TargetPanel& target);
 
     // An "hdl_toc" answer: rows, disk space, game count, and the buttons that need a disk.
     void ShowGameTable(const GameTable& table);
-    // How many answers have been shown so far: a feature compares the figure before and after
-    // its listing to learn whether one was read.
-    int tablesShown() const { return m_tablesShown; }
     // Empties the game list and the disk-space display; the caption then counts no games.
     void ClearGames();
 
@@ -46,13 +40,16 @@ public:
     // A title can be edited only while no command has the tool.
     bool TitlesEditable() const;
 
+Q_SIGNALS:
+    // An answer of hdl_toc is on the screen.
+    void gameTableShown();
+
 private:
     void Rename(const QString& oldTitle, const QString& newTitle, const QPersistentModelIndex& row);
 
-    MainWindow& m_window;
+    FeatureContext& m_context;
     TargetPanel& m_target;
     Ui::frmMain& m_ui;
-    int m_tablesShown = 0;
 };
 
 }  // namespace gantrel

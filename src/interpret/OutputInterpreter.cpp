@@ -1,12 +1,12 @@
 #include "interpret/OutputInterpreter.h"
 
-#include "app/DialogService.h"
+#include "base/DialogService.h"
+#include "base/JobList.h"
 #include "interpret/ConnectionFailure.h"
 #include "interpret/DeviceListing.h"
 #include "interpret/GameTable.h"
 #include "interpret/InterpreterSink.h"
 #include "interpret/RunState.h"
-#include "jobs/JobList.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,14 +3,15 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
-#include "app/AppContext.h"
-#include "app/PlainTextLabels.h"
-#include "app/WindowGeometry.h"
-#include "desktop/ProgramIcon.h"
+#include "base/FeatureContext.h"
+#include "base/PlainTextLabels.h"
+#include "base/ProgramIcon.h"
+#include "base/WindowGeometry.h"
+#include "interpret/RunState.h"
 
 namespace gantrel {
 
-StatusWindow::StatusWindow(AppContext& context, QWidget* parent)
+StatusWindow::StatusWindow(FeatureContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_context(context) {

@@ -6,7 +6,7 @@
 
 namespace gantrel {
 
-struct AppContext;
+struct FeatureContext;
 
 // The status window that accompanies every transfer: progress of the current job and of the
 // whole run, time remaining, speed, the command being run, and what to do when all jobs are
@@ -17,7 +17,7 @@ public:
     static constexpr int kWidthTwips = 6375;
     static constexpr int kHeightTwips = 2175;
 
-    explicit StatusWindow(AppContext& context, QWidget* parent = nullptr);
+    explicit StatusWindow(FeatureContext& context, QWidget* parent = nullptr);
 
     Ui::frmStatus& ui() { return m_ui; }
 
@@ -25,7 +25,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    AppContext& m_context;
+    FeatureContext& m_context;
     Ui::frmStatus m_ui;
 };
 

@@ -1,16 +1,16 @@
 #include "settings/SettingsWindow.h"
 
-#include "app/AppContext.h"
-#include "app/PlainTextLabels.h"
-#include "app/Topmost.h"
-#include "app/WindowGeometry.h"
-#include "desktop/ProgramIcon.h"
+#include "base/FeatureContext.h"
+#include "base/PlainTextLabels.h"
+#include "base/ProgramIcon.h"
+#include "base/Topmost.h"
+#include "base/WindowGeometry.h"
 
 using namespace Qt::StringLiterals;
 
 namespace gantrel {
 
-SettingsWindow::SettingsWindow(AppContext& context, QWidget* parent)
+SettingsWindow::SettingsWindow(FeatureContext& context, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_context(context) {
     m_ui.setupUi(this);

@@ -6,7 +6,7 @@
 
 namespace gantrel {
 
-struct AppContext;
+struct FeatureContext;
 
 // The Settings & Tools window: the tool's options, the program's own options and the disk
 // tools, on three tabs. Loaded at start with the main window and kept until the program ends.
@@ -16,7 +16,7 @@ public:
     static constexpr int kWidthTwips = 5400;
     static constexpr int kHeightTwips = 3980;
 
-    explicit SettingsWindow(AppContext& context, QWidget* parent = nullptr);
+    explicit SettingsWindow(FeatureContext& context, QWidget* parent = nullptr);
 
     Ui::frmSettings& ui() { return m_ui; }
 
@@ -32,7 +32,7 @@ public:
 private:
     void ShowPage(int index);
 
-    AppContext& m_context;
+    FeatureContext& m_context;
     Ui::frmSettings m_ui;
     QWidget* m_main = nullptr;
     QWidget* m_status = nullptr;

@@ -3,16 +3,17 @@
 #include <QAction>
 #include <limits>
 
-#include "app/AppContext.h"
-#include "app/AppPaths.h"
-#include "app/BusyPointer.h"
-#include "app/CommonMessages.h"
-#include "app/DialogService.h"
-#include "app/MainWindow.h"
-#include "app/Settings.h"
-#include "app/WindowGeometry.h"
-#include "games/GameListPanel.h"
+#include "base/AppPaths.h"
+#include "base/BusyPointer.h"
+#include "base/CommonMessages.h"
+#include "base/DialogService.h"
+#include "base/FeatureContext.h"
+#include "base/Settings.h"
+#include "base/WindowGeometry.h"
+#include "interpret/OutputInterpreter.h"
+#include "interpret/RunState.h"
 #include "target/PingHost.h"
+#include "ui_MainWindow.h"
 
 using namespace Qt::StringLiterals;
 
@@ -25,7 +26,8 @@ constexpr int kRefreshWidthLocalTwips = 2175;
 
 }  // namespace
 
-TargetPanel::TargetPanel(MainWindow& window) : m_window(window), m_ui(window.ui()) {
+TargetPanel::TargetPanel(FeatureContext& context, Ui::frmMain& form, QList<QAction*> copyMenu)
+    : m_context(context), m_ui(form), m_copyMenu(std::move(copyMenu)) {
     // The hold covers exactly the two inner frames; they keep their places on the screen.
     const QRect area = m_ui.fmTargetKind->geometry().united(m_ui.fmTargetDevice->geometry());
     m_targetHold = new QWidget(m_ui.fmMain);
@@ -53,7 +55,7 @@ TargetPanel::TargetPanel(MainWindow& window) : m_window(window), m_ui(window.ui(
     connect(m_ui.cmbHD, &QComboBox::currentIndexChanged, this, &TargetPanel::DiskSelected);
     connect(m_ui.cmdAttach, &QPushButton::clicked, this, qOverload<>(&TargetPanel::Refresh));
     connect(m_ui.cmdShutdownPS2, &QPushButton::clicked, this, &TargetPanel::PowerOff);
-    connect(&m_window.gateway(), &ToolGateway::busyChanged, this, &TargetPanel::HoldTarget);
+    connect(&m_context.gateway, &ToolGateway::busyChanged, this, &TargetPanel::HoldTarget);
 }
 
 bool TargetPanel::isLocalTarget() const {
@@ -70,7 +72,7 @@ QString TargetPanel::TargetArgument() const {
 
 void TargetPanel::HoldTarget(bool hold) {
     if (hold) {
-        QWidget* focus = m_window.focusWidget();
+        QWidget* focus = m_targetHold->window()->focusWidget();
         m_focusBeforeHold = focus != nullptr && m_targetHold->isAncestorOf(focus) ? focus : nullptr;
         m_targetHold->setEnabled(false);
         return;
@@ -93,7 +95,7 @@ void TargetPanel::DisableTargetButtons() {
 
 // The list, its caption, the space display and the buttons then all describe a disk not read.
 void TargetPanel::DiscardTargetContents() {
-    m_window.gameListPanel().ClearGames();
+    Q_EMIT contentsDiscarded();
     DisableTargetButtons();
 }
 
@@ -123,7 +125,7 @@ void TargetPanel::ChooseNetworkedTarget() {
 }
 
 void TargetPanel::ChooseLocalTarget() {
-    ToolSession session = m_window.gateway().Begin();
+    ToolSession session = m_context.gateway.Begin();
     if (!session) {
         // Another command has the tool: the option goes back to the layout on the screen.
         const QSignalBlocker blockLan(m_ui.optLAN);
@@ -131,7 +133,7 @@ void TargetPanel::ChooseLocalTarget() {
         (m_localLayout ? m_ui.optLocal : m_ui.optLAN)->setChecked(true);
         return;
     }
-    DialogService& dialogs = m_window.context().dialogs;
+    DialogService& dialogs = m_context.dialogs;
     if (!FileExists(ToolPath())) {
         dialogs.warning(ToolNotFoundMessage());
         m_ui.optLAN->setChecked(true);
@@ -153,7 +155,7 @@ void TargetPanel::RereadLocalDisks(ToolSession& session) {
     const int remembered = m_ui.cmbHD->currentIndex();
     m_ui.cmbHD->clear();
     m_ui.fmBrowse->setTitle(BrowseFrameCaption(0));
-    RunState& state = m_window.context().runState;
+    RunState& state = m_context.runState;
     state.hddQuery = true;
     session.HDL_Command(QStringList{u"query"_s});
     // The answer is read before the command returns; one that never came is not awaited.
@@ -170,7 +172,7 @@ void TargetPanel::AddressChanged(const QString& address) {
 
 // The copy-to-disk menu never offers the disk being browsed as the destination.
 void TargetPanel::DiskSelected(int index) {
-    const QList<QAction*>& menu = m_window.mnuHDD();
+    const QList<QAction*>& menu = m_copyMenu;
     if (index >= 0 && index < menu.size()) {
         menu[index]->setEnabled(false);
     }
@@ -182,7 +184,7 @@ void TargetPanel::DiskSelected(int index) {
 }
 
 void TargetPanel::ListPs2Disks(const QList<ListedDisk>& disks) {
-    const QList<QAction*>& menu = m_window.mnuHDD();
+    const QList<QAction*>& menu = m_copyMenu;
     for (QAction* entry : menu) {
         entry->setText(QString());
         entry->setData(QVariant());
@@ -215,7 +217,7 @@ void TargetPanel::ListPs2Disks(const QList<ListedDisk>& disks) {
 // The checks before a command on the target: the tool is there, a local disk is chosen (when
 // asked for), a console has an address. Each failure is a warning and stops the command.
 bool TargetPanel::TargetReady(bool needsDisk) {
-    DialogService& dialogs = m_window.context().dialogs;
+    DialogService& dialogs = m_context.dialogs;
     if (!FileExists(ToolPath())) {
         dialogs.warning(ToolNotFoundMessage());
         return false;
@@ -236,13 +238,13 @@ bool TargetPanel::ConsoleAnswers(const QString& address) {
     if (PingHost(address) != -1) {
         return true;
     }
-    m_window.context().dialogs.warning(ConsoleNotFoundMessage(address));
-    m_window.context().runState.tocQuery = false;
+    m_context.dialogs.warning(ConsoleNotFoundMessage(address));
+    m_context.runState.tocQuery = false;
     return false;
 }
 
 void TargetPanel::Refresh() {
-    ToolSession session = m_window.gateway().Begin();
+    ToolSession session = m_context.gateway.Begin();
     if (!session) {
         return;  // another command has the tool: the click changes nothing
     }
@@ -263,33 +265,32 @@ void TargetPanel::Refresh(ToolSession& session) {
         RereadLocalDisks(session);
     }
     const QString target = TargetArgument();
-    RunState& state = m_window.context().runState;
+    RunState& state = m_context.runState;
     state.tocQuery = true;
     if (!isLocalTarget() && !ConsoleAnswers(target)) {
         DiscardTargetContents();
         return;
     }
-    GameListPanel& games = m_window.gameListPanel();
-    const int tablesBefore = games.tablesShown();
-    const int messagesBefore = m_window.interpreter().messagesShown();
+    const int tablesBefore = m_tablesShown;
+    const int messagesBefore = m_context.interpreter.messagesShown();
     const CommandResult result = session.HDL_Command(QStringList{u"hdl_toc"_s, target});
     // An answer that never came must not be read from a later command's output.
     state.tocQuery = false;
 
     // What a failed listing could not read is shown as not read, and a failure that no
     // message has reported yet is told in the tool's own words.
-    if (games.tablesShown() == tablesBefore || result.failed()) {
+    if (m_tablesShown == tablesBefore || result.failed()) {
         DiscardTargetContents();
-        if (result.failed() && m_window.interpreter().messagesShown() == messagesBefore) {
-            m_window.context().dialogs.warning(ToolFailedMessage(u"read "_s + target, result));
+        if (result.failed() && m_context.interpreter.messagesShown() == messagesBefore) {
+            m_context.dialogs.warning(ToolFailedMessage(u"read "_s + target, result));
         }
     }
 }
 
 void TargetPanel::PowerOff() {
-    ToolSession session = m_window.gateway().Begin();
+    ToolSession session = m_context.gateway.Begin();
     if (!session) {
-        m_window.context().dialogs.message({ToolGateway::BusyMessage(), MessageIcon::Critical});
+        m_context.dialogs.message({ToolGateway::BusyMessage(), MessageIcon::Critical});
         return;
     }
     const QString address = m_ui.txtIP->text();

@@ -7,6 +7,7 @@
 #include "exec/ToolGateway.h"
 #include "interpret/DeviceListing.h"
 
+class QAction;
 class QWidget;
 
 namespace Ui {
@@ -15,14 +16,16 @@ class frmMain;
 
 namespace gantrel {
 
-class MainWindow;
+struct FeatureContext;
 
 // The "Playstation 2 Device" frame: a networked console by its address or a PS2 disk attached
 // to the PC, Refresh, and turning the console off.
 class TargetPanel : public QObject {
     Q_OBJECT
 public:
-    explicit TargetPanel(MainWindow& window);
+    // `copyMenu`: the entries of the copy-to-disk menu, which every listing of the local disks
+    // fills.
+    TargetPanel(FeatureContext& context, Ui::frmMain& form, QList<QAction*> copyMenu);
 
     bool isLocalTarget() const;
     // What names the disk in a command: the address as typed for a console; for a local disk
@@ -41,6 +44,12 @@ public:
 
     // A "query" answer read for the main window: the disk list and the copy-to-disk menu.
     void ListPs2Disks(const QList<ListedDisk>& disks);
+    // The game list has shown an answer of hdl_toc.
+    void NoteGameTableShown() { ++m_tablesShown; }
+
+Q_SIGNALS:
+    // What was read from the target no longer describes it: the game list is to be emptied.
+    void contentsDiscarded();
 
 private:
     void ChooseNetworkedTarget();
@@ -62,8 +71,10 @@ private:
     // no answer is read for a target other than the one it was asked of.
     void HoldTarget(bool hold);
 
-    MainWindow& m_window;
+    FeatureContext& m_context;
     Ui::frmMain& m_ui;
+    QList<QAction*> m_copyMenu;
+    int m_tablesShown = 0;
     // Holds the target's two inner frames. It is no control of the window's own, so that the
     // transfer lock, which saves and restores the frames' states, never sees the hold.
     QWidget* m_targetHold = nullptr;

@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <cstdio>
 
-#include "app/IniFile.h"
+#include "base/IniFile.h"
 #include "exec/CommandLine.h"
 #include "exec/cStdIO.h"
 #include "platform/ProgramSignals.h"

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "app/DialogService.h"
+#include "base/DialogService.h"
 #include "support/QtPrinters.h"
 
 namespace gantrel::test {

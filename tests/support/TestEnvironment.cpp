@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QString>
 
-#include "app/AppPaths.h"
-#include "app/IniFile.h"
-#include "app/Settings.h"
+#include "base/AppPaths.h"
+#include "base/IniFile.h"
+#include "base/Settings.h"
 #include "support/StandIn.h"
 
 using namespace Qt::StringLiterals;

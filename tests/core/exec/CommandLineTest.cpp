@@ -2,7 +2,7 @@
 
 #include <QRandomGenerator>
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "exec/CommandLine.h"
 
 using namespace Qt::StringLiterals;

@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "exec/CommandLine.h"
 #include "exec/ToolGateway.h"
 #include "exec/cStdIO.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "base/JobList.h"
 #include "interpret/InterpreterSink.h"
 #include "interpret/OutputInterpreter.h"
 #include "interpret/RunState.h"
-#include "jobs/JobList.h"
 #include "support/ScriptedDialogService.h"
 
 using namespace Qt::StringLiterals;

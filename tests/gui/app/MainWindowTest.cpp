@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <csignal>
 
-#include "app/ControlLock.h"
-#include "app/Settings.h"
+#include "base/ControlLock.h"
+#include "base/Settings.h"
 #include "desktop/TrayIcon.h"
 #include "exec/LocalWait.h"
 #include "settings/SettingsWindow.h"

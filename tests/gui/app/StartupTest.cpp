@@ -2,9 +2,9 @@
 
 #include <QFile>
 
-#include "app/IniFile.h"
-#include "app/Settings.h"
-#include "app/WindowGeometry.h"
+#include "base/IniFile.h"
+#include "base/Settings.h"
+#include "base/WindowGeometry.h"
 #include "jobs/StatusWindow.h"
 #include "settings/SettingsWindow.h"
 #include "support/ProgramFixture.h"

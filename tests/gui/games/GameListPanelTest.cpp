@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "exec/LocalWait.h"
 #include "games/GameListPanel.h"
 #include "support/ProgramFixture.h"

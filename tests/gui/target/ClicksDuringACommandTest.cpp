@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "exec/LocalWait.h"
 #include "games/GameListPanel.h"
 #include "gui/target/TargetPanelFixture.h"

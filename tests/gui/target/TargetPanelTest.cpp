@@ -3,10 +3,10 @@
 #include <QAction>
 #include <QTest>
 
-#include "app/AppPaths.h"
-#include "app/CommonMessages.h"
-#include "app/Settings.h"
-#include "app/WindowGeometry.h"
+#include "base/AppPaths.h"
+#include "base/CommonMessages.h"
+#include "base/Settings.h"
+#include "base/WindowGeometry.h"
 #include "gui/target/TargetPanelFixture.h"
 #include "support/StandIn.h"
 #include "target/PingHost.h"

@@ -1,4 +1,4 @@
-#include "jobs/JobList.h"
+#include "base/JobList.h"
 
 using namespace Qt::StringLiterals;
 

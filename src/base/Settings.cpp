@@ -1,10 +1,10 @@
-#include "app/Settings.h"
+#include "base/Settings.h"
 
 #include <limits>
 #include <utility>
 
-#include "app/AppPaths.h"
-#include "app/IniFile.h"
+#include "base/AppPaths.h"
+#include "base/IniFile.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "app/Topmost.h"
+#include "base/Topmost.h"
 
 #include <QWidget>
 

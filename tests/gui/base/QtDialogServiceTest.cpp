@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/BusyPointer.h"
-#include "app/QtDialogService.h"
+#include "base/BusyPointer.h"
+#include "base/QtDialogService.h"
 
 using namespace Qt::StringLiterals;
 using namespace gantrel;

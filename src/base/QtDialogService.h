@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/DialogService.h"
+#include "base/DialogService.h"
 
 namespace gantrel {
 

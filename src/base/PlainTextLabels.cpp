@@ -1,4 +1,4 @@
-#include "app/PlainTextLabels.h"
+#include "base/PlainTextLabels.h"
 
 #include <QLabel>
 

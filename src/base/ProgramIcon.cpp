@@ -1,4 +1,4 @@
-#include "desktop/ProgramIcon.h"
+#include "base/ProgramIcon.h"
 
 #include <QLinearGradient>
 #include <QPainter>

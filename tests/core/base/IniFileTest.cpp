@@ -6,7 +6,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "app/IniFile.h"
+#include "base/IniFile.h"
 
 using namespace Qt::StringLiterals;
 

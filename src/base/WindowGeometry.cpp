@@ -1,4 +1,4 @@
-#include "app/WindowGeometry.h"
+#include "base/WindowGeometry.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "app/QtDialogService.h"
+#include "base/QtDialogService.h"
 
 #include <QApplication>
 #include <QColorDialog>

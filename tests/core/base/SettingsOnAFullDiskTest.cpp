@@ -7,9 +7,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "app/AppPaths.h"
-#include "app/IniFile.h"
-#include "app/Settings.h"
+#include "base/AppPaths.h"
+#include "base/IniFile.h"
+#include "base/Settings.h"
 #include "support/QtPrinters.h"
 
 using namespace Qt::StringLiterals;

@@ -1,4 +1,4 @@
-#include "app/ControlLock.h"
+#include "base/ControlLock.h"
 
 #include <QAction>
 #include <QTimer>

@@ -7,9 +7,9 @@
 #include <limits>
 #include <utility>
 
-#include "app/AppPaths.h"
-#include "app/IniFile.h"
-#include "app/Settings.h"
+#include "base/AppPaths.h"
+#include "base/IniFile.h"
+#include "base/Settings.h"
 
 using namespace Qt::StringLiterals;
 

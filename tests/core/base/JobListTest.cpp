@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "jobs/JobList.h"
+#include "base/JobList.h"
 
 using namespace Qt::StringLiterals;
 using gantrel::JobList;

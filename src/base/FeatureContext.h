@@ -1,0 +1,24 @@
+#pragma once
+
+// What the composition of the program hands every feature: the services they share, for the
+// program's whole life. Their types live in the folders that own them (the gateway to the tool
+// in exec, the run state and the output interpreter in interpret); a feature includes the
+// headers of those it uses. Settings are read and written through base/Settings.h.
+namespace gantrel {
+
+class DialogService;
+class JobList;
+class OutputInterpreter;
+class ToolGateway;
+struct RunState;
+
+struct FeatureContext {
+    DialogService& dialogs;
+    ToolGateway& gateway;
+    RunState& runState;
+    JobList& jobs;
+    // Tells how many messages it has shown about what it read.
+    const OutputInterpreter& interpreter;
+};
+
+}  // namespace gantrel

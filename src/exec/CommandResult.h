@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include "base/AppPaths.h"
+
+namespace gantrel {
+
+// What one command given through the gateway came to. Every fact here belongs to that
+// command alone.
+struct CommandResult {
+    bool refused = false;     // another command had the tool: nothing was run or shown
+    bool started = false;     // the tool's process started (on the last attempt)
+    bool stopped = false;     // its reading was stopped before it ended (cancel, exit)
+    bool outputSeen = false;  // it printed something
+    int exitCode = -1;        // how its last run ended; -1 when it was stopped, crashed or absent
+    bool crashed = false;
+    QString lastLine;  // the last line it printed, without line end and terminal escapes
+
+    // HDL_Command's answer: 1 when the tool printed something, -1 otherwise.
+    int answer() const { return outputSeen ? 1 : -1; }
+    // The tool ran to its end and reported a failure by its exit.
+    bool failed() const { return started && !stopped && (crashed || exitCode != 0); }
+};
+
+// A command the tool refused with a failure that no other message reports: what it could not
+// do, and the tool's own last words ("hdl_dump could not read /dev/sdb: 0000000d (13):
+// Permission denied").
+inline QString ToolFailedMessage(const QString& couldNot, const CommandResult& result) {
+    QString why = result.lastLine;
+    if (why.isEmpty()) {
+        why = result.crashed ? QStringLiteral("it ended abnormally.")
+                             : QStringLiteral("it printed nothing and ended with exit code ") +
+                                   QString::number(result.exitCode) + u'.';
+    }
+    return ToolFileName() + QStringLiteral(" could not ") + couldNot + QStringLiteral(": ") + why;
+}
+
+}  // namespace gantrel
