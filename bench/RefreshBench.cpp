@@ -51,10 +51,12 @@ Figures Measure(int games, int rounds) {
     for (int round = 0; round < rounds; ++round) {
         commands.append(RunStandInAlone({u"query"_s}, Discard::DevNull) +
                         RunStandInAlone({u"hdl_toc"_s, u"127.0.0.1"_s}, Discard::DevNull));
-        refresh.append(bench::Measure([&] { windows.main->ui().cmdAttach->click(); }).wallSeconds);
-        if (windows.main->ui().lstHD->topLevelItemCount() != games) {
+        refresh.append(bench::Measure([&] {
+                           windows.main->targetPanel().ui().cmdAttach->click();
+                       }).wallSeconds);
+        if (windows.main->gameListPanel().ui().lstHD->topLevelItemCount() != games) {
             std::printf("!! the list shows %d games, not %d\n",
-                        windows.main->ui().lstHD->topLevelItemCount(), games);
+                        windows.main->gameListPanel().ui().lstHD->topLevelItemCount(), games);
         }
     }
     Figures figures{Median(refresh), Median(commands)};

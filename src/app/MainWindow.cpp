@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
@@ -20,6 +19,8 @@
 #include "desktop/TrayIcon.h"
 #include "exec/CommandLine.h"
 #include "games/GameListPanel.h"
+#include "install/InstallPanel.h"
+#include "jobs/JobQueuePanel.h"
 #include "settings/SettingsWindow.h"
 #include "target/PingHost.h"
 #include "target/TargetPanel.h"
@@ -80,16 +81,12 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(ProgramIcon());
     setFont(DesignFont());
-    ShowLabelsAsPlainText(*this);
     m_ui.txtOutput->setFont(OutputFont());
     // The output box is black with text in the window-background colour.
     QPalette outputColours = m_ui.txtOutput->palette();
     outputColours.setColor(QPalette::Base, Qt::black);
     outputColours.setColor(QPalette::Text, palette().color(QPalette::Base));
     m_ui.txtOutput->setPalette(outputColours);
-    for (QPushButton* button : findChildren<QPushButton*>()) {
-        button->setAutoDefault(false);  // no button is drawn as the default one
-    }
     SetActivityViewShown(false);
 
     m_stdIO.setEndOfRunCheck([this] { EndOfTransferCheck(m_context.runState, m_context.jobs); });
@@ -98,26 +95,38 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     createMenus();
     m_tray = std::make_unique<TrayIcon>(*this, *m_mnuSystray);
     connect(m_tray.get(), &TrayIcon::doubleClicked, this, &MainWindow::ShowFromTray);
-    m_target = std::make_unique<TargetPanel>(m_features, m_ui, m_mnuHDD);
-    m_games = std::make_unique<GameListPanel>(m_features, m_ui, *m_target);
-    // What the target frame discards the game list forgets; what the list shows the target
-    // frame's refresh learns of.
-    connect(m_target.get(), &TargetPanel::contentsDiscarded, m_games.get(),
-            &GameListPanel::ClearGames);
-    connect(m_games.get(), &GameListPanel::gameTableShown, m_target.get(),
-            &TargetPanel::NoteGameTableShown);
-    m_ui.lstJob->setModel(&m_context.jobs);
+    createPanels();
 
+    ShowLabelsAsPlainText(*this);
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);  // no button is drawn as the default one
+    }
     connectNavigation();
     collectControls();
     // Asked to end by the system or a terminal (a logout, kill, Ctrl+C): the exit steps, as
     // Exit takes them, so that a running tool is interrupted rather than orphaned.
     connect(&m_terminationRequests, &platform::TerminationRequests::requested, this,
             &MainWindow::ExitProgram);
+}
 
-    // The window's load: the media types of the install panel, DVD-ROM chosen.
-    m_ui.cmbType->addItems({u"CD-ROM"_s, u"DVD-ROM"_s});
-    m_ui.cmbType->setCurrentIndex(1);
+// Each panel fills its frame of the window; what one tells, the others hear.
+void MainWindow::createPanels() {
+    m_target = std::make_unique<TargetPanel>(m_features, *m_ui.fmMain, m_mnuHDD);
+    m_games = std::make_unique<GameListPanel>(m_features, *m_ui.fmBrowse, *m_target);
+    m_install = std::make_unique<InstallPanel>(m_features, *m_ui.fmInstall);
+    m_jobQueue = std::make_unique<JobQueuePanel>(m_features, *m_ui.fmJob);
+
+    // What the target frame discards is no longer listed, and nothing acts on it.
+    connect(m_target.get(), &TargetPanel::contentsDiscarded, m_games.get(),
+            &GameListPanel::ForgetGames);
+    connect(m_target.get(), &TargetPanel::contentsDiscarded, m_install.get(),
+            [this] { m_install->EnableInstallButtons(false); });
+    connect(m_target.get(), &TargetPanel::gameCountCleared, m_games.get(),
+            &GameListPanel::ClearGameCount);
+    connect(m_target.get(), &TargetPanel::installHeld, m_install.get(),
+            [this] { m_install->EnableInstallButtons(false); });
+    connect(m_jobQueue.get(), &JobQueuePanel::goBackRequested, this,
+            &MainWindow::GoBackToMainWindow);
 }
 
 MainWindow::~MainWindow() = default;
@@ -184,7 +193,6 @@ void MainWindow::connectNavigation() {
             m_ui.fmJob->raise();
         }
     });
-    connect(m_ui.cmdControls, &QPushButton::clicked, this, &MainWindow::GoBackToMainWindow);
     connect(m_ui.chkOutput, &QCheckBox::toggled, this, [this](bool checked) {
         SetActivityViewShown(checked);
         WriteSetting(SettingKey::ViewOutput, checked ? u"1"_s : u"0"_s);
@@ -247,21 +255,10 @@ void MainWindow::StartUp() {
     m_ui.chkOutput->setChecked(ReadSettingNumber(SettingKey::ViewOutput) == 1);
 
     const QString address = ReadSetting(SettingKey::IP);
-    m_ui.txtIP->setText(address.isEmpty() ? kDefaultConsoleAddress : address);
+    m_target->ShowAddress(address.isEmpty() ? kDefaultConsoleAddress : address);
 
-    const int gameColumns[] = {1265, 1070, 720, 540, 690};
-    for (int column = 0; column < 5; ++column) {
-        m_ui.lstHD->setColumnWidth(column, TwipsToPixels(gameColumns[column]));
-    }
-    // A startup name is always eleven characters: its column shows one whole in any font.
-    const int startupWidth =
-        m_ui.lstHD->fontMetrics().horizontalAdvance(u"SLUS_000.00"_s) +
-        2 * m_ui.lstHD->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_ui.lstHD) + 8;
-    m_ui.lstHD->setColumnWidth(1, qMax(m_ui.lstHD->columnWidth(1), startupWidth));
-    const int jobColumns[] = {1000, 1125, 1100, 1375, 1700, 1200, 900, 1000};
-    for (int column = 0; column < 8; ++column) {
-        m_ui.lstJob->setColumnWidth(column, TwipsToPixels(jobColumns[column]));
-    }
+    m_games->SetColumnWidths();
+    m_jobQueue->SetColumnWidths();
     show();
 }
 
@@ -300,8 +297,8 @@ void MainWindow::OpenSettings() {
 }
 
 void MainWindow::ExitProgram() {
-    if (ReadSettingNumber(SettingKey::ClosePS2) == 1 && m_ui.optLAN->isChecked()) {
-        const QString address = m_ui.txtIP->text();
+    if (ReadSettingNumber(SettingKey::ClosePS2) == 1 && !m_target->isLocalTarget()) {
+        const QString address = m_target->Address();
         if (PingHost(address) != -1) {
             // Straight on the runner: a busy runner refuses it, and the program ends anyway.
             m_stdIO.ExecuteCommand(ToolPath(), {u"poweroff"_s, address});
@@ -323,17 +320,11 @@ void MainWindow::ListPs2Disks(const QList<ListedDisk>& disks) {
 }
 
 void MainWindow::ListOpticalDrives(const QList<ListedDrive>& drives) {
-    for (const ListedDrive& drive : drives) {
-        m_ui.cmbOptical->addItem(drive.entryText, drive.device);
-    }
+    m_install->ListOpticalDrives(drives);
 }
 
 bool MainWindow::FallBackWhenNoOpticalDrive() {
-    if (!m_ui.optOptical->isChecked() || m_ui.cmbOptical->count() > 0) {
-        return false;
-    }
-    m_ui.optISO->setChecked(true);
-    return true;
+    return m_install->FallBackWhenNoOpticalDrive();
 }
 
 void MainWindow::ListToolsDisks(const QList<ListedDisk>& disks) {
@@ -341,8 +332,14 @@ void MainWindow::ListToolsDisks(const QList<ListedDisk>& disks) {
     Q_UNUSED(disks);
 }
 
+// An answer of hdl_toc reaches three frames: the disk space of the target, the game list, and
+// the install buttons, which a summary line enables.
 void MainWindow::ShowGameTable(const GameTable& table) {
+    m_target->GameTableRead(table.space);
     m_games->ShowGameTable(table);
+    if (table.space) {
+        m_install->EnableInstallButtons(true);
+    }
 }
 
 }  // namespace gantrel

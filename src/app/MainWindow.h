@@ -23,12 +23,16 @@ namespace gantrel {
 
 struct AppContext;
 class GameListPanel;
+class InstallPanel;
+class JobQueuePanel;
 class SettingsWindow;
 class TargetPanel;
 class TrayIcon;
 
-// The main window: the target frame, the install, browse and job panels, the navigation and the
-// activity view. It owns the one process runner and the gateway every command goes through.
+// The main window's shell: the frames of the panels (the target, install, browse and job
+// queue panels fill their own), the navigation and the activity view. It owns the one process
+// runner and the gateway every command goes through, hands the panels their services, and
+// wires what one panel tells the others.
 class MainWindow : public QWidget, private InterpreterSink {
     Q_OBJECT
 public:
@@ -49,6 +53,8 @@ public:
     TrayIcon& tray() { return *m_tray; }
     TargetPanel& targetPanel() { return *m_target; }
     GameListPanel& gameListPanel() { return *m_games; }
+    InstallPanel& installPanel() { return *m_install; }
+    JobQueuePanel& jobQueuePanel() { return *m_jobQueue; }
 
     OutputInterpreter& interpreter() { return m_interpreter; }
 
@@ -96,6 +102,7 @@ protected:
 
 private:
     void createMenus();
+    void createPanels();
     void connectNavigation();
     void collectControls();
     void GoBackToMainWindow();
@@ -131,6 +138,8 @@ private:
     std::unique_ptr<TrayIcon> m_tray;
     std::unique_ptr<TargetPanel> m_target;
     std::unique_ptr<GameListPanel> m_games;
+    std::unique_ptr<InstallPanel> m_install;
+    std::unique_ptr<JobQueuePanel> m_jobQueue;
     SettingsWindow* m_settings = nullptr;
     platform::TerminationRequests m_terminationRequests;
     std::function<void()> m_endProgram;

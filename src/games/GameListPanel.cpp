@@ -1,5 +1,7 @@
 #include "games/GameListPanel.h"
 
+#include <QGroupBox>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -7,10 +9,10 @@
 #include "base/CommonMessages.h"
 #include "base/DialogService.h"
 #include "base/FeatureContext.h"
+#include "base/WindowGeometry.h"
 #include "exec/ToolGateway.h"
 #include "interpret/TextConventions.h"
 #include "target/TargetPanel.h"
-#include "ui_MainWindow.h"
 
 using namespace Qt::StringLiterals;
 
@@ -47,17 +49,40 @@ private:
 
 }  // namespace
 
-GameListPanel::GameListPanel(FeatureContext& context, Ui::frmMain& form, TargetPanel& target)
-    : m_context(context), m_target(target), m_ui(form) {
+GameListPanel::GameListPanel(FeatureContext& context, QGroupBox& frame, TargetPanel& target)
+    : m_context(context), m_target(target), m_frame(frame) {
+    m_ui.setupUi(&frame);
     m_ui.lstHD->setHeaderLabels({u"Game Title"_s, u"Startup"_s, u"Size"_s, u"Type"_s, u"Flags"_s});
     m_ui.lstHD->setItemDelegate(new TitleEditDelegate(*this, m_ui.lstHD));
 }
 
+void GameListPanel::SetColumnWidths() {
+    const int widths[] = {1265, 1070, 720, 540, 690};
+    for (int column = 0; column < 5; ++column) {
+        m_ui.lstHD->setColumnWidth(column, TwipsToPixels(widths[column]));
+    }
+    // A startup name is always eleven characters: its column shows one whole in any font.
+    const int startupWidth =
+        m_ui.lstHD->fontMetrics().horizontalAdvance(u"SLUS_000.00"_s) +
+        2 * m_ui.lstHD->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_ui.lstHD) + 8;
+    m_ui.lstHD->setColumnWidth(1, qMax(m_ui.lstHD->columnWidth(1), startupWidth));
+}
+
 void GameListPanel::ClearGames() {
-    m_ui.prgDiskSpace->setValue(0);
-    m_ui.lblDiskSpace->clear();
     m_ui.lstHD->clear();
-    m_ui.fmBrowse->setTitle(BrowseFrameCaption(0));
+    ClearGameCount();
+}
+
+void GameListPanel::ClearGameCount() {
+    m_frame.setTitle(BrowseFrameCaption(0));
+}
+
+void GameListPanel::ForgetGames() {
+    ClearGames();
+    for (QPushButton* button :
+         {m_ui.cmdBackupPC, m_ui.cmdBackupPS2, m_ui.cmdBackupHDD, m_ui.cmdDelete}) {
+        button->setEnabled(false);
+    }
 }
 
 void GameListPanel::AddGameRow(const QString& title, const QString& startup, const QString& size,
@@ -74,22 +99,13 @@ void GameListPanel::ShowGameTable(const GameTable& table) {
         m_ui.cmdDelete->setEnabled(true);
         // Another PS2 disk must be there to copy to; a local source is one of the listed disks.
         // Set either way: a disk listed at the last refresh may be gone by now.
-        const int disks = m_ui.cmbHD->count();
+        const int disks = m_target.LocalDiskCount();
         m_ui.cmdBackupHDD->setEnabled(m_target.isLocalTarget() ? disks >= 2 : disks >= 1);
     }
     for (const GameRow& game : table.games) {
         AddGameRow(game.title, game.startup, game.sizeText, game.type, game.flags);
     }
-    if (table.space) {
-        m_ui.cmdAddGame->setEnabled(true);
-        m_ui.cmdInstall->setEnabled(true);
-        const DiskSpaceDisplay display = MakeDiskSpaceDisplay(*table.space);
-        m_ui.prgDiskSpace->setRange(0, display.barMaximum);
-        m_ui.prgDiskSpace->setValue(display.barValue);
-        m_ui.lblDiskSpace->setText(display.label);
-    }
-    m_ui.fmBrowse->setTitle(BrowseFrameCaption(m_ui.lstHD->topLevelItemCount()));
-    Q_EMIT gameTableShown();
+    m_frame.setTitle(BrowseFrameCaption(m_ui.lstHD->topLevelItemCount()));
 }
 
 bool GameListPanel::TitlesEditable() const {

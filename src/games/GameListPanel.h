@@ -5,29 +5,34 @@
 #include <QString>
 
 #include "interpret/GameTable.h"
+#include "ui_BrowseFrame.h"
 
-class QTreeWidgetItem;
-
-namespace Ui {
-class frmMain;
-}
+class QGroupBox;
 
 namespace gantrel {
 
 struct FeatureContext;
 class TargetPanel;
 
-// The Browse panel: the games installed on the target, renamed by editing a title in place,
-// and the disk-space display of the target frame.
+// The Browse panel: the games installed on the target, renamed by editing a title in place.
 class GameListPanel : public QObject {
     Q_OBJECT
 public:
-    GameListPanel(FeatureContext& context, Ui::frmMain& form, TargetPanel& target);
+    // Fills `frame` with the game list and its buttons; the games are those of `target`.
+    GameListPanel(FeatureContext& context, QGroupBox& frame, TargetPanel& target);
 
-    // An "hdl_toc" answer: rows, disk space, game count, and the buttons that need a disk.
+    Ui::BrowseFrame& ui() { return m_ui; }
+    // The columns' widths, as the program's start sets them.
+    void SetColumnWidths();
+
+    // An "hdl_toc" answer: the rows, the game count, and the buttons that need a listed game.
     void ShowGameTable(const GameTable& table);
-    // Empties the game list and the disk-space display; the caption then counts no games.
+    // Empties the game list; the caption then counts no games.
     void ClearGames();
+    // The target changed or was not read: no game is listed and nothing acts on one.
+    void ForgetGames();
+    // "Browse, Backup, and Delete - 0 Games" while the list waits to be read again.
+    void ClearGameCount();
 
     void AddGameRow(const QString& title, const QString& startup, const QString& size,
                     const QString& type, const QString& flags);
@@ -40,16 +45,13 @@ public:
     // A title can be edited only while no command has the tool.
     bool TitlesEditable() const;
 
-Q_SIGNALS:
-    // An answer of hdl_toc is on the screen.
-    void gameTableShown();
-
 private:
     void Rename(const QString& oldTitle, const QString& newTitle, const QPersistentModelIndex& row);
 
     FeatureContext& m_context;
     TargetPanel& m_target;
-    Ui::frmMain& m_ui;
+    QGroupBox& m_frame;
+    Ui::BrowseFrame m_ui;
 };
 
 }  // namespace gantrel

@@ -13,7 +13,6 @@
 #include "interpret/OutputInterpreter.h"
 #include "interpret/RunState.h"
 #include "target/PingHost.h"
-#include "ui_MainWindow.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,11 +25,12 @@ constexpr int kRefreshWidthLocalTwips = 2175;
 
 }  // namespace
 
-TargetPanel::TargetPanel(FeatureContext& context, Ui::frmMain& form, QList<QAction*> copyMenu)
-    : m_context(context), m_ui(form), m_copyMenu(std::move(copyMenu)) {
+TargetPanel::TargetPanel(FeatureContext& context, QGroupBox& frame, QList<QAction*> copyMenu)
+    : m_context(context), m_copyMenu(std::move(copyMenu)) {
+    m_ui.setupUi(&frame);
     // The hold covers exactly the two inner frames; they keep their places on the screen.
     const QRect area = m_ui.fmTargetKind->geometry().united(m_ui.fmTargetDevice->geometry());
-    m_targetHold = new QWidget(m_ui.fmMain);
+    m_targetHold = new QWidget(&frame);
     m_targetHold->setGeometry(area);
     for (QWidget* frame :
          {static_cast<QWidget*>(m_ui.fmTargetKind), static_cast<QWidget*>(m_ui.fmTargetDevice)}) {
@@ -62,6 +62,18 @@ bool TargetPanel::isLocalTarget() const {
     return !m_ui.optLAN->isChecked();
 }
 
+QString TargetPanel::Address() const {
+    return m_ui.txtIP->text();
+}
+
+void TargetPanel::ShowAddress(const QString& address) {
+    m_ui.txtIP->setText(address);
+}
+
+int TargetPanel::LocalDiskCount() const {
+    return m_ui.cmbHD->count();
+}
+
 QString TargetPanel::SelectedDiskDevice() const {
     return m_ui.cmbHD->currentIndex() >= 0 ? m_ui.cmbHD->currentData().toString() : QString();
 }
@@ -86,17 +98,27 @@ void TargetPanel::HoldTarget(bool hold) {
     m_focusBeforeHold = nullptr;
 }
 
-void TargetPanel::DisableTargetButtons() {
-    for (QPushButton* button : {m_ui.cmdAddGame, m_ui.cmdInstall, m_ui.cmdBackupPC,
-                                m_ui.cmdBackupPS2, m_ui.cmdBackupHDD, m_ui.cmdDelete}) {
-        button->setEnabled(false);
-    }
-}
-
 // The list, its caption, the space display and the buttons then all describe a disk not read.
 void TargetPanel::DiscardTargetContents() {
+    ClearDiskSpace();
     Q_EMIT contentsDiscarded();
-    DisableTargetButtons();
+}
+
+void TargetPanel::ClearDiskSpace() {
+    m_ui.prgDiskSpace->setValue(0);
+    m_ui.lblDiskSpace->clear();
+}
+
+void TargetPanel::GameTableRead(const std::optional<DiskSpace>& space) {
+    ++m_tablesShown;
+    ClearDiskSpace();
+    if (!space) {
+        return;
+    }
+    const DiskSpaceDisplay display = MakeDiskSpaceDisplay(*space);
+    m_ui.prgDiskSpace->setRange(0, display.barMaximum);
+    m_ui.prgDiskSpace->setValue(display.barValue);
+    m_ui.lblDiskSpace->setText(display.label);
 }
 
 void TargetPanel::ShowNetworkedLayout() {
@@ -154,7 +176,7 @@ void TargetPanel::ChooseLocalTarget() {
 void TargetPanel::RereadLocalDisks(ToolSession& session) {
     const int remembered = m_ui.cmbHD->currentIndex();
     m_ui.cmbHD->clear();
-    m_ui.fmBrowse->setTitle(BrowseFrameCaption(0));
+    Q_EMIT gameCountCleared();
     RunState& state = m_context.runState;
     state.hddQuery = true;
     session.HDL_Command(QStringList{u"query"_s});
@@ -255,8 +277,7 @@ void TargetPanel::Refresh(ToolSession& session) {
     if (!TargetReady(true)) {
         return;
     }
-    m_ui.cmdAddGame->setEnabled(false);
-    m_ui.cmdInstall->setEnabled(false);
+    Q_EMIT installHeld();
     BusyPointer busy;
 
     // While a console is browsed, the local disks are re-read so that the copy-to-disk menu

@@ -3,31 +3,39 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <optional>
 
 #include "exec/ToolGateway.h"
 #include "interpret/DeviceListing.h"
+#include "interpret/GameTable.h"
+#include "ui_TargetFrame.h"
 
 class QAction;
+class QGroupBox;
 class QWidget;
-
-namespace Ui {
-class frmMain;
-}
 
 namespace gantrel {
 
 struct FeatureContext;
 
 // The "Playstation 2 Device" frame: a networked console by its address or a PS2 disk attached
-// to the PC, Refresh, and turning the console off.
+// to the PC, Refresh, turning the console off, and the disk space of what was read.
 class TargetPanel : public QObject {
     Q_OBJECT
 public:
-    // `copyMenu`: the entries of the copy-to-disk menu, which every listing of the local disks
-    // fills.
-    TargetPanel(FeatureContext& context, Ui::frmMain& form, QList<QAction*> copyMenu);
+    // Fills `frame` with the target's controls. `copyMenu`: the entries of the copy-to-disk
+    // menu, which every listing of the local disks fills.
+    TargetPanel(FeatureContext& context, QGroupBox& frame, QList<QAction*> copyMenu);
+
+    Ui::TargetFrame& ui() { return m_ui; }
 
     bool isLocalTarget() const;
+    // The console's address as typed in the IP box.
+    QString Address() const;
+    // Puts an address into the IP box, as the start does; its change handling runs.
+    void ShowAddress(const QString& address);
+    // How many PS2 disks the last listing of the local disks found.
+    int LocalDiskCount() const;
     // What names the disk in a command: the address as typed for a console; for a local disk
     // the device name the tool listed it under ("hdd1:", "hdd12:").
     QString TargetArgument() const;
@@ -44,12 +52,18 @@ public:
 
     // A "query" answer read for the main window: the disk list and the copy-to-disk menu.
     void ListPs2Disks(const QList<ListedDisk>& disks);
-    // The game list has shown an answer of hdl_toc.
-    void NoteGameTableShown() { ++m_tablesShown; }
+    // An answer of hdl_toc was read: the disk-space bar and label show its summary line, and
+    // are empty without one.
+    void GameTableRead(const std::optional<DiskSpace>& space);
 
 Q_SIGNALS:
-    // What was read from the target no longer describes it: the game list is to be emptied.
+    // What was read from the target no longer describes it: the game list is to be emptied and
+    // everything that acts on the target disabled.
     void contentsDiscarded();
+    // The local disks are being read again: the game count no longer holds.
+    void gameCountCleared();
+    // A refresh has begun: installing waits for the disk's answer.
+    void installHeld();
 
 private:
     void ChooseNetworkedTarget();
@@ -61,7 +75,7 @@ private:
     void RereadLocalDisks(ToolSession& session);
     // Forgets what was read from the previous target.
     void DiscardTargetContents();
-    void DisableTargetButtons();
+    void ClearDiskSpace();
     bool TargetReady(bool needsDisk);
     bool ConsoleAnswers(const QString& address);
     // Lays the frame out for a console or for a local disk.
@@ -72,7 +86,7 @@ private:
     void HoldTarget(bool hold);
 
     FeatureContext& m_context;
-    Ui::frmMain& m_ui;
+    Ui::TargetFrame m_ui;
     QList<QAction*> m_copyMenu;
     int m_tablesShown = 0;
     // Holds the target's two inner frames. It is no control of the window's own, so that the

@@ -7,10 +7,14 @@
 #include "app/AppContext.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
+#include "games/GameListPanel.h"
+#include "install/InstallPanel.h"
+#include "jobs/JobQueuePanel.h"
 #include "jobs/StatusWindow.h"
 #include "settings/SettingsWindow.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TestEnvironment.h"
+#include "target/TargetPanel.h"
 
 namespace gantrel::test {
 
@@ -29,6 +33,11 @@ protected:
     SettingsWindow& settings() { return *m_windows.settings; }
     StatusWindow& status() { return *m_windows.status; }
     Ui::frmMain& ui() { return m_windows.main->ui(); }
+    // The controls of the panels, each in its frame of the main window.
+    Ui::TargetFrame& targetUi() { return m_windows.main->targetPanel().ui(); }
+    Ui::BrowseFrame& browseUi() { return m_windows.main->gameListPanel().ui(); }
+    Ui::InstallFrame& installUi() { return m_windows.main->installPanel().ui(); }
+    Ui::JobQueueFrame& jobsUi() { return m_windows.main->jobQueuePanel().ui(); }
     RunState& runState() { return context.runState; }
 
     TestEnvironment env;

@@ -46,14 +46,14 @@ const QSet<QString> kExempt = {
 TEST_F(MainWindowTest, GoingBackFromTheJobQueueShowsThePanelShownBefore) {
     ui().optJobQueue->click();
     EXPECT_TRUE(ui().fmJob->isVisible());
-    ui().cmdControls->click();
+    jobsUi().cmdControls->click();
     EXPECT_FALSE(ui().fmJob->isVisible());
     EXPECT_TRUE(ui().fmInstall->isVisible());
     EXPECT_TRUE(ui().optInstall->isChecked());
 
     ui().optBrowse->click();
     ui().optJobQueue->click();
-    ui().cmdControls->click();
+    jobsUi().cmdControls->click();
     EXPECT_TRUE(ui().fmBrowse->isVisible());
     EXPECT_FALSE(ui().fmInstall->isVisible());
     EXPECT_FALSE(ui().fmJob->isVisible());
@@ -105,23 +105,23 @@ TEST_F(MainWindowTest, LockingDisablesAllButTheExemptControlsAndRestoresEachStat
         EXPECT_TRUE(names.contains(name)) << qPrintable(name);
     }
 
-    ui().cmdBackupPC->setEnabled(false);
+    browseUi().cmdBackupPC->setEnabled(false);
     main().tmrCompat().start(1000);
     main().SetControlsEnabled(false);
     for (const auto& control : main().controlLock().controls()) {
         EXPECT_EQ(ControlLock::IsEnabled(*control), kExempt.contains(control->objectName()))
             << qPrintable(control->objectName());
     }
-    EXPECT_FALSE(ui().cmdAttach->isEnabled()) << "inside a disabled inner frame";
+    EXPECT_FALSE(targetUi().cmdAttach->isEnabled()) << "inside a disabled inner frame";
     EXPECT_TRUE(ui().optInstall->isEnabled());
 
     // A control a feature changes during the lock gets its state of the lock's start back.
-    ui().cmdBackupPC->setEnabled(true);
-    ui().cmdInstall->setEnabled(true);
+    browseUi().cmdBackupPC->setEnabled(true);
+    installUi().cmdInstall->setEnabled(true);
     main().SetControlsEnabled(true);
-    EXPECT_FALSE(ui().cmdBackupPC->isEnabled());
-    EXPECT_FALSE(ui().cmdInstall->isEnabled());
-    EXPECT_TRUE(ui().cmdAttach->isEnabled());
+    EXPECT_FALSE(browseUi().cmdBackupPC->isEnabled());
+    EXPECT_FALSE(installUi().cmdInstall->isEnabled());
+    EXPECT_TRUE(targetUi().cmdAttach->isEnabled());
     EXPECT_TRUE(main().mnuExit()->isEnabled());
     EXPECT_TRUE(main().tmrCompat().isActive());
 }
@@ -133,7 +133,7 @@ TEST_F(MainWindowTest, LockingTwiceKeepsTheControlsDisabledAndRestoreWithoutLock
     main().SetControlsEnabled(false);
     main().SetControlsEnabled(true);
     EXPECT_FALSE(ui().cmdExit->isEnabled());
-    EXPECT_FALSE(ui().optLAN->isEnabled());
+    EXPECT_FALSE(targetUi().optLAN->isEnabled());
     EXPECT_TRUE(ui().chkOutput->isEnabled());
 }
 
@@ -216,13 +216,13 @@ TEST_F(ExitTest, PowersTheConsoleOffWhenAskedAndItAnswers) {
 }
 
 TEST_F(ExitTest, NeverPowersOffFromTheLocalTargetOrWhenNotAsked) {
-    ui().optLocal->click();
-    ASSERT_TRUE(ui().optLocal->isChecked());
+    targetUi().optLocal->click();
+    ASSERT_TRUE(targetUi().optLocal->isChecked());
     main().mnuExit()->trigger();
     EXPECT_EQ(verbs(), QStringList{u"query"_s});
     EXPECT_EQ(programEnded, 1);
 
-    ui().optLAN->click();
+    targetUi().optLAN->click();
     WriteSetting(SettingKey::ClosePS2, u"0"_s);
     main().close();  // the close box runs the same steps
     EXPECT_EQ(verbs(), QStringList{u"query"_s});

@@ -29,14 +29,14 @@ TEST_F(StartupTest, FirstStartWritesTheDefaultsAndShowsTheInstallPanel) {
     ASSERT_TRUE(config.open(QIODevice::ReadOnly));
     EXPECT_TRUE(config.readAll().startsWith("[hdl_dump]\r\nDefaultISO=\r\nClosePS2=0\r\n"));
     EXPECT_EQ(ReadSetting(SettingKey::IP), kDefaultConsoleAddress);
-    EXPECT_EQ(ui().txtIP->text(), kDefaultConsoleAddress);
+    EXPECT_EQ(targetUi().txtIP->text(), kDefaultConsoleAddress);
     EXPECT_EQ(main().size(), ClientFor(MainWindow::kHeightTwips));
     EXPECT_FALSE(ui().chkOutput->isChecked());
     EXPECT_TRUE(main().isVisible());
     EXPECT_TRUE(ui().fmInstall->isVisible());
     EXPECT_FALSE(ui().fmBrowse->isVisible());
     EXPECT_FALSE(ui().fmJob->isVisible());
-    EXPECT_EQ(ui().cmbType->currentText(), u"DVD-ROM"_s);
+    EXPECT_EQ(installUi().cmbType->currentText(), u"DVD-ROM"_s);
     EXPECT_TRUE(env.toolRuns().isEmpty()) << "starting runs no command";
     EXPECT_TRUE(dialogs.asked().isEmpty());
 }
@@ -61,15 +61,15 @@ TEST_F(StartupTest, ActivityViewSettingGrowsTheWindowAtTheBottom) {
 TEST_F(StartupTest, AnEmptyStoredAddressShowsTheDefaultAddress) {
     WriteSetting(SettingKey::IP, QString());
     start();
-    EXPECT_EQ(ui().txtIP->text(), kDefaultConsoleAddress);
+    EXPECT_EQ(targetUi().txtIP->text(), kDefaultConsoleAddress);
     EXPECT_EQ(ReadSetting(SettingKey::IP), kDefaultConsoleAddress) << "written back on change";
 }
 
 TEST_F(StartupTest, TheJobQueueFrameCoversTheUpperPart) {
     start();
     EXPECT_EQ(ui().fmJob->pos(), QPoint(TwipsToPixels(120), 0));
-    EXPECT_EQ(ui().lstHD->columnWidth(0), TwipsToPixels(1265));
-    EXPECT_EQ(ui().lstJob->columnWidth(4), TwipsToPixels(1700));
+    EXPECT_EQ(browseUi().lstHD->columnWidth(0), TwipsToPixels(1265));
+    EXPECT_EQ(jobsUi().lstJob->columnWidth(4), TwipsToPixels(1700));
     EXPECT_EQ(main().windowTitle(), u" Gantrel v1.0b by quenbry"_s);
 }
 

@@ -31,13 +31,13 @@ protected:
         world.save(env.statePath());
         start();
         ui().optBrowse->click();
-        ui().cmdAttach->click();
+        targetUi().cmdAttach->click();
     }
 
     QStringList titles() {
         QStringList texts;
-        for (int row = 0; row < ui().lstHD->topLevelItemCount(); ++row) {
-            texts.append(ui().lstHD->topLevelItem(row)->text(0));
+        for (int row = 0; row < browseUi().lstHD->topLevelItemCount(); ++row) {
+            texts.append(browseUi().lstHD->topLevelItem(row)->text(0));
         }
         return texts;
     }
@@ -45,12 +45,12 @@ protected:
     // Edits the title of a row in place, as the user does, and waits for the rename and its
     // refresh to end when one is expected.
     void editTitle(int row, int column, const QString& text, bool renames = true) {
-        QTreeWidgetItem* item = ui().lstHD->topLevelItem(row);
-        ui().lstHD->setCurrentItem(item, column);
-        ui().lstHD->editItem(item, column);
+        QTreeWidgetItem* item = browseUi().lstHD->topLevelItem(row);
+        browseUi().lstHD->setCurrentItem(item, column);
+        browseUi().lstHD->editItem(item, column);
         // The editor that is open now; closed ones may wait for their deletion.
         QLineEdit* editor = nullptr;
-        for (QLineEdit* open : ui().lstHD->findChildren<QLineEdit*>()) {
+        for (QLineEdit* open : browseUi().lstHD->findChildren<QLineEdit*>()) {
             editor = open->isVisible() ? open : editor;
         }
         if (editor == nullptr) {
@@ -99,7 +99,7 @@ TEST_F(GameListPanelTest, ABlankTitleIsRefusedAndNothingIsSent) {
 
 TEST_F(GameListPanelTest, AnUnchangedTitleIsStillSentAndOtherColumnsCannotBeEdited) {
     editTitle(0, 2, u"9.99GB"_s, false);
-    EXPECT_EQ(ui().lstHD->topLevelItem(0)->text(2), u"0.63GB"_s);
+    EXPECT_EQ(browseUi().lstHD->topLevelItem(0)->text(2), u"0.63GB"_s);
     EXPECT_TRUE(runsAfterListing().isEmpty());
     editTitle(0, 0, u"Ico"_s);
     ASSERT_TRUE(WaitUntil([this] { return !runsAfterListing().isEmpty(); }, 5000));
@@ -108,8 +108,8 @@ TEST_F(GameListPanelTest, AnUnchangedTitleIsStillSentAndOtherColumnsCannotBeEdit
 }
 
 TEST_F(GameListPanelTest, OnALocalDiskTheRenameNamesThatDisk) {
-    ui().optLocal->click();
-    ui().cmdAttach->click();
+    targetUi().optLocal->click();
+    targetUi().cmdAttach->click();
     ASSERT_EQ(titles(), QStringList{u"Local Game"_s});
     const qsizetype before = env.toolRuns().size();
     editTitle(0, 0, u"Renamed"_s);
@@ -126,13 +126,13 @@ TEST_F(GameListPanelTest, ASummaryOutsideTheBarsBoundsIsShownSanely) {
                     .out = "type     size flags           startup      name\r\n"
                            "total 0MB, used 96MB, available 0MB\r\n"})
         .save(env.statePath());
-    ui().cmdAttach->click();
+    targetUi().cmdAttach->click();
     EXPECT_TRUE(titles().isEmpty());
     EXPECT_EQ(ui().fmBrowse->title(), u"Browse, Backup, and Delete - 0 Games"_s);
-    EXPECT_GE(ui().prgDiskSpace->maximum(), 1);
-    EXPECT_LE(ui().prgDiskSpace->value(), ui().prgDiskSpace->maximum());
-    EXPECT_EQ(ui().lblDiskSpace->text(), u"0.00GB Total - 0.09GB Used - 0.00GB Available"_s);
-    EXPECT_TRUE(ui().cmdInstall->isEnabled());
+    EXPECT_GE(targetUi().prgDiskSpace->maximum(), 1);
+    EXPECT_LE(targetUi().prgDiskSpace->value(), targetUi().prgDiskSpace->maximum());
+    EXPECT_EQ(targetUi().lblDiskSpace->text(), u"0.00GB Total - 0.09GB Used - 0.00GB Available"_s);
+    EXPECT_TRUE(installUi().cmdInstall->isEnabled());
 }
 
 TEST_F(GameListPanelTest, TitlesAreShownAndSentExactlyAsTheToolPrintsThem) {
@@ -146,7 +146,7 @@ TEST_F(GameListPanelTest, TitlesAreShownAndSentExactlyAsTheToolPrintsThem) {
             ->games.append({.name = name, .sizeKB = 1024, .startup = u"SLUS_000.01"_s});
     }
     world.save(env.statePath());
-    ui().cmdAttach->click();
+    targetUi().cmdAttach->click();
     ASSERT_EQ(titles().mid(2), names);
 
     for (int row = 2; row < 2 + names.size(); ++row) {

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(ClicksDuringACommandTest, WhatIsClickedWhileARefreshWaitsChangesNothing) {
     startWithConsole();
-    ui().cmdAttach->click();
+    targetUi().cmdAttach->click();
     ASSERT_EQ(gameTitles().size(), 3);
     slowConsole(700);
     const QString configBefore = ReadSetting(SettingKey::IP);
@@ -59,27 +59,28 @@ TEST_F(ClicksDuringACommandTest, WhatIsClickedWhileARefreshWaitsChangesNothing) 
     bool editorOpened = false;
     CommandResult nested;
     whileRunning(u"hdl_toc"_s, [&] {
-        heldWhileRunning = !ui().txtIP->isEnabled() && !ui().optLocal->isEnabled() &&
-                           !ui().cmdAttach->isEnabled() && !ui().cmdShutdownPS2->isEnabled();
+        heldWhileRunning = !targetUi().txtIP->isEnabled() && !targetUi().optLocal->isEnabled() &&
+                           !targetUi().cmdAttach->isEnabled() &&
+                           !targetUi().cmdShutdownPS2->isEnabled();
         busyPointerShown = QApplication::overrideCursor() != nullptr &&
                            QApplication::overrideCursor()->shape() == Qt::WaitCursor;
         // As the user does it: the held controls take nothing.
-        ui().cmdAttach->click();
-        QTest::keyClick(ui().txtIP, Qt::Key_Return);
-        QTest::keyClicks(ui().txtIP, u"9"_s);
-        ui().optLocal->click();
-        ui().cmdShutdownPS2->click();
+        targetUi().cmdAttach->click();
+        QTest::keyClick(targetUi().txtIP, Qt::Key_Return);
+        QTest::keyClicks(targetUi().txtIP, u"9"_s);
+        targetUi().optLocal->click();
+        targetUi().cmdShutdownPS2->click();
         // And by every other way a handler could be reached meanwhile: refused, no trace.
         main().targetPanel().Refresh();
-        ui().optLocal->setChecked(true);
-        Q_EMIT ui().optLocal->clicked(true);
+        targetUi().optLocal->setChecked(true);
+        Q_EMIT targetUi().optLocal->clicked(true);
         nested = main().HDL_Command(QStringList{u"query"_s});
         main().HDL_Execute(QStringList{u"poweroff"_s, u"127.0.0.1"_s});
-        ui().lstHD->editItem(ui().lstHD->topLevelItem(0), 0);
-        editorOpened = ui().lstHD->findChild<QLineEdit*>() != nullptr;
+        browseUi().lstHD->editItem(browseUi().lstHD->topLevelItem(0), 0);
+        editorOpened = browseUi().lstHD->findChild<QLineEdit*>() != nullptr;
     });
     dialogs.clear();
-    ui().cmdAttach->click();
+    targetUi().cmdAttach->click();
 
     EXPECT_TRUE(heldWhileRunning);
     EXPECT_TRUE(busyPointerShown);
@@ -93,51 +94,51 @@ TEST_F(ClicksDuringACommandTest, WhatIsClickedWhileARefreshWaitsChangesNothing) 
     EXPECT_TRUE(targetButtonsEnabled());
     EXPECT_EQ(dialogs.messages(), QStringList{u"Unexpected error."_s});
     // No option left against its layout, no address changed, no flag left set.
-    EXPECT_TRUE(ui().optLAN->isChecked());
-    EXPECT_FALSE(ui().optLocal->isChecked());
-    EXPECT_TRUE(ui().txtIP->isVisible());
-    EXPECT_FALSE(ui().cmbHD->isVisible());
-    EXPECT_EQ(ui().cmdAttach->text(), u"Refresh PS2"_s);
-    EXPECT_EQ(ui().txtIP->text(), u"127.0.0.1"_s);
+    EXPECT_TRUE(targetUi().optLAN->isChecked());
+    EXPECT_FALSE(targetUi().optLocal->isChecked());
+    EXPECT_TRUE(targetUi().txtIP->isVisible());
+    EXPECT_FALSE(targetUi().cmbHD->isVisible());
+    EXPECT_EQ(targetUi().cmdAttach->text(), u"Refresh PS2"_s);
+    EXPECT_EQ(targetUi().txtIP->text(), u"127.0.0.1"_s);
     EXPECT_EQ(ReadSetting(SettingKey::IP), configBefore);
     EXPECT_FALSE(runState().hddQuery || runState().tocQuery);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // The window is usable afterwards: the controls are back and the next command runs.
     EXPECT_FALSE(main().gateway().busy());
-    EXPECT_TRUE(ui().txtIP->isEnabled());
-    EXPECT_TRUE(ui().optLocal->isEnabled());
+    EXPECT_TRUE(targetUi().txtIP->isEnabled());
+    EXPECT_TRUE(targetUi().optLocal->isEnabled());
     slowConsole(0);
-    ui().optLocal->click();
+    targetUi().optLocal->click();
     EXPECT_EQ(env.toolRuns().constLast(), QStringList{u"query"_s});
-    EXPECT_EQ(ui().cmdAttach->text(), u"Refresh HDD"_s);
+    EXPECT_EQ(targetUi().cmdAttach->text(), u"Refresh HDD"_s);
 }
 
 TEST_F(ClicksDuringACommandTest, EnterInTheAddressBoxKeepsTheCaretThereForTheNextAddress) {
     startWithConsole();
     slowConsole(300);
     main().activateWindow();
-    ui().txtIP->setFocus();
+    targetUi().txtIP->setFocus();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
-    ASSERT_TRUE(ui().txtIP->hasFocus());
+    ASSERT_TRUE(targetUi().txtIP->hasFocus());
     bool focusLeftWhileHeld = false;
-    whileRunning(u"hdl_toc"_s, [&] { focusLeftWhileHeld = !ui().txtIP->hasFocus(); });
-    QTest::keyClick(ui().txtIP, Qt::Key_Return);
+    whileRunning(u"hdl_toc"_s, [&] { focusLeftWhileHeld = !targetUi().txtIP->hasFocus(); });
+    QTest::keyClick(targetUi().txtIP, Qt::Key_Return);
     EXPECT_TRUE(focusLeftWhileHeld) << "a held box takes no keys";
     EXPECT_EQ(gameTitles().size(), 3);
-    EXPECT_TRUE(ui().txtIP->hasFocus());
+    EXPECT_TRUE(targetUi().txtIP->hasFocus());
 }
 
 TEST_F(ClicksDuringACommandTest, ARenameAskedForWhileARefreshRunsSendsNothingAndKeepsTheTitle) {
     startWithConsole();
-    ui().cmdAttach->click();
+    targetUi().cmdAttach->click();
     ASSERT_EQ(gameTitles().value(1), u"Ico"_s);
     slowConsole(500);
     whileRunning(u"hdl_toc"_s, [&] {
         EXPECT_FALSE(main().gameListPanel().AfterLabelEdit(u"Ico"_s, u"Ico 2"_s));
     });
     dialogs.clear();
-    ui().cmdAttach->click();
+    targetUi().cmdAttach->click();
     EXPECT_EQ(dialogs.messages(), QStringList{u"Unexpected error."_s});
     EXPECT_EQ(gameTitles().value(1), u"Ico"_s);
     for (const QStringList& run : env.toolRuns()) {
@@ -164,7 +165,7 @@ class EveryCommandTest : public ClicksDuringACommandTest,
 TEST_P(EveryCommandTest, HoldsTheToolAndTheTargetWhileItRuns) {
     const FrameCommand& command = GetParam();
     startWithConsole();
-    ui().cmdAttach->click();
+    targetUi().cmdAttach->click();
     ASSERT_EQ(gameTitles().size(), 3);
     StandInState world = StandInState::Load(env.statePath());
     world.console(u"127.0.0.1"_s)->delayMs = 400;
@@ -175,12 +176,12 @@ TEST_P(EveryCommandTest, HoldsTheToolAndTheTargetWhileItRuns) {
     bool tried = false;
     whileRunning(command.verb, [&] {
         tried = true;
-        ui().cmdAttach->click();
-        QTest::keyClick(ui().txtIP, Qt::Key_Return);
-        QTest::keyClicks(ui().txtIP, u"1"_s);
-        ui().optLocal->click();
-        ui().optLAN->click();
-        ui().cmdShutdownPS2->click();
+        targetUi().cmdAttach->click();
+        QTest::keyClick(targetUi().txtIP, Qt::Key_Return);
+        QTest::keyClicks(targetUi().txtIP, u"1"_s);
+        targetUi().optLocal->click();
+        targetUi().optLAN->click();
+        targetUi().cmdShutdownPS2->click();
         main().targetPanel().Refresh();
         main().gameListPanel().AfterLabelEdit(u"Ico"_s, u"Ico 2"_s);
         EXPECT_TRUE(main().HDL_Command(QStringList{u"query"_s}).refused);
@@ -189,9 +190,9 @@ TEST_P(EveryCommandTest, HoldsTheToolAndTheTargetWhileItRuns) {
 
     EXPECT_TRUE(tried);
     EXPECT_EQ(env.toolRuns().mid(before), command.runs);
-    EXPECT_EQ(ui().txtIP->text(), u"127.0.0.1"_s);
+    EXPECT_EQ(targetUi().txtIP->text(), u"127.0.0.1"_s);
     EXPECT_FALSE(main().gateway().busy());
-    EXPECT_TRUE(ui().txtIP->isEnabled() || ui().cmbHD->isEnabled());
+    EXPECT_TRUE(targetUi().txtIP->isEnabled() || targetUi().cmbHD->isEnabled());
     EXPECT_FALSE(runState().hddQuery || runState().tocQuery);
     for (const QString& message : dialogs.messages()) {
         EXPECT_EQ(message, u"Unexpected error."_s) << "only the refusals of what was tried";
@@ -200,29 +201,29 @@ TEST_P(EveryCommandTest, HoldsTheToolAndTheTargetWhileItRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     ClicksDuringACommand, EveryCommandTest,
-    ::testing::Values(FrameCommand{"ChooseTheLocalDisk",
-                                   u"query"_s,
-                                   [](MainWindow& window) { window.ui().optLocal->click(); },
-                                   {{u"query"_s}}},
-                      FrameCommand{"PowerOff",
-                                   u"poweroff"_s,
-                                   [](MainWindow& window) { window.ui().cmdShutdownPS2->click(); },
-                                   {{u"poweroff"_s, u"127.0.0.1"_s}}},
-                      FrameCommand{"Rename",
-                                   u"modify"_s,
-                                   [](MainWindow& window) {
-                                       // The rename starts once the edit is over and holds the tool
-                                       // till its refresh has ended.
-                                       int released = 0;
-                                       QObject::connect(
-                                           &window.gateway(), &ToolGateway::busyChanged, &window,
-                                           [&released](bool busy) { released += !busy; });
-                                       window.gameListPanel().AfterLabelEdit(u"Ico"_s, u"Ico 2"_s);
-                                       WaitUntil([&released] { return released > 0; }, 10000);
-                                   },
-                                   {{u"modify"_s, u"127.0.0.1"_s, u"Ico"_s, u"Ico 2"_s},
-                                    {u"query"_s},
-                                    {u"hdl_toc"_s, u"127.0.0.1"_s}}}),
+    ::testing::Values(
+        FrameCommand{"ChooseTheLocalDisk",
+                     u"query"_s,
+                     [](MainWindow& window) { window.targetPanel().ui().optLocal->click(); },
+                     {{u"query"_s}}},
+        FrameCommand{"PowerOff",
+                     u"poweroff"_s,
+                     [](MainWindow& window) { window.targetPanel().ui().cmdShutdownPS2->click(); },
+                     {{u"poweroff"_s, u"127.0.0.1"_s}}},
+        FrameCommand{"Rename",
+                     u"modify"_s,
+                     [](MainWindow& window) {
+                         // The rename starts once the edit is over and holds the tool
+                         // till its refresh has ended.
+                         int released = 0;
+                         QObject::connect(&window.gateway(), &ToolGateway::busyChanged, &window,
+                                          [&released](bool busy) { released += !busy; });
+                         window.gameListPanel().AfterLabelEdit(u"Ico"_s, u"Ico 2"_s);
+                         WaitUntil([&released] { return released > 0; }, 10000);
+                     },
+                     {{u"modify"_s, u"127.0.0.1"_s, u"Ico"_s, u"Ico 2"_s},
+                      {u"query"_s},
+                      {u"hdl_toc"_s, u"127.0.0.1"_s}}}),
     [](const ::testing::TestParamInfo<FrameCommand>& info) {
         return std::string(info.param.name);
     });

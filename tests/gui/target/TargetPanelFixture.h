@@ -32,34 +32,34 @@ protected:
 
     QStringList gameTitles() {
         QStringList titles;
-        for (int row = 0; row < ui().lstHD->topLevelItemCount(); ++row) {
-            titles.append(ui().lstHD->topLevelItem(row)->text(0));
+        for (int row = 0; row < browseUi().lstHD->topLevelItemCount(); ++row) {
+            titles.append(browseUi().lstHD->topLevelItem(row)->text(0));
         }
         return titles;
     }
     QStringList row(int index) {
         QStringList texts;
         for (int column = 0; column < 5; ++column) {
-            texts.append(ui().lstHD->topLevelItem(index)->text(column));
+            texts.append(browseUi().lstHD->topLevelItem(index)->text(column));
         }
         return texts;
     }
     QStringList diskEntries() {
         QStringList entries;
-        for (int i = 0; i < ui().cmbHD->count(); ++i) {
-            entries.append(ui().cmbHD->itemText(i));
+        for (int i = 0; i < targetUi().cmbHD->count(); ++i) {
+            entries.append(targetUi().cmbHD->itemText(i));
         }
         return entries;
     }
     bool targetButtonsEnabled() {
-        return ui().cmdAddGame->isEnabled() && ui().cmdInstall->isEnabled() &&
-               ui().cmdBackupPC->isEnabled() && ui().cmdBackupPS2->isEnabled() &&
-               ui().cmdDelete->isEnabled();
+        return installUi().cmdAddGame->isEnabled() && installUi().cmdInstall->isEnabled() &&
+               browseUi().cmdBackupPC->isEnabled() && browseUi().cmdBackupPS2->isEnabled() &&
+               browseUi().cmdDelete->isEnabled();
     }
     bool anyTargetButtonEnabled() {
-        return ui().cmdAddGame->isEnabled() || ui().cmdInstall->isEnabled() ||
-               ui().cmdBackupPC->isEnabled() || ui().cmdBackupPS2->isEnabled() ||
-               ui().cmdBackupHDD->isEnabled() || ui().cmdDelete->isEnabled();
+        return installUi().cmdAddGame->isEnabled() || installUi().cmdInstall->isEnabled() ||
+               browseUi().cmdBackupPC->isEnabled() || browseUi().cmdBackupPS2->isEnabled() ||
+               browseUi().cmdBackupHDD->isEnabled() || browseUi().cmdDelete->isEnabled();
     }
 };
 

@@ -27,7 +27,7 @@ using test::kThreeGames;
 
 TEST_F(TargetPanelTest, RefreshOfAConsoleListsItsGamesAndTheDiskSpace) {
     startWithConsole();
-    ui().cmdAttach->click();
+    targetUi().cmdAttach->click();
     EXPECT_EQ(env.toolRuns(), (QList<QStringList>{{u"query"_s}, {u"hdl_toc"_s, u"127.0.0.1"_s}}));
     EXPECT_EQ(gameTitles(), (QStringList{u"Jak and Daxter - The Precursor Legacy"_s, u"Ico"_s,
                                          u"Kingdom Hearts"_s}));
@@ -35,11 +35,11 @@ TEST_F(TargetPanelTest, RefreshOfAConsoleListsItsGamesAndTheDiskSpace) {
                                    u"1.40GB"_s, u"DVD"_s, u"1+3"_s}));
     EXPECT_EQ(row(1), (QStringList{u"Ico"_s, u"SCUS_971.13"_s, u"0.63GB"_s, u"CD"_s, u"2"_s}));
     EXPECT_EQ(ui().fmBrowse->title(), u"Browse, Backup, and Delete - 3 Games"_s);
-    EXPECT_EQ(ui().prgDiskSpace->maximum(), 8192);
-    EXPECT_EQ(ui().prgDiskSpace->value(), 4736);
-    EXPECT_EQ(ui().lblDiskSpace->text(), u"8.00GB Total - 4.63GB Used - 3.38GB Available"_s);
+    EXPECT_EQ(targetUi().prgDiskSpace->maximum(), 8192);
+    EXPECT_EQ(targetUi().prgDiskSpace->value(), 4736);
+    EXPECT_EQ(targetUi().lblDiskSpace->text(), u"8.00GB Total - 4.63GB Used - 3.38GB Available"_s);
     EXPECT_TRUE(targetButtonsEnabled());
-    EXPECT_TRUE(ui().cmdBackupHDD->isEnabled()) << "a local PS2 disk to copy to";
+    EXPECT_TRUE(browseUi().cmdBackupHDD->isEnabled()) << "a local PS2 disk to copy to";
     EXPECT_EQ(diskEntries(), QStringList{u"hdd1:  [74.5 GB]"_s});
     EXPECT_EQ(main().mnuHDD()[0]->text(), u"hdd1:  [74.5 GB]"_s);
     EXPECT_TRUE(main().mnuHDD()[0]->isVisible());
@@ -52,8 +52,8 @@ TEST_F(TargetPanelTest, RefreshOfAConsoleListsItsGamesAndTheDiskSpace) {
 
 TEST_F(TargetPanelTest, EnterInTheAddressBoxRefreshesAndKeepsTheText) {
     startWithConsole();
-    QTest::keyClick(ui().txtIP, Qt::Key_Return);
-    EXPECT_EQ(ui().txtIP->text(), u"127.0.0.1"_s);
+    QTest::keyClick(targetUi().txtIP, Qt::Key_Return);
+    EXPECT_EQ(targetUi().txtIP->text(), u"127.0.0.1"_s);
     EXPECT_EQ(env.toolVerbs(), (QStringList{u"query"_s, u"hdl_toc"_s}));
     EXPECT_EQ(gameTitles().size(), 3);
 }
@@ -62,29 +62,29 @@ TEST_F(TargetPanelTest, AddressesThatCannotBeAConsoleAreNeverSentAnything) {
     startWithConsole();
     for (const QString& address : {u"localhost"_s, u" 127.0.0.1"_s, u"0.0.0.0"_s,
                                    u"255.255.255.255"_s, u"not an address"_s}) {
-        ui().txtIP->setText(address);
+        targetUi().txtIP->setText(address);
         dialogs.clear();
-        ui().cmdAttach->click();
+        targetUi().cmdAttach->click();
         EXPECT_EQ(dialogs.messages(), QStringList{ConsoleNotFoundMessage(address)})
             << qPrintable(address);
         EXPECT_EQ(env.toolRuns().constLast(), QStringList{u"query"_s})
             << "the local disks are re-read, no hdl_toc";
         EXPECT_FALSE(runState().tocQuery);
-        EXPECT_FALSE(ui().cmdInstall->isEnabled());
+        EXPECT_FALSE(installUi().cmdInstall->isEnabled());
         EXPECT_EQ(main().cursor().shape(), Qt::ArrowCursor);
     }
     // Markup and very long text are kept and shown as typed.
     for (const QString& address : {u"<b>10.0.0.1</b>"_s, QString(40000, u'9')}) {
-        ui().txtIP->setText(address);
-        EXPECT_EQ(ui().txtIP->text(), address);
+        targetUi().txtIP->setText(address);
+        EXPECT_EQ(targetUi().txtIP->text(), address);
         dialogs.clear();
-        ui().cmdAttach->click();
+        targetUi().cmdAttach->click();
         EXPECT_EQ(dialogs.messages(), QStringList{ConsoleNotFoundMessage(address)});
     }
-    ui().txtIP->clear();
+    targetUi().txtIP->clear();
     dialogs.clear();
     const qsizetype runs = env.toolRuns().size();
-    ui().cmdAttach->click();
+    targetUi().cmdAttach->click();
     EXPECT_EQ(dialogs.messages(),
               QStringList{u"Please enter the IP address of your PlayStation2."_s});
     EXPECT_EQ(env.toolRuns().size(), runs);
@@ -92,62 +92,62 @@ TEST_F(TargetPanelTest, AddressesThatCannotBeAConsoleAreNeverSentAnything) {
 
 TEST_F(TargetPanelTest, EditingTheAddressStoresItAndDiscardsWhatWasRead) {
     startWithConsole();
-    ui().cmdAttach->click();
+    targetUi().cmdAttach->click();
     ASSERT_EQ(gameTitles().size(), 3);
-    ui().txtIP->clear();
+    targetUi().txtIP->clear();
     QStringList stored;
-    QObject::connect(ui().txtIP, &QLineEdit::textChanged,
+    QObject::connect(targetUi().txtIP, &QLineEdit::textChanged,
                      [&] { stored.append(ReadSetting(SettingKey::IP)); });
-    QTest::keyClicks(ui().txtIP, u"10.1"_s);
+    QTest::keyClicks(targetUi().txtIP, u"10.1"_s);
     EXPECT_EQ(stored, (QStringList{u"1"_s, u"10"_s, u"10."_s, u"10.1"_s}));
     EXPECT_TRUE(gameTitles().isEmpty());
-    EXPECT_EQ(ui().lblDiskSpace->text(), QString());
-    EXPECT_EQ(ui().prgDiskSpace->value(), 0);
+    EXPECT_EQ(targetUi().lblDiskSpace->text(), QString());
+    EXPECT_EQ(targetUi().prgDiskSpace->value(), 0);
     EXPECT_FALSE(anyTargetButtonEnabled());
 }
 
 TEST_F(TargetPanelTest, ALocalDiskIsListedByItsDeviceAndRefreshedAlone) {
     startWithConsole({u"hdd1:"_s, u"hdd12:"_s});
-    ui().optLocal->click();
+    targetUi().optLocal->click();
     EXPECT_EQ(env.toolRuns(), (QList<QStringList>{{u"query"_s}}));
     EXPECT_EQ(diskEntries(), (QStringList{u"hdd1:  [74.5 GB]"_s, u"hdd12:  [74.5 GB]"_s}));
-    EXPECT_TRUE(ui().cmbHD->isVisible());
-    EXPECT_FALSE(ui().txtIP->isVisible());
-    EXPECT_FALSE(ui().Label6->isVisible());
-    EXPECT_FALSE(ui().cmdShutdownPS2->isVisible());
-    EXPECT_EQ(ui().cmdAttach->text(), u"Refresh HDD"_s);
-    EXPECT_EQ(ui().cmdAttach->width(), TwipsToPixels(2175));
+    EXPECT_TRUE(targetUi().cmbHD->isVisible());
+    EXPECT_FALSE(targetUi().txtIP->isVisible());
+    EXPECT_FALSE(targetUi().Label6->isVisible());
+    EXPECT_FALSE(targetUi().cmdShutdownPS2->isVisible());
+    EXPECT_EQ(targetUi().cmdAttach->text(), u"Refresh HDD"_s);
+    EXPECT_EQ(targetUi().cmdAttach->width(), TwipsToPixels(2175));
     // The disk being browsed is never a destination of a copy.
     EXPECT_FALSE(main().mnuHDD()[0]->isEnabled());
     EXPECT_TRUE(main().mnuHDD()[1]->isEnabled());
-    ui().cmbHD->setCurrentIndex(1);
+    targetUi().cmbHD->setCurrentIndex(1);
     EXPECT_TRUE(main().mnuHDD()[0]->isEnabled());
     EXPECT_FALSE(main().mnuHDD()[1]->isEnabled());
 
-    ui().cmdAttach->click();
+    targetUi().cmdAttach->click();
     EXPECT_EQ(env.toolRuns().constLast(), (QStringList{u"hdl_toc"_s, u"hdd12:"_s}));
     EXPECT_EQ(gameTitles(), QStringList{u"Ico"_s});
-    EXPECT_TRUE(ui().cmdBackupHDD->isEnabled()) << "two local disks: one to copy to";
+    EXPECT_TRUE(browseUi().cmdBackupHDD->isEnabled()) << "two local disks: one to copy to";
     EXPECT_EQ(main().targetPanel().TargetArgument(), u"hdd12:"_s);
 
     // Choosing the local target again re-reads the disks and keeps the second one chosen.
-    ui().optLocal->click();
+    targetUi().optLocal->click();
     EXPECT_EQ(env.toolRuns().constLast(), QStringList{u"query"_s});
-    EXPECT_EQ(ui().cmbHD->currentIndex(), 1);
+    EXPECT_EQ(targetUi().cmbHD->currentIndex(), 1);
     EXPECT_TRUE(gameTitles().isEmpty());
 
     // The console again: its layout comes back and nothing of the disk stays.
-    ui().optLAN->click();
-    EXPECT_EQ(ui().cmdAttach->text(), u"Refresh PS2"_s);
-    EXPECT_EQ(ui().cmdAttach->width(), TwipsToPixels(1215));
-    EXPECT_FALSE(ui().cmbHD->isVisible());
-    EXPECT_TRUE(ui().txtIP->isVisible());
-    EXPECT_EQ(ui().cmbHD->currentIndex(), -1);
+    targetUi().optLAN->click();
+    EXPECT_EQ(targetUi().cmdAttach->text(), u"Refresh PS2"_s);
+    EXPECT_EQ(targetUi().cmdAttach->width(), TwipsToPixels(1215));
+    EXPECT_FALSE(targetUi().cmbHD->isVisible());
+    EXPECT_TRUE(targetUi().txtIP->isVisible());
+    EXPECT_EQ(targetUi().cmbHD->currentIndex(), -1);
 }
 
 TEST_F(TargetPanelTest, TheCopyMenuOffersTheFirstFiveDisksAndKeepsItsEntriesWithoutAnyDisk) {
     startWithConsole({u"hdd1:"_s, u"hdd2:"_s, u"hdd3:"_s, u"hdd4:"_s, u"hdd5:"_s, u"hdd6:"_s});
-    ui().cmdAttach->click();
+    targetUi().cmdAttach->click();
     EXPECT_EQ(diskEntries().size(), 6);
     for (int entry = 0; entry < 5; ++entry) {
         EXPECT_EQ(main().mnuHDD()[entry]->text(), diskEntries()[entry]);
@@ -160,52 +160,52 @@ TEST_F(TargetPanelTest, TheCopyMenuOffersTheFirstFiveDisksAndKeepsItsEntriesWith
     StandInState world;
     world.addConsole(u"127.0.0.1"_s, 8192, ConsoleState::Up, kThreeGames);
     world.save(env.statePath());
-    ui().cmdAttach->click();
+    targetUi().cmdAttach->click();
     EXPECT_TRUE(diskEntries().isEmpty());
     for (QAction* entry : main().mnuHDD()) {
         EXPECT_TRUE(entry->text().isEmpty());
         EXPECT_TRUE(entry->isVisible());
     }
-    EXPECT_FALSE(ui().cmdBackupHDD->isEnabled()) << "no disk to copy to";
+    EXPECT_FALSE(browseUi().cmdBackupHDD->isEnabled()) << "no disk to copy to";
 }
 
 TEST_F(TargetPanelTest, OneLocalDiskLeavesNothingToCopyTo) {
     startWithConsole({u"hdd1:"_s});
-    ui().optLocal->click();
-    ui().cmdAttach->click();
+    targetUi().optLocal->click();
+    targetUi().cmdAttach->click();
     EXPECT_EQ(gameTitles(), QStringList{u"Ico"_s});
-    EXPECT_TRUE(ui().cmdBackupPC->isEnabled());
-    EXPECT_FALSE(ui().cmdBackupHDD->isEnabled());
+    EXPECT_TRUE(browseUi().cmdBackupPC->isEnabled());
+    EXPECT_FALSE(browseUi().cmdBackupHDD->isEnabled());
 }
 
 TEST_F(TargetPanelTest, WithoutAPs2DiskTheConsoleStaysTheTarget) {
     startWithConsole({});
-    ui().optLocal->click();
-    EXPECT_TRUE(ui().optLAN->isChecked());
-    EXPECT_TRUE(ui().txtIP->isVisible());
+    targetUi().optLocal->click();
+    EXPECT_TRUE(targetUi().optLAN->isChecked());
+    EXPECT_TRUE(targetUi().txtIP->isVisible());
     EXPECT_EQ(dialogs.messages(),
               QStringList{u"No PS2 formatted HDD's were found on your system."_s});
 
     env.removeTool();
     dialogs.clear();
-    ui().optLocal->click();
-    EXPECT_TRUE(ui().optLAN->isChecked());
+    targetUi().optLocal->click();
+    EXPECT_TRUE(targetUi().optLAN->isChecked());
     EXPECT_EQ(dialogs.messages(), QStringList{ToolNotFoundMessage()});
 }
 
 TEST_F(TargetPanelTest, AQueryThatNeverAnswersStillEndsTheWait) {
     startWith(StandInState().addScript({.verb = u"query"_s, .silent = true}));
-    ui().optLocal->click();
+    targetUi().optLocal->click();
     EXPECT_EQ(env.toolVerbs(), QStringList(4, u"query"_s));
     EXPECT_FALSE(runState().hddQuery);
-    EXPECT_TRUE(ui().optLAN->isChecked());
+    EXPECT_TRUE(targetUi().optLAN->isChecked());
     EXPECT_EQ(dialogs.messages().constLast(),
               u"No PS2 formatted HDD's were found on your system."_s);
 }
 
 TEST_F(TargetPanelTest, AnAnswerCutShortOrOfOtherShapesShowsWhatCouldBeReadAndNothingStale) {
     startWithConsole();
-    ui().cmdAttach->click();
+    targetUi().cmdAttach->click();
     ASSERT_EQ(gameTitles().size(), 3);
     StandInState world;
     world.addConsole(u"127.0.0.1"_s, 8192, ConsoleState::Up, kThreeGames);
@@ -215,23 +215,23 @@ TEST_F(TargetPanelTest, AnAnswerCutShortOrOfOtherShapesShowsWhatCouldBeReadAndNo
                             "CD   655360KB               2 SCUS_971.13  Ico\r\n"
                             "DVD 14684"});
     world.save(env.statePath());
-    ui().cmdAttach->click();
+    targetUi().cmdAttach->click();
     EXPECT_EQ(gameTitles(), (QStringList{u"Ico"_s, QString()}));
     EXPECT_EQ(row(1).value(3), u"DVD"_s);
-    EXPECT_EQ(ui().lblDiskSpace->text(), QString()) << "no summary line came";
-    EXPECT_FALSE(ui().cmdInstall->isEnabled());
+    EXPECT_EQ(targetUi().lblDiskSpace->text(), QString()) << "no summary line came";
+    EXPECT_FALSE(installUi().cmdInstall->isEnabled());
 
     // No answer at all: the gateway gives up with its message, and the wait is over.
     world.scripts = {{.verb = u"hdl_toc"_s, .silent = true}};
     world.save(env.statePath());
     dialogs.clear();
-    ui().cmdAttach->click();
+    targetUi().cmdAttach->click();
     EXPECT_EQ(dialogs.messages().size(), 1);
     EXPECT_FALSE(runState().tocQuery);
-    EXPECT_FALSE(ui().cmdInstall->isEnabled());
+    EXPECT_FALSE(installUi().cmdInstall->isEnabled());
 
     // Another target: nothing of this one stays.
-    ui().txtIP->setText(u"127.0.0.2"_s);
+    targetUi().txtIP->setText(u"127.0.0.2"_s);
     EXPECT_TRUE(gameTitles().isEmpty());
 }
 
@@ -243,14 +243,14 @@ TEST_F(TargetPanelTest, BothGenerationsOnBothPlatformsListTheSameGames) {
             world.setGeneration(generation).setPlatform(platform);
             world.addConsole(u"127.0.0.1"_s, 8192, ConsoleState::Up, kThreeGames);
             world.save(env.statePath());
-            ui().cmdAttach->click();
+            targetUi().cmdAttach->click();
             SCOPED_TRACE(qPrintable(generation + u' ' + platform));
             EXPECT_EQ(gameTitles(), (QStringList{u"Jak and Daxter - The Precursor Legacy"_s,
                                                  u"Ico"_s, u"Kingdom Hearts"_s}));
             EXPECT_EQ(row(2),
                       (QStringList{u"Kingdom Hearts"_s, u"SLUS_203.70"_s, u"2.15GB"_s, u"DVD"_s,
                                    generation == u"0.9.2"_s ? u"0"_s : QString()}));
-            EXPECT_EQ(ui().lblDiskSpace->text(),
+            EXPECT_EQ(targetUi().lblDiskSpace->text(),
                       u"8.00GB Total - 4.63GB Used - 3.38GB Available"_s);
         }
     }
@@ -278,19 +278,19 @@ TEST_F(TargetPanelTest, TheToolsFailuresAreShownInTheirOwnWords) {
             world.setPlatform(platform).addConsole(u"127.0.0.1"_s, 8192, ConsoleState::Up,
                                                    kThreeGames);
             world.save(env.statePath());
-            ui().cmdAttach->click();
+            targetUi().cmdAttach->click();
             ASSERT_EQ(gameTitles().size(), 3);
             world.console(u"127.0.0.1"_s)->state = c.state;
             world.save(env.statePath());
             dialogs.clear();
-            ui().cmdAttach->click();
+            targetUi().cmdAttach->click();
             EXPECT_EQ(dialogs.messages(), QStringList{c.message});
             EXPECT_FALSE(runState().tocQuery) << "an answer that never came is not awaited";
             // What could not be read is shown as not read: the games of the last good refresh
             // do not stay under the caption of this one.
             EXPECT_TRUE(gameTitles().isEmpty());
             EXPECT_EQ(ui().fmBrowse->title(), u"Browse, Backup, and Delete - 0 Games"_s);
-            EXPECT_EQ(ui().lblDiskSpace->text(), QString());
+            EXPECT_EQ(targetUi().lblDiskSpace->text(), QString());
             EXPECT_FALSE(anyTargetButtonEnabled());
         }
     }
@@ -298,8 +298,8 @@ TEST_F(TargetPanelTest, TheToolsFailuresAreShownInTheirOwnWords) {
 
 TEST_F(TargetPanelTest, AFailureNoMessageNamesIsQuotedInTheToolsWords) {
     startWithConsole();
-    ui().optLocal->click();
-    ui().cmdAttach->click();
+    targetUi().optLocal->click();
+    targetUi().cmdAttach->click();
     ASSERT_EQ(gameTitles(), QStringList{u"Ico"_s});
     const struct {
         QByteArray err;
@@ -333,22 +333,22 @@ TEST_F(TargetPanelTest, AFailureNoMessageNamesIsQuotedInTheToolsWords) {
             {.verb = u"hdl_toc"_s, .out = c.out, .err = c.err, .exitCode = c.exitCode}};
         world.save(env.statePath());
         dialogs.clear();
-        ui().cmdAttach->click();
+        targetUi().cmdAttach->click();
         EXPECT_EQ(dialogs.messages(), QStringList{c.message});
         EXPECT_EQ(dialogs.messageRequests().value(0).icon, MessageIcon::Warning);
         EXPECT_TRUE(gameTitles().isEmpty());
         EXPECT_EQ(ui().fmBrowse->title(), u"Browse, Backup, and Delete - 0 Games"_s);
-        EXPECT_FALSE(ui().cmdInstall->isEnabled());
+        EXPECT_FALSE(installUi().cmdInstall->isEnabled());
     }
 }
 
 TEST_F(TargetPanelTest, AConsoleThatStopsAnsweringTakesItsGamesWithIt) {
     startWithConsole();
-    ui().cmdAttach->click();
+    targetUi().cmdAttach->click();
     ASSERT_EQ(gameTitles().size(), 3);
-    ui().txtIP->setText(u"127.0.0.2"_s);
-    ui().txtIP->setText(u"localhost"_s);
-    ui().cmdAttach->click();
+    targetUi().txtIP->setText(u"127.0.0.2"_s);
+    targetUi().txtIP->setText(u"localhost"_s);
+    targetUi().cmdAttach->click();
     EXPECT_TRUE(gameTitles().isEmpty());
     EXPECT_EQ(ui().fmBrowse->title(), u"Browse, Backup, and Delete - 0 Games"_s);
     EXPECT_FALSE(anyTargetButtonEnabled());
@@ -358,17 +358,17 @@ TEST_F(TargetPanelTest, ABrokenLocalDiskIsNotAPs2Disk) {
     StandInState world;
     world.disks.append({.id = u"hdd1:"_s, .sizeMB = 512, .ps2 = true, .broken = true});
     startWith(world);
-    ui().optLocal->click();
-    ui().cmdAttach->click();
+    targetUi().optLocal->click();
+    targetUi().cmdAttach->click();
     EXPECT_EQ(dialogs.messages(), QStringList{u"This drive is not a PlayStation 2 HDD."_s});
     EXPECT_TRUE(gameTitles().isEmpty());
 }
 
 TEST_F(TargetPanelTest, PowerOffTurnsTheConsoleOffAndForgetsItsGames) {
     startWithConsole();
-    ui().cmdAttach->click();
+    targetUi().cmdAttach->click();
     ASSERT_EQ(gameTitles().size(), 3);
-    ui().cmdShutdownPS2->click();
+    targetUi().cmdShutdownPS2->click();
     EXPECT_EQ(env.toolRuns().constLast(), (QStringList{u"poweroff"_s, u"127.0.0.1"_s}));
     EXPECT_EQ(ui().txtCommand->text(), u"poweroff 127.0.0.1"_s);
     EXPECT_TRUE(gameTitles().isEmpty());
@@ -377,10 +377,10 @@ TEST_F(TargetPanelTest, PowerOffTurnsTheConsoleOffAndForgetsItsGames) {
     EXPECT_EQ(StandInState::Load(env.statePath()).console(u"127.0.0.1"_s)->state,
               ConsoleState::Off);
 
-    ui().txtIP->setText(u"localhost"_s);
+    targetUi().txtIP->setText(u"localhost"_s);
     dialogs.clear();
     const qsizetype runs = env.toolRuns().size();
-    ui().cmdShutdownPS2->click();
+    targetUi().cmdShutdownPS2->click();
     EXPECT_EQ(dialogs.messages(), QStringList{ConsoleNotFoundMessage(u"localhost"_s)});
     EXPECT_EQ(env.toolRuns().size(), runs);
 }
