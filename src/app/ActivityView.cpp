@@ -36,6 +36,18 @@ void ActivityView::showOutput(const QString& chunk) {
     }
 }
 
+// Shown until the tool's first output replaces it; the command box keeps it as its tip.
+void ActivityView::showToolInUse(const ToolInfo& tool) {
+    const QString version =
+        tool.usage ? tool.usage->versionLine : u"(its usage text could not be read)"_s;
+    const QString text = u"Using "_s + tool.path + u'\n' + version;
+    // A tip would read markup in a path as such: it is given as escaped text.
+    m_command.setToolTip(u"<p style='white-space:pre'>"_s + text.toHtmlEscaped() + u"</p>"_s);
+    m_pending = text;
+    m_dirty = true;
+    flush();
+}
+
 void ActivityView::flush() {
     m_repaint.stop();
     if (!m_dirty) {

@@ -24,6 +24,7 @@ public:
     void showCommand(const QString& arguments) override;
     void clearOutput() override;
     void showOutput(const QString& chunk) override;
+    void showToolInUse(const ToolInfo& tool) override;
 
     // Puts the latest chunk into the box now (also at the end of every run).
     void flush();

@@ -301,6 +301,7 @@ void MainWindow::ExitProgram() {
         const QString address = m_target->Address();
         if (PingHost(address) != -1) {
             // Straight on the runner: a busy runner refuses it, and the program ends anyway.
+            m_stdIO.setWorkingDirectory(ToolWorkingDir());
             m_stdIO.ExecuteCommand(ToolPath(), {u"poweroff"_s, address});
         }
     }

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
@@ -14,6 +16,21 @@ namespace {
 QString& AppDirOverride() {
     static QString directory;
     return directory;
+}
+
+// Tests keep to the tool beside the program: one installed on the machine must never run.
+bool& SearchToolOnPath() {
+    static bool search = true;
+    return search;
+}
+
+// The tool's own name first, then the one some packagers give it.
+QStringList ToolFileNames() {
+#ifdef Q_OS_WIN
+    return {u"hdl_dump.exe"_s, u"hdl-dump.exe"_s};
+#else
+    return {u"hdl_dump"_s, u"hdl-dump"_s};
+#endif
 }
 
 }  // namespace
@@ -44,8 +61,35 @@ QString ToolFileName() {
 #endif
 }
 
+void SetToolSearchOnPathForTesting(bool search) {
+    SearchToolOnPath() = search;
+}
+
 QString ToolPath() {
+    const QStringList names = ToolFileNames();
+    for (const QString& name : names) {
+        if (FileExists(AppDir() + name)) {
+            return AppDir() + name;
+        }
+    }
+    if (SearchToolOnPath()) {
+        for (const QString& name : names) {
+            const QString found = QStandardPaths::findExecutable(name);
+            if (!found.isEmpty()) {
+                return QDir::toNativeSeparators(found);
+            }
+        }
+    }
     return AppDir() + ToolFileName();
+}
+
+QString ToolWorkingDir() {
+    // Newer builds of the tool drop info.sys into their working folder on every install.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder + u"/tool"_s)) {
+        return QDir::tempPath();
+    }
+    return folder + u"/tool"_s;
 }
 
 QString ConfigPath() {

@@ -19,8 +19,15 @@ void SetAppDirForTesting(const QString& directory);
 // The tool's file name on this platform: "hdl_dump.exe" on Windows, "hdl_dump" elsewhere.
 QString ToolFileName();
 
-// AppDir() + ToolFileName(): the tool is always expected beside the program.
+// The tool in use: beside the program under its own name or as "hdl-dump" (as packagers name
+// it), else the first of those on PATH; AppDir() + ToolFileName() when there is none, so that
+// FileExists(ToolPath()) tells whether the tool is there.
 QString ToolPath();
+// Tests keep to the tool beside the program.
+void SetToolSearchOnPathForTesting(bool search);
+// The folder the tool runs in: one of the program's own (under the user's cache folder), so
+// that what the tool writes there lands neither beside the user's files nor the program.
+QString ToolWorkingDir();
 
 // AppDir() + "config.cfg".
 QString ConfigPath();

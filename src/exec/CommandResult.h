@@ -9,11 +9,12 @@ namespace gantrel {
 // What one command given through the gateway came to. Every fact here belongs to that
 // command alone.
 struct CommandResult {
-    bool refused = false;     // another command had the tool: nothing was run or shown
-    bool started = false;     // the tool's process started (on the last attempt)
-    bool stopped = false;     // its reading was stopped before it ended (cancel, exit)
-    bool outputSeen = false;  // it printed something
-    int exitCode = -1;        // how its last run ended; -1 when it was stopped, crashed or absent
+    bool refused = false;      // another command had the tool: nothing was run or shown
+    bool missingVerb = false;  // the tool in use has no such verb: nothing was run
+    bool started = false;      // the tool's process started (on the last attempt)
+    bool stopped = false;      // its reading was stopped before it ended (cancel, exit)
+    bool outputSeen = false;   // it printed something
+    int exitCode = -1;         // how its last run ended; -1 when it was stopped, crashed or absent
     bool crashed = false;
     QString lastLine;  // the last line it printed, without line end and terminal escapes
 

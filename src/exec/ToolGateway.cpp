@@ -45,6 +45,10 @@ void ToolGateway::Session::end() {
     }
 }
 
+bool ToolGateway::Session::ToolHas(const QString& verb) {
+    return m_gateway != nullptr && m_gateway->ToolInUse().has(verb);
+}
+
 CommandResult ToolGateway::Session::HDL_Command(const QStringList& arguments) {
     return m_gateway != nullptr ? m_gateway->command(arguments) : Refused();
 }
@@ -79,6 +83,38 @@ QString ToolGateway::ToolCommandLine(const QString& arguments) {
 
 QString ToolGateway::BusyMessage() {
     return u"Unexpected error."_s;
+}
+
+QString ToolGateway::MissingVerbMessage(const ToolInfo& tool, const QString& verb) {
+    const QString name =
+        tool.version().isEmpty() ? ToolFileName() : ToolFileName() + u' ' + tool.version();
+    return u"The "_s + name + u" in use has no \""_s + verb +
+           u"\" command, so this cannot be done with it."_s;
+}
+
+const ToolInfo& ToolGateway::ToolInUse() {
+    const QString path = ToolPath();
+    if (m_toolInfo.describes(path)) {
+        return m_toolInfo;
+    }
+    if (!FileExists(path)) {
+        m_toolInfo = ToolInfo{path, {}, -1, std::nullopt};
+        return m_toolInfo;
+    }
+    m_toolInfo = ProbeTool(path, ToolWorkingDir());
+    m_display.showToolInUse(m_toolInfo);
+    return m_toolInfo;
+}
+
+bool ToolGateway::VerbAvailable(const QStringList& arguments, CommandResult& result) {
+    const QString verb = arguments.value(0);
+    const ToolInfo& tool = ToolInUse();
+    if (tool.has(verb)) {
+        return true;
+    }
+    result.missingVerb = true;
+    m_dialogs.warning(MissingVerbMessage(tool, verb));
+    return false;
 }
 
 ToolGateway::Session ToolGateway::Begin() {
@@ -125,6 +161,7 @@ void ToolGateway::run(const QStringList& arguments, CommandResult& result) {
     m_runOutputSeen = false;
     m_runTail.clear();
     RunReport report;
+    m_runner.setWorkingDirectory(ToolWorkingDir());
     m_runner.ExecuteCommand(ToolPath(), arguments, &report);
     m_running = false;
     result.started = report.started;
@@ -137,6 +174,9 @@ void ToolGateway::run(const QStringList& arguments, CommandResult& result) {
 
 CommandResult ToolGateway::command(const QStringList& arguments) {
     CommandResult result;
+    if (!VerbAvailable(arguments, result)) {
+        return result;
+    }
     for (int attempt = 1;; ++attempt) {
         run(arguments, result);
         // Output seen on the last attempt still counts: the tool did answer. A run that was
@@ -158,6 +198,9 @@ CommandResult ToolGateway::command(const QStringList& arguments) {
 
 CommandResult ToolGateway::execute(const QStringList& arguments) {
     CommandResult result;
+    if (!VerbAvailable(arguments, result)) {
+        return result;
+    }
     run(arguments, result);
     return result;
 }

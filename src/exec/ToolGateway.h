@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "exec/CommandResult.h"
+#include "exec/ToolProbe.h"
 #include "interpret/ToolOutputAssembler.h"
 
 namespace gantrel {
@@ -22,6 +23,8 @@ public:
     virtual void showCommand(const QString& arguments) = 0;
     virtual void clearOutput() = 0;
     virtual void showOutput(const QString& chunk) = 0;
+    // The tool in use, when it is first run: its file and the version it reports.
+    virtual void showToolInUse(const ToolInfo& tool) { Q_UNUSED(tool); }
 };
 
 // Every feature that needs the tool goes through here: the arguments are shown in the activity
@@ -51,6 +54,9 @@ public:
         ~Session();
 
         explicit operator bool() const { return m_gateway != nullptr; }
+
+        // Whether the tool in use has the verb (read from its usage text the first time).
+        bool ToolHas(const QString& verb);
 
         // For commands whose answer is needed: a silent tool is run again after a pause, four
         // runs in all, then the gateway gives up with its message (answer() -1). A run that
@@ -96,6 +102,11 @@ public:
 
     // The message of HDL_Execute when the tool is taken.
     static QString BusyMessage();
+    // The message of a command whose verb the tool in use does not have.
+    static QString MissingVerbMessage(const ToolInfo& tool, const QString& verb);
+
+    // What is known of the tool in use since it was last run; nothing before that.
+    const ToolInfo& toolInfo() const { return m_toolInfo; }
 
 Q_SIGNALS:
     // A handler took the tool (true) or gave it back (false).
@@ -108,6 +119,11 @@ private:
     void run(const QStringList& arguments, CommandResult& result);
     void GotData(const QString& chunk);
     void endSession();
+    // The tool in use, read from its usage text the first time it is run (and again when it
+    // was replaced).
+    const ToolInfo& ToolInUse();
+    // A command whose verb the tool lacks is not given: the user is told instead.
+    bool VerbAvailable(const QStringList& arguments, CommandResult& result);
 
     cStdIO& m_runner;
     DialogService& m_dialogs;
@@ -118,6 +134,7 @@ private:
     bool m_running = false;
     bool m_runOutputSeen = false;
     QString m_runTail;
+    ToolInfo m_toolInfo;
     int m_silentWaitMs = kDefaultSilentWaitMs;
 };
 

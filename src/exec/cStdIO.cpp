@@ -116,6 +116,9 @@ QString cStdIO::run(RunReport* report) {
         process->setProcessChannelMode(QProcess::MergedChannels);
         process->setProgram(program);
         process->setArguments(m_runArguments);
+        if (!m_workingDirectory.isEmpty()) {
+            process->setWorkingDirectory(m_workingDirectory);
+        }
         platform::PrepareToolProcess(*process);
     }
     if (process == nullptr || !start(*process)) {

@@ -63,6 +63,9 @@ public:
     // and only then killed; all are reaped. Later runs are refused.
     void Shutdown(int graceMs = kDefaultExitGraceMs);
 
+    // The folder the programs run in; empty: the program's own current folder.
+    void setWorkingDirectory(const QString& folder) { m_workingDirectory = folder; }
+
     // The arguments of the current or last run, without the program.
     QStringList runArguments() const { return m_runArguments; }
     // Process id of the running program, 0 when none.
@@ -93,6 +96,7 @@ private:
 
     QString m_program;
     QStringList m_arguments;
+    QString m_workingDirectory;
     bool m_ready = true;
     bool m_cancelPending = false;
     bool m_stopReading = false;

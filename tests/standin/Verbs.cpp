@@ -582,6 +582,13 @@ int Tool::inject(bool dvd) {
     volume->games.append(game);
     const qsizetype index = volume->games.size() - 1;
     saveState();  // the partition exists from here on, even if the tool is killed
+    if (m_newer) {
+        // The newer generation leaves the game's info.sys in its working folder.
+        QFile info(u"info.sys"_s);
+        if (info.open(QIODevice::WriteOnly)) {
+            info.write("title = " + name.toUtf8() + "\n");
+        }
+    }
 
     const bool console = IsDottedAddress(target);
     status = transfer(disc.sizeKB * 1024, console ? volume->resetAtPercent : -1,

@@ -17,6 +17,9 @@ TestEnvironment::TestEnvironment(const QString& folderName)
     : m_dir(QDir::tempPath() + u"/"_s + (folderName.isEmpty() ? u"gantrel-"_s : folderName) +
             u"XXXXXX"_s) {
     SetAppDirForTesting(m_dir.path());
+    SetToolSearchOnPathForTesting(false);
+    // What the program keeps for itself (the tool's working folder) stays in the test's folder.
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_dir.filePath(u"cache"_s)));
     qputenv("GANTREL_STANDIN_STATE", QFile::encodeName(statePath()));
     qputenv("GANTREL_STANDIN_LOG", QFile::encodeName(logPath()));
     WriteDefaultSettings();
@@ -26,6 +29,8 @@ TestEnvironment::TestEnvironment(const QString& folderName)
 
 TestEnvironment::~TestEnvironment() {
     SetAppDirForTesting(QString());
+    SetToolSearchOnPathForTesting(true);
+    qunsetenv("XDG_CACHE_HOME");
     qunsetenv("GANTREL_STANDIN_STATE");
     qunsetenv("GANTREL_STANDIN_LOG");
 }
@@ -61,7 +66,13 @@ void TestEnvironment::removeConfig() {
 }
 
 QList<QStringList> TestEnvironment::toolRuns() const {
-    return ReadStandInLog(logPath());
+    QList<QStringList> commands = ReadStandInLog(logPath());
+    commands.removeAll(QStringList());
+    return commands;
+}
+
+int TestEnvironment::usageReads() const {
+    return static_cast<int>(ReadStandInLog(logPath()).count(QStringList()));
 }
 
 QStringList TestEnvironment::toolVerbs() const {

@@ -33,8 +33,10 @@ public:
     // Remove config.cfg (a first start).
     void removeConfig();
 
-    // The argument lists of the tool's runs so far, in order.
+    // The argument lists of the commands the tool was given so far, in order; the runs that
+    // read its usage text (no arguments) are counted apart.
     QList<QStringList> toolRuns() const;
+    int usageReads() const;
     // The verbs of those runs.
     QStringList toolVerbs() const;
 

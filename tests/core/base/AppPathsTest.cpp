@@ -37,7 +37,20 @@ TEST(AppPathsTest, AppDirFromEndsInExactlyOneSeparator) {
 
 class AppPathsDirTest : public ::testing::Test {
 protected:
-    void TearDown() override { SetAppDirForTesting(QString()); }
+    void SetUp() override { SetToolSearchOnPathForTesting(false); }
+    void TearDown() override {
+        SetAppDirForTesting(QString());
+        SetToolSearchOnPathForTesting(true);
+    }
+
+    static void MakeProgram(const QString& path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                            QFileDevice::ExeOwner);
+    }
 };
 
 TEST_F(AppPathsDirTest, PathsFollowTheTestFolderAndReturnToTheExecutables) {
@@ -53,6 +66,30 @@ TEST_F(AppPathsDirTest, PathsFollowTheTestFolderAndReturnToTheExecutables) {
     EXPECT_EQ(AppDir(), AppDirFrom(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()),
                                    QDir::separator()));
 }
+
+#ifndef Q_OS_WIN
+// The tool beside the program under its own name, then under the name packagers give it, then
+// the first of those on PATH.
+TEST_F(AppPathsDirTest, TheToolIsFoundBesideTheProgramFirstThenOnPath) {
+    QTemporaryDir program;
+    QTemporaryDir bin;
+    ASSERT_TRUE(program.isValid() && bin.isValid());
+    SetAppDirForTesting(program.path());
+    const QString beside = AppDir();
+
+    MakeProgram(bin.filePath(u"hdl-dump"_s));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()));
+    EXPECT_EQ(ToolPath(), beside + u"hdl_dump"_s) << "tests never look on PATH";
+    SetToolSearchOnPathForTesting(true);
+    EXPECT_EQ(ToolPath(), bin.filePath(u"hdl-dump"_s));
+    MakeProgram(beside + u"hdl-dump"_s);
+    EXPECT_EQ(ToolPath(), beside + u"hdl-dump"_s);
+    MakeProgram(beside + u"hdl_dump"_s);
+    EXPECT_EQ(ToolPath(), beside + u"hdl_dump"_s);
+    qputenv("PATH", path);
+}
+#endif
 
 TEST(AppPathsTest, ToolFileNameFitsThePlatform) {
 #ifdef Q_OS_WIN

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTimer>
 
 #include "base/AppPaths.h"
@@ -170,4 +172,67 @@ TEST_F(ToolGatewayTest, AFailureIsReportedWithTheToolsLastLine) {
     // without its escapes, while the interpreter gets every byte.
     EXPECT_EQ(result.lastLine, u"hdl_dump 0.9.2"_s);
     EXPECT_TRUE(interpreted.join(QString()).contains(u"\x1b[1mhdl_dump"_s));
+}
+
+TEST_F(ToolGatewayTest, TheToolIsReadOnceAndAVerbItLacksIsNeverGiven) {
+    QList<ToolInfo> shown;
+    struct : RecordingDisplay {
+        QList<ToolInfo>* tools = nullptr;
+        void showToolInUse(const ToolInfo& tool) override { tools->append(tool); }
+    } toolDisplay;
+    toolDisplay.tools = &shown;
+    ToolGateway linuxGateway{runner, dialogs, toolDisplay, [](QStringView) {}};
+    StandInState()
+        .setGeneration(u"0.9.2"_s)
+        .setPlatform(u"linux"_s)
+        .addConsole(u"127.0.0.1"_s, 8192)
+        .save(env.statePath());
+
+    EXPECT_EQ(linuxGateway.HDL_Command(QStringList{u"hdl_toc"_s, u"127.0.0.1"_s}).exitCode, 0);
+    linuxGateway.HDL_Execute(QStringList{u"poweroff"_s, u"127.0.0.1"_s});
+    EXPECT_EQ(env.usageReads(), 1) << "read once, when the tool is first run";
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].path, ToolPath());
+    EXPECT_EQ(shown[0].version(), u"0.9.2"_s);
+
+    // A verb the tool does not have: said so, never sent.
+    for (const QString& verb : {u"query"_s, u"delete"_s, u"initialize"_s}) {
+        dialogs.clear();
+        const CommandResult missing = linuxGateway.HDL_Command(QStringList{verb, u"hdd1:"_s});
+        EXPECT_TRUE(missing.missingVerb);
+        EXPECT_FALSE(missing.started);
+        EXPECT_EQ(dialogs.messages(),
+                  QStringList{u"The "_s + ToolFileName() + u" 0.9.2 in use has no \""_s + verb +
+                              u"\" command, so this cannot be done with it."_s});
+    }
+    EXPECT_EQ(env.toolVerbs(), (QStringList{u"hdl_toc"_s, u"poweroff"_s}));
+}
+
+TEST_F(ToolGatewayTest, AToolWhoseUsageCannotBeReadIsTakenToHaveEveryVerb) {
+    // A script in the tool's place that prints nothing and ends.
+    env.removeTool();
+    QFile script(env.toolPath());
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho answer\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const CommandResult result = gateway.HDL_Command(QStringList{u"query"_s});
+    EXPECT_FALSE(result.missingVerb);
+    EXPECT_EQ(result.answer(), 1);
+    EXPECT_TRUE(dialogs.asked().isEmpty());
+}
+
+TEST_F(ToolGatewayTest, TheToolRunsInAFolderOfTheProgramsOwn) {
+    // The newer tool drops info.sys into its working folder on every install.
+    StandInState world = StandInState().setGeneration(u"0.9.2"_s).setPlatform(u"linux"_s);
+    world.addConsole(u"127.0.0.1"_s, 8192);
+    world.addImage(u"/games/a.iso"_s, {.startup = u"SLUS_200.01"_s, .label = u"A"_s, .sizeKB = 64});
+    world.setProgress({.durationMs = 0});
+    world.save(env.statePath());
+    const QString before = QDir::currentPath();
+    gateway.HDL_Command(QStringList{u"inject_dvd"_s, u"127.0.0.1"_s, u"A"_s, u"/games/a.iso"_s});
+    EXPECT_TRUE(QFile::exists(ToolWorkingDir() + u"/info.sys"_s));
+    EXPECT_FALSE(QFile::exists(env.dir() + u"info.sys"_s));
+    EXPECT_FALSE(QFile::exists(before + u"/info.sys"_s));
+    EXPECT_TRUE(ToolWorkingDir().startsWith(env.dir())) << "in the test's own folder";
 }

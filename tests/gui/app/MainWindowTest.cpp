@@ -167,11 +167,12 @@ TEST_F(MainWindowTest, OutputThatIsNotTextIsStillShownAsText) {
 }
 
 TEST_F(MainWindowTest, TerminalEscapesAreShownAsNothing) {
-    // The newer tool's usage text is bold on and off, even into a pipe.
+    // The newer tool's help is bold on and off, even into a pipe: a verb given without its
+    // arguments prints it.
     StandInState world = StandInState::Default();
     world.setGeneration(u"0.9.2"_s);
     world.save(env.statePath());
-    const CommandResult result = main().HDL_Command(QStringList{u"no_such_verb"_s});
+    const CommandResult result = main().HDL_Command(QStringList{u"hdl_toc"_s});
     const QString shown = ui().txtOutput->toPlainText();
     EXPECT_FALSE(shown.isEmpty());
     EXPECT_FALSE(shown.contains(QChar(0x1B)));

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+#include "interpret/ToolUsage.h"
+
+namespace gantrel {
+
+// The tool in use and what its usage text says of it.
+struct ToolInfo {
+    QString path;
+    QDateTime modified;  // the file's, so that a tool replaced meanwhile is read again
+    qint64 size = -1;
+    std::optional<ToolUsage> usage;  // nothing when its usage text could not be read
+
+    // A tool whose usage text could not be read is taken to have every verb, as the program
+    // always assumed.
+    bool has(const QString& verb) const { return !usage || usage->has(verb); }
+    // "0.9.2", or the empty text when unknown.
+    QString version() const { return usage ? usage->version : QString(); }
+    // Whether this describes the file at `path` as it is now.
+    bool describes(const QString& path) const;
+};
+
+// Runs the tool at `path` without a command, which makes it print its usage text, and reads
+// it. The windows stay live meanwhile; a tool that has not ended after a few seconds is ended.
+ToolInfo ProbeTool(const QString& path, const QString& workingDirectory);
+
+}  // namespace gantrel
