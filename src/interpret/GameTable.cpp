@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "interpret/FailureTexts.h"
 #include "interpret/TextConventions.h"
 
 using namespace Qt::StringLiterals;
@@ -99,15 +100,10 @@ DiskSpace ReadSummary(QStringView line) {
 }  // namespace
 
 TocFailure DetectTocFailure(QStringView answer) {
-    // Windows builds, then the two Linux generations (0.8.6 times out on TCP, 0.9.2 on UDP).
-    if (answer.contains(u"A connection attempt failed") ||
-        answer.contains(u"Connection timed out") ||
-        answer.contains(u"Network communication timeout.")) {
+    if (SaysConsoleNotFound(answer)) {
         return TocFailure::ConsoleNotFound;
     }
-    // A blank or foreign disk: Windows words, and what the Linux builds say of its partitions.
-    if (answer.contains(u"not a PlayStation 2 HDD.") ||
-        answer.contains(u"APA partition is broken; aborting.")) {
+    if (SaysNotPs2Disk(answer)) {
         return TocFailure::NotPs2Disk;
     }
     return TocFailure::None;

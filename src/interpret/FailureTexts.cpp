@@ -1,0 +1,60 @@
+#include "interpret/FailureTexts.h"
+
+#include <initializer_list>
+
+namespace gantrel {
+
+namespace {
+
+bool ContainsAny(QStringView text, std::initializer_list<QStringView> texts) {
+    for (const QStringView failure : texts) {
+        if (text.contains(failure)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool SaysConsoleNotFound(QStringView text) {
+    // 0.8.6 waits for TCP to give up, 0.9.2 for its own UDP timeout.
+    return ContainsAny(text, {u"A connection attempt failed", u"Connection timed out",
+                              u"Network communication timeout."});
+}
+
+bool SaysNotPs2Disk(QStringView text) {
+    // A blank or foreign disk: the Windows words, and what the Linux builds say of its table.
+    return ContainsAny(text, {u"not a PlayStation 2 HDD.", u"APA partition is broken; aborting."});
+}
+
+bool SaysDeviceNotReady(QStringView text) {
+    return ContainsAny(text, {u"The device is not ready.", u"): No medium found"});
+}
+
+bool SaysFileExists(QStringView text) {
+    return ContainsAny(text, {u": The file exists.", u"): File exists"});
+}
+
+bool SaysNotEnoughSpace(QStringView text) {
+    return ContainsAny(text, {u"not enough free space.", u"There is not enough space on the disk.",
+                              u"): No space left on device"});
+}
+
+bool SaysParameterIncorrect(QStringView text) {
+    return ContainsAny(text, {u"The parameter is incorrect.", u"): Invalid argument"});
+}
+
+bool SaysPermissionDenied(QStringView text) {
+    return ContainsAny(text, {u"): Permission denied", u"): Access is denied."});
+}
+
+bool SaysInputOutputUnsupported(QStringView text) {
+    return text.contains(u"Input or output is unsupported.");
+}
+
+bool SaysInterrupted(QStringView text) {
+    return text.contains(u"Interrupted.");
+}
+
+}  // namespace gantrel
