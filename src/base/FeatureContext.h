@@ -17,8 +17,9 @@ struct FeatureContext {
     ToolGateway& gateway;
     RunState& runState;
     JobList& jobs;
-    // Tells how many messages it has shown about what it read.
-    const OutputInterpreter& interpreter;
+    // Reads the listings the program makes itself, and tells how many messages it has shown
+    // about what it read.
+    OutputInterpreter& interpreter;
 };
 
 }  // namespace gantrel

@@ -21,6 +21,9 @@ inline const QString Backcolor = QStringLiteral("Backcolor");
 inline const QString Forecolor = QStringLiteral("Forecolor");
 inline const QString UseColor = QStringLiteral("UseColor");
 inline const QString ApplicationData = QStringLiteral("ApplicationData");
+// The PS2 disk the user named that the system does not list (a device node or a disk image),
+// where the program lists the local disks itself; not written by the defaults.
+inline const QString OtherDevice = QStringLiteral("OtherDevice");
 }  // namespace SettingKey
 
 inline const QString kSettingsSection = QStringLiteral("hdl_dump");

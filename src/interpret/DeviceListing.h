@@ -10,9 +10,10 @@ namespace gantrel {
 struct ListedDisk {
     QString device;  // the name the tool printed before the capacity, colon kept: "hdd1:"
     double capacityMB = 0;
-    bool ps2Formatted = false;  // the line holds "formatted Playstation 2 HDD"
-    QString entryText;          // "hdd1:  [.5 GB]": the main window's disk list, the copy menu
-    QString toolsEntryText;     // entryText + " - Playstation2 Formatted" / " - Unknown Format"
+    bool ps2Formatted = false;     // the line holds "formatted Playstation 2 HDD"
+    bool needsPermission = false;  // the user may not open it (only where the program lists)
+    QString entryText;             // "hdd1:  [.5 GB]": the main window's disk list, the copy menu
+    QString toolsEntryText;        // entryText + " - Playstation2 Formatted" / " - Unknown Format"
 };
 
 struct ListedDrive {

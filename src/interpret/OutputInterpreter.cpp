@@ -53,8 +53,20 @@ bool OutputInterpreter::MayActOn(QStringView text) const {
            MayHoldConnectionFailure(text);
 }
 
+void OutputInterpreter::ReadDeviceListing(const DeviceListing& listing) {
+    if ((m_state.hddQuery || m_state.opticalQuery) && DeviceListingBlock(listing)) {
+        return;
+    }
+    if (m_state.toolsHddQuery) {
+        ToolsDiskListingBlock(listing);
+    }
+}
+
 bool OutputInterpreter::DeviceListingBlock(QStringView chunk) {
-    const DeviceListing listing = ParseDeviceListing(chunk);
+    return DeviceListingBlock(ParseDeviceListing(chunk));
+}
+
+bool OutputInterpreter::DeviceListingBlock(const DeviceListing& listing) {
     if (m_state.hddQuery) {
         m_sink.ListPs2Disks(listing.ps2Disks);
     }
@@ -73,7 +85,11 @@ bool OutputInterpreter::DeviceListingBlock(QStringView chunk) {
 }
 
 void OutputInterpreter::ToolsDiskListingBlock(QStringView chunk) {
-    m_sink.ListToolsDisks(ParseDeviceListing(chunk).allDisks);
+    ToolsDiskListingBlock(ParseDeviceListing(chunk));
+}
+
+void OutputInterpreter::ToolsDiskListingBlock(const DeviceListing& listing) {
+    m_sink.ListToolsDisks(listing.allDisks);
     m_state.toolsHddQuery = false;
 }
 

@@ -5,6 +5,7 @@
 
 namespace gantrel {
 
+struct DeviceListing;
 class DialogService;
 class InterpreterSink;
 class JobList;
@@ -18,6 +19,9 @@ public:
                       InterpreterSink& sink);
 
     void InterpretToolOutput(QStringView chunk);
+    // A listing of the disks and drives that the program made itself, where the tool has no
+    // "query": read by the same blocks, under the same flags, as the tool's answer would be.
+    void ReadDeviceListing(const DeviceListing& listing);
 
     // Whether reading this text could change anything: some answer is awaited or a transfer
     // runs, or the text may tell of a lost connection.
@@ -30,7 +34,9 @@ public:
 private:
     // Each block returns whether the interpretation of the chunk ends with it.
     bool DeviceListingBlock(QStringView chunk);
+    bool DeviceListingBlock(const DeviceListing& listing);
     void ToolsDiskListingBlock(QStringView chunk);
+    void ToolsDiskListingBlock(const DeviceListing& listing);
     bool GameTableBlock(QStringView chunk);
     void warning(const QString& text);
     void critical(const QString& text);

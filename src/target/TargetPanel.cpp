@@ -1,6 +1,7 @@
 #include "target/TargetPanel.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <limits>
 
 #include "base/AppPaths.h"
@@ -12,6 +13,7 @@
 #include "base/WindowGeometry.h"
 #include "interpret/OutputInterpreter.h"
 #include "interpret/RunState.h"
+#include "target/LocalDevices.h"
 #include "target/PingHost.h"
 
 using namespace Qt::StringLiterals;
@@ -49,12 +51,13 @@ TargetPanel::TargetPanel(FeatureContext& context, QGroupBox& frame, QList<QActio
         }
     });
     // Choosing the local target again re-reads the disks, keeping the one chosen.
-    connect(m_ui.optLocal, &QRadioButton::clicked, this, &TargetPanel::ChooseLocalTarget);
+    connect(m_ui.optLocal, &QRadioButton::clicked, this, [this] { ChooseLocalTarget(); });
     connect(m_ui.txtIP, &QLineEdit::textChanged, this, &TargetPanel::AddressChanged);
     connect(m_ui.txtIP, &QLineEdit::returnPressed, this, qOverload<>(&TargetPanel::Refresh));
     connect(m_ui.cmbHD, &QComboBox::currentIndexChanged, this, &TargetPanel::DiskSelected);
     connect(m_ui.cmdAttach, &QPushButton::clicked, this, qOverload<>(&TargetPanel::Refresh));
     connect(m_ui.cmdShutdownPS2, &QPushButton::clicked, this, &TargetPanel::PowerOff);
+    connect(m_ui.cmdOtherDevice, &QToolButton::clicked, this, &TargetPanel::AddNamedDevice);
     connect(&m_context.gateway, &ToolGateway::busyChanged, this, &TargetPanel::HoldTarget);
 }
 
@@ -123,6 +126,7 @@ void TargetPanel::GameTableRead(const std::optional<DiskSpace>& space) {
 
 void TargetPanel::ShowNetworkedLayout() {
     m_ui.cmbHD->hide();
+    m_ui.cmdOtherDevice->hide();
     m_ui.Label6->show();
     m_ui.txtIP->show();
     m_ui.cmdShutdownPS2->show();
@@ -134,6 +138,7 @@ void TargetPanel::ShowNetworkedLayout() {
 void TargetPanel::ShowLocalLayout() {
     m_ui.Label6->hide();
     m_ui.txtIP->hide();
+    m_ui.cmdOtherDevice->setVisible(m_listsDevicesItself);
     m_ui.cmdAttach->setText(u"Refresh HDD"_s);
     m_ui.cmdAttach->resize(TwipsToPixels(kRefreshWidthLocalTwips), m_ui.cmdAttach->height());
     m_ui.cmdShutdownPS2->hide();
@@ -155,6 +160,10 @@ void TargetPanel::ChooseLocalTarget() {
         (m_localLayout ? m_ui.optLocal : m_ui.optLAN)->setChecked(true);
         return;
     }
+    ChooseLocalTarget(session);
+}
+
+void TargetPanel::ChooseLocalTarget(ToolSession& session, const QString& preferredDevice) {
     DialogService& dialogs = m_context.dialogs;
     if (!FileExists(ToolPath())) {
         dialogs.warning(ToolNotFoundMessage());
@@ -165,7 +174,16 @@ void TargetPanel::ChooseLocalTarget() {
     if (m_ui.cmbHD->count() == 0) {
         m_ui.optLAN->setChecked(true);
         dialogs.warning(u"No PS2 formatted HDD's were found on your system."_s);
+        // Where the program lists the disks itself, the user may name one it cannot see.
+        if (m_listsDevicesItself && OfferToNameDevice()) {
+            m_ui.optLocal->setChecked(true);
+            ChooseLocalTarget(session, ReadSetting(SettingKey::OtherDevice));
+        }
         return;
+    }
+    if (const int named = m_ui.cmbHD->findData(preferredDevice);
+        !preferredDevice.isEmpty() && named >= 0) {
+        m_ui.cmbHD->setCurrentIndex(named);
     }
     ShowLocalLayout();
     DiscardTargetContents();
@@ -173,13 +191,55 @@ void TargetPanel::ChooseLocalTarget() {
     DiskSelected(m_ui.cmbHD->currentIndex());
 }
 
+bool TargetPanel::OfferToNameDevice() {
+    const MessageAnswer answer = m_context.dialogs.message(
+        {u"Name the PS2 disk yourself: a device such as /dev/sdc, or a disk image?"_s,
+         MessageIcon::Information, MessageButtons::YesNo});
+    return answer == MessageAnswer::Yes && NameDevice();
+}
+
+bool TargetPanel::NameDevice() {
+    const QString named = ReadSetting(SettingKey::OtherDevice);
+    FileDialogRequest request;
+    request.title = u"PS2 disk or disk image"_s;
+    request.filter = u"All files|*|"_s;
+    request.initialDirectory = named.isEmpty() ? u"/dev"_s : QFileInfo(named).absolutePath();
+    request.fileName = named;
+    request.mustExist = true;
+    const std::optional<QString> chosen = m_context.dialogs.file(request);
+    if (!chosen || chosen->isEmpty()) {
+        return false;
+    }
+    WriteSetting(SettingKey::OtherDevice, *chosen);
+    return true;
+}
+
+// "..." beside the disk list: another device or disk image to list and browse.
+void TargetPanel::AddNamedDevice() {
+    ToolSession session = m_context.gateway.Begin();
+    if (!session || !NameDevice()) {
+        return;
+    }
+    ChooseLocalTarget(session, ReadSetting(SettingKey::OtherDevice));
+}
+
 void TargetPanel::RereadLocalDisks(ToolSession& session) {
     const int remembered = m_ui.cmbHD->currentIndex();
     m_ui.cmbHD->clear();
     Q_EMIT gameCountCleared();
     RunState& state = m_context.runState;
-    state.hddQuery = true;
-    session.HDL_Command(QStringList{u"query"_s});
+    m_listsDevicesItself = !session.ToolHas(u"query"_s);
+    if (m_listsDevicesItself) {
+        // The tool cannot list the disks (its Linux builds): the program lists the system's,
+        // asking the tool of each, and hands the listing to the blocks that read the tool's.
+        const DeviceListing listing =
+            ListLocalDevices(session, ReadSetting(SettingKey::OtherDevice));
+        state.hddQuery = true;
+        m_context.interpreter.ReadDeviceListing(listing);
+    } else {
+        state.hddQuery = true;
+        session.HDL_Command(QStringList{u"query"_s});
+    }
     // The answer is read before the command returns; one that never came is not awaited.
     state.hddQuery = false;
     if (remembered != -1 && remembered < m_ui.cmbHD->count()) {
@@ -281,8 +341,8 @@ void TargetPanel::Refresh(ToolSession& session) {
     BusyPointer busy;
 
     // While a console is browsed, the local disks are re-read so that the copy-to-disk menu
-    // stays current.
-    if (!isLocalTarget()) {
+    // stays current; a tool without "query" is not asked for them only for that.
+    if (!isLocalTarget() && session.ToolHas(u"query"_s)) {
         RereadLocalDisks(session);
     }
     const QString target = TargetArgument();

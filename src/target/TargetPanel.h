@@ -68,6 +68,14 @@ Q_SIGNALS:
 private:
     void ChooseNetworkedTarget();
     void ChooseLocalTarget();
+    // Lists the local disks and lays the frame out for the chosen one, `preferredDevice` when
+    // it is listed.
+    void ChooseLocalTarget(ToolSession& session, const QString& preferredDevice = QString());
+    // Asks whether the user names a disk the program cannot see, and lets them.
+    bool OfferToNameDevice();
+    // The user names a PS2 disk: a device node or a disk image, kept in config.cfg.
+    bool NameDevice();
+    void AddNamedDevice();
     void AddressChanged(const QString& address);
     void DiskSelected(int index);
     // Re-reads the local disks into the list, keeping the selected position where it still
@@ -94,6 +102,8 @@ private:
     QWidget* m_targetHold = nullptr;
     QWidget* m_focusBeforeHold = nullptr;
     bool m_localLayout = false;
+    // The tool has no "query": the program lists the local disks itself.
+    bool m_listsDevicesItself = false;
 };
 
 }  // namespace gantrel

@@ -327,10 +327,15 @@ Status Tool::resolveTarget(const QString& name, bool needTable, Volume** volume)
         if (m_windows && IsHddName(name)) {
             return SysError(Sys::FileNotFound);  // no such physical drive
         }
-        if (!m_windows && name.startsWith("/dev/"_L1)) {
+        // A path that names nothing; a file that is no disk the tool can use.
+        if (!m_windows &&
+            (name.startsWith("/dev/"_L1) || (name.startsWith(u'/') && !QFileInfo::exists(name)))) {
             return SysError(Sys::FileNotFound);
         }
         return {Ret::NotCompat};
+    }
+    if ((*volume)->denied) {
+        return SysError(Sys::AccessDenied);
     }
     if (needTable && (!(*volume)->ps2 || (*volume)->broken)) {
         return notApa(**volume);

@@ -112,6 +112,7 @@ constexpr Field<Volume> kVolumeFields[] = {
     {"sizeMB"_L1, &Volume::sizeMB},
     {"ps2"_L1, &Volume::ps2},
     {"broken"_L1, &Volume::broken, Put::WhenSet},
+    {"denied"_L1, &Volume::denied, Put::WhenSet},
     {"reservedMB"_L1, &Volume::reservedMB, Put::WhenSet},
 };
 constexpr Field<Volume> kDiskFields[] = {

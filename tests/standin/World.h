@@ -45,6 +45,7 @@ struct Volume {
     qint64 sizeMB = 0;
     bool ps2 = true;
     bool broken = false;      // "APA partition is broken; aborting." whatever the build
+    bool denied = false;      // the user may not open it: "Permission denied" for every verb
     qint64 reservedMB = 256;  // the system partitions every formatted disk carries
     QList<Game> games{};
     // Consoles only.

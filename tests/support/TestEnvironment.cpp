@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include "base/AppPaths.h"
 #include "base/IniFile.h"
 #include "base/Settings.h"
+#include "platform/BlockDevices.h"
 #include "support/StandIn.h"
 
 using namespace Qt::StringLiterals;
@@ -18,6 +20,11 @@ TestEnvironment::TestEnvironment(const QString& folderName)
             u"XXXXXX"_s) {
     SetAppDirForTesting(m_dir.path());
     SetToolSearchOnPathForTesting(false);
+    // The program lists the disks of a device tree of the test's own, empty until the test
+    // adds some: never the machine's.
+    QDir(m_dir.path()).mkpath(u"sys/block"_s);
+    QDir(m_dir.path()).mkpath(u"dev"_s);
+    platform::SetDeviceTreeForTesting(m_dir.filePath(u"sys"_s), m_dir.filePath(u"dev"_s));
     // What the program keeps for itself (the tool's working folder) stays in the test's folder.
     qputenv("XDG_CACHE_HOME", QFile::encodeName(m_dir.filePath(u"cache"_s)));
     qputenv("GANTREL_STANDIN_STATE", QFile::encodeName(statePath()));
@@ -30,6 +37,7 @@ TestEnvironment::TestEnvironment(const QString& folderName)
 TestEnvironment::~TestEnvironment() {
     SetAppDirForTesting(QString());
     SetToolSearchOnPathForTesting(true);
+    platform::SetDeviceTreeForTesting(QString(), QString());
     qunsetenv("XDG_CACHE_HOME");
     qunsetenv("GANTREL_STANDIN_STATE");
     qunsetenv("GANTREL_STANDIN_LOG");
@@ -49,6 +57,61 @@ QString TestEnvironment::logPath() const {
 }
 QString TestEnvironment::toolPath() const {
     return ToolPath();
+}
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& content) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(content);
+    }
+}
+
+}  // namespace
+
+QString TestEnvironment::addBlockDevice(const QString& name, qint64 sizeBytes, const QString& model,
+                                        DeviceKind kind) {
+    const QString folder = m_dir.filePath(u"sys/block/"_s + name);
+    QDir().mkpath(folder);
+    WriteFile(folder + u"/size"_s, QByteArray::number(sizeBytes / 512) + '\n');
+    if (!model.isEmpty()) {
+        WriteFile(folder + u"/device/model"_s, model.toUtf8() + "          \n");
+    }
+    switch (kind) {
+        case DeviceKind::Optical:
+            WriteFile(folder + u"/device/type"_s, "5\n");
+            break;
+        case DeviceKind::LoopWithFile:
+            WriteFile(folder + u"/loop/backing_file"_s, "/home/user/ps2.img\n");
+            break;
+        case DeviceKind::NbdConnected:
+            WriteFile(folder + u"/pid"_s, "4242\n");
+            break;
+        case DeviceKind::Disk:
+        case DeviceKind::Loop:
+        case DeviceKind::Nbd:
+        case DeviceKind::Ram:
+            break;
+    }
+    WriteFile(devicePath(name), "node of " + name.toUtf8());
+    return devicePath(name);
+}
+
+QString TestEnvironment::devicePath(const QString& name) const {
+    return m_dir.filePath(u"dev/"_s + name);
+}
+
+QByteArray TestEnvironment::deviceNodes() const {
+    QByteArray all;
+    const QDir dev(m_dir.filePath(u"dev"_s));
+    for (const QString& node : dev.entryList(QDir::Files, QDir::Name)) {
+        QFile file(dev.filePath(node));
+        file.open(QIODevice::ReadOnly);
+        all += node.toUtf8() + '=' + file.readAll() + '\n';
+    }
+    return all;
 }
 
 void TestEnvironment::removeTool() {

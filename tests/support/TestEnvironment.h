@@ -27,6 +27,16 @@ public:
     QString logPath() const;
     QString toolPath() const;
 
+    // A block device the program finds in the test's own device tree (never the machine's):
+    // its folder under sys/block and its node under dev, an empty file that nothing may write.
+    // Returns its path, which names it to the tool.
+    enum class DeviceKind { Disk, Optical, Loop, LoopWithFile, Nbd, NbdConnected, Ram };
+    QString addBlockDevice(const QString& name, qint64 sizeBytes, const QString& model = {},
+                           DeviceKind kind = DeviceKind::Disk);
+    QString devicePath(const QString& name) const;
+    // What the device nodes hold now, to show that nothing wrote to them.
+    QByteArray deviceNodes() const;
+
     // Take the tool away, or put the stand-in back.
     void removeTool();
     void installTool();

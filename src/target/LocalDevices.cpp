@@ -1,0 +1,88 @@
+#include "target/LocalDevices.h"
+
+#include <QFileInfo>
+
+#include "interpret/FailureTexts.h"
+#include "interpret/TextConventions.h"
+#include "platform/BlockDevices.h"
+
+using namespace Qt::StringLiterals;
+
+namespace gantrel {
+
+namespace {
+
+constexpr double kBytesPerMB = 1024.0 * 1024.0;
+
+QString EntryText(const platform::BlockDevice& device) {
+    QString text =
+        device.path + u"  ["_s + FormatHashDot0(device.sizeBytes / kBytesPerMB / 1024) + u" GB]"_s;
+    if (!device.model.isEmpty()) {
+        text += u"  "_s + device.model;
+    }
+    return text;
+}
+
+// A device the user named that the system does not list: a disk image, or a device node.
+platform::BlockDevice NamedDevice(const QString& path) {
+    platform::BlockDevice device;
+    device.path = path;
+    device.name = QFileInfo(path).fileName();
+    const QFileInfo file(path);
+    device.sizeBytes = file.isFile() ? file.size() : 0;
+    return device;
+}
+
+ListedDisk AskedDisk(ToolSession& session, const platform::BlockDevice& device) {
+    ListedDisk disk;
+    disk.device = device.path;
+    disk.capacityMB = device.sizeBytes / kBytesPerMB;
+    disk.entryText = EntryText(device);
+    // The tool's own answer tells: a game table, or why it could not read one.
+    const CommandResult answer = session.HDL_Execute(QStringList{u"hdl_toc"_s, device.path});
+    disk.ps2Formatted = answer.started && answer.exitCode == 0;
+    disk.needsPermission = SaysPermissionDenied(answer.lastLine);
+    if (disk.needsPermission) {
+        const QString group = platform::DeviceGroup(device.path);
+        disk.entryText += u"  ("_s + PermissionHint(group) + u')';
+    }
+    disk.toolsEntryText = disk.entryText + (disk.ps2Formatted      ? u" - Playstation2 Formatted"_s
+                                            : disk.needsPermission ? QString()
+                                                                   : u" - Unknown Format"_s);
+    return disk;
+}
+
+}  // namespace
+
+QString PermissionHint(const QString& group) {
+    return u"needs permission: join group \""_s + (group.isEmpty() ? u"disk"_s : group) + u'"';
+}
+
+DeviceListing ListLocalDevices(ToolSession& session, const QString& namedDevice) {
+    QList<platform::BlockDevice> devices = platform::ListBlockDevices();
+    if (!namedDevice.isEmpty()) {
+        const bool listed = std::any_of(devices.cbegin(), devices.cend(),
+                                        [&](const auto& d) { return d.path == namedDevice; });
+        if (!listed) {
+            devices.append(NamedDevice(namedDevice));
+        }
+    }
+    DeviceListing listing;
+    for (const platform::BlockDevice& device : devices) {
+        if (device.optical) {
+            if (device.sizeBytes > 0) {  // a drive without a disc has nothing to install from
+                listing.drives.append(
+                    {device.path, device.sizeBytes / kBytesPerMB, EntryText(device)});
+            }
+            continue;
+        }
+        const ListedDisk disk = AskedDisk(session, device);
+        if (disk.ps2Formatted || disk.needsPermission) {
+            listing.ps2Disks.append(disk);
+        }
+        listing.allDisks.append(disk);
+    }
+    return listing;
+}
+
+}  // namespace gantrel
