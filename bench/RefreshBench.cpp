@@ -65,6 +65,33 @@ Figures Measure(int games, int rounds) {
     return figures;
 }
 
+// Choosing the local target with a Linux build of the tool, which has no "query": 20 disks of a
+// device tree of the benchmark's own, one a PS2 disk, each asked of the tool.
+double LocalListing(int rounds) {
+    test::TestEnvironment env;
+    test::ScriptedDialogService dialogs;
+    AppContext context(dialogs);
+    StandInState world;
+    world.setGeneration(u"0.9.2"_s).setPlatform(u"linux"_s);
+    for (int i = 0; i < 20; ++i) {
+        const QString name = u"sd"_s + QChar(u'b' + i);
+        world.addDisk(env.addBlockDevice(name, qint64(500) << 30, u"Disk "_s + name), 512000,
+                      i == 7);
+    }
+    world.save(env.statePath());
+    ProgramWindows windows = StartGantrel(context);
+    windows.main->setEndProgram([] {});
+    QList<double> listing;
+    for (int round = 0; round < rounds; ++round) {
+        listing.append(bench::Measure([&] {
+                           windows.main->targetPanel().ui().optLocal->click();
+                       }).wallSeconds);
+    }
+    std::printf("local target with 20 disks, the tool asked of each: %.4f s (median of %d)\n",
+                Median(listing), rounds);
+    return Median(listing);
+}
+
 }  // namespace
 
 void RunRefreshBench(bool quick) {
@@ -77,6 +104,7 @@ void RunRefreshBench(bool quick) {
            4);
     Report(u"refresh of 5,000 games / its stand-in commands alone"_s,
            large.refresh / large.commands, 4);
+    Report(u"listing of 20 local disks without query, in seconds"_s, LocalListing(rounds), 1.0);
 }
 
 }  // namespace gantrel::bench

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds Gantrel and starts it.
 #
-# Gantrel drives the tool beside its executable. With a real hdl_dump in build/bin, next to
-# build/bin/gantrel, that one runs. Without it, Gantrel starts in a demo folder (build/demo)
+# Gantrel drives the tool beside its executable, else the one on PATH. With a real hdl_dump in
+# build/bin, next to build/bin/gantrel, or on PATH, that one runs. Without it, Gantrel starts
+# in a demo folder (build/demo)
 # where the stand-in tool of the tests takes the tool's place and plays a console at
 # 127.0.0.1 and a couple of local disks, so that every window can be tried safely.
 set -euo pipefail
@@ -12,7 +13,9 @@ scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target gantrel hdl_dump_standin
 
-if [ -x build/bin/hdl_dump ]; then
+# A real tool beside the program or on PATH: Gantrel finds it.
+if [ -x build/bin/hdl_dump ] || [ -x build/bin/hdl-dump ] || command -v hdl_dump >/dev/null ||
+   command -v hdl-dump >/dev/null; then
   exec build/bin/gantrel "$@"
 fi
 

@@ -12,6 +12,9 @@ struct ListedDisk {
     double capacityMB = 0;
     bool ps2Formatted = false;     // the line holds "formatted Playstation 2 HDD"
     bool needsPermission = false;  // the user may not open it (only where the program lists)
+    // What else the program knows of it, shown beside the entry where there is room: the
+    // model, and what the user must do to open it. Only where the program lists the disks.
+    QString details;
     QString entryText;             // "hdd1:  [.5 GB]": the main window's disk list, the copy menu
     QString toolsEntryText;        // entryText + " - Playstation2 Formatted" / " - Unknown Format"
 };

@@ -14,13 +14,17 @@ namespace {
 
 constexpr double kBytesPerMB = 1024.0 * 1024.0;
 
+// As the tool's own listing names a disk: its name and its size.
 QString EntryText(const platform::BlockDevice& device) {
-    QString text =
-        device.path + u"  ["_s + FormatHashDot0(device.sizeBytes / kBytesPerMB / 1024) + u" GB]"_s;
-    if (!device.model.isEmpty()) {
-        text += u"  "_s + device.model;
+    return device.path + u"  ["_s + FormatHashDot0(device.sizeBytes / kBytesPerMB / 1024) +
+           u" GB]"_s;
+}
+
+QString JoinDetails(const QString& first, const QString& second) {
+    if (first.isEmpty() || second.isEmpty()) {
+        return first + second;
     }
-    return text;
+    return first + u"  "_s + second;
 }
 
 // A device the user named that the system does not list: a disk image, or a device node.
@@ -38,24 +42,31 @@ ListedDisk AskedDisk(ToolSession& session, const platform::BlockDevice& device) 
     disk.device = device.path;
     disk.capacityMB = device.sizeBytes / kBytesPerMB;
     disk.entryText = EntryText(device);
+    disk.details = device.model;
     // The tool's own answer tells: a game table, or why it could not read one.
     const CommandResult answer = session.HDL_Execute(QStringList{u"hdl_toc"_s, device.path});
     disk.ps2Formatted = answer.started && answer.exitCode == 0;
     disk.needsPermission = SaysPermissionDenied(answer.lastLine);
     if (disk.needsPermission) {
-        const QString group = platform::DeviceGroup(device.path);
-        disk.entryText += u"  ("_s + PermissionHint(group) + u')';
+        disk.details = JoinDetails(
+            disk.details, u"("_s + PermissionHint(DeviceOwningGroup(device.path)) + u')');
     }
-    disk.toolsEntryText = disk.entryText + (disk.ps2Formatted      ? u" - Playstation2 Formatted"_s
-                                            : disk.needsPermission ? QString()
-                                                                   : u" - Unknown Format"_s);
+    disk.toolsEntryText =
+        disk.entryText + (disk.ps2Formatted      ? u" - Playstation2 Formatted"_s
+                          : disk.needsPermission ? u" - Needs Permission"_s
+                                                 : u" - Unknown Format"_s);
     return disk;
 }
 
 }  // namespace
 
+QString DeviceOwningGroup(const QString& path) {
+    const QString group = platform::DeviceGroup(path);
+    return group.isEmpty() ? u"disk"_s : group;
+}
+
 QString PermissionHint(const QString& group) {
-    return u"needs permission: join group \""_s + (group.isEmpty() ? u"disk"_s : group) + u'"';
+    return u"needs permission: join group \""_s + group + u'"';
 }
 
 DeviceListing ListLocalDevices(ToolSession& session, const QString& namedDevice) {

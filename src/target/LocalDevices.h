@@ -18,6 +18,8 @@ namespace gantrel {
 // install source.
 DeviceListing ListLocalDevices(ToolSession& session, const QString& namedDevice);
 
+// The group whose members may open the device: the one that owns its node, usually "disk".
+QString DeviceOwningGroup(const QString& path);
 // The hint of a disk the user may not open: "needs permission: join group "disk"".
 QString PermissionHint(const QString& group);
 

@@ -1,7 +1,9 @@
 #include "target/TargetPanel.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QFileInfo>
+#include <QStyledItemDelegate>
 #include <limits>
 
 #include "base/AppPaths.h"
@@ -11,6 +13,7 @@
 #include "base/FeatureContext.h"
 #include "base/Settings.h"
 #include "base/WindowGeometry.h"
+#include "interpret/FailureTexts.h"
 #include "interpret/OutputInterpreter.h"
 #include "interpret/RunState.h"
 #include "target/LocalDevices.h"
@@ -23,6 +26,23 @@ namespace gantrel {
 namespace {
 
 constexpr int kRefreshWidthNetworkedTwips = 1215;
+constexpr int kDetailsRole = Qt::UserRole + 1;
+
+// The open disk list shows each disk's details after its entry; the closed list shows the
+// entry alone, which fits its width.
+class DiskDetailsDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QString details = index.data(kDetailsRole).toString();
+        if (!details.isEmpty()) {
+            option->text += u"  "_s + details;
+        }
+    }
+};
 constexpr int kRefreshWidthLocalTwips = 2175;
 
 }  // namespace
@@ -44,6 +64,8 @@ TargetPanel::TargetPanel(FeatureContext& context, QGroupBox& frame, QList<QActio
     m_targetHold->show();
     // The address is free text without a length limit; Qt's line edit would stop at 32767.
     m_ui.txtIP->setMaxLength(std::numeric_limits<int>::max());
+
+    m_ui.cmbHD->setItemDelegate(new DiskDetailsDelegate(m_ui.cmbHD));
 
     connect(m_ui.optLAN, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked) {
@@ -274,15 +296,21 @@ void TargetPanel::ListPs2Disks(const QList<ListedDisk>& disks) {
     qsizetype listed = 0;
     for (const ListedDisk& disk : disks) {
         m_ui.cmbHD->addItem(disk.entryText, disk.device);
+        m_ui.cmbHD->setItemData(m_ui.cmbHD->count() - 1, disk.details, kDetailsRole);
+        m_ui.cmbHD->setItemData(m_ui.cmbHD->count() - 1, disk.details, Qt::ToolTipRole);
         m_ui.cmbHD->setCurrentIndex(0);
         if (listed < menu.size()) {
             menu[listed]->setText(disk.entryText);
+            menu[listed]->setToolTip(disk.details);
             menu[listed]->setData(disk.device);
             menu[listed]->setVisible(true);
             menu[listed]->setEnabled(true);
             ++listed;
         }
     }
+    // The open list is as wide as its entries and their details.
+    m_ui.cmbHD->view()->setMinimumWidth(m_ui.cmbHD->view()->sizeHintForColumn(0) +
+                                        m_ui.cmbHD->view()->frameWidth() * 2);
     if (listed == 0) {
         return;  // no PS2 disk: every entry keeps the visible state it had
     }
@@ -363,7 +391,12 @@ void TargetPanel::Refresh(ToolSession& session) {
     if (m_tablesShown == tablesBefore || result.failed()) {
         DiscardTargetContents();
         if (result.failed() && m_context.interpreter.messagesShown() == messagesBefore) {
-            m_context.dialogs.warning(ToolFailedMessage(u"read "_s + target, result));
+            QString message = ToolFailedMessage(u"read "_s + target, result);
+            if (isLocalTarget() && SaysPermissionDenied(result.lastLine)) {
+                message += u"\n\nTo open it, join the group \""_s +
+                           DeviceOwningGroup(target) + u"\" that owns it, then log in again."_s;
+            }
+            m_context.dialogs.warning(message);
         }
     }
 }

@@ -71,10 +71,14 @@ TEST_P(LocalDevicesTest, TheSystemsDisksAreListedAndTheToolAskedOfEach) {
                                                   {u"hdl_toc"_s, other},
                                                   {u"hdl_toc"_s, denied}}))
         << "no query; each disk asked, nothing else";
-    const QString group = platform::DeviceGroup(denied);
-    EXPECT_EQ(diskEntries(),
-              (QStringList{image + u"  [40.0 GB]"_s, ps2 + u"  [74.5 GB]  WDC WD800JB-00JJ"_s,
-                           denied + u"  [250.0 GB]  ("_s + PermissionHint(group) + u')'}));
+    const QString group = DeviceOwningGroup(denied);
+    EXPECT_EQ(diskEntries(), (QStringList{image + u"  [40.0 GB]"_s, ps2 + u"  [74.5 GB]"_s,
+                                          denied + u"  [250.0 GB]"_s}));
+    // Beside them, where there is room (the open list, the tips): the model, and what the
+    // user must do to open the disk.
+    EXPECT_EQ(targetUi().cmbHD->itemData(1, Qt::ToolTipRole).toString(), u"WDC WD800JB-00JJ"_s);
+    EXPECT_EQ(targetUi().cmbHD->itemData(2, Qt::ToolTipRole).toString(),
+              u"("_s + PermissionHint(group) + u')');
     EXPECT_TRUE(dialogs.asked().isEmpty());
     EXPECT_EQ(targetUi().cmdAttach->text(), u"Refresh HDD"_s);
     EXPECT_TRUE(targetUi().cmdOtherDevice->isVisible());
@@ -90,8 +94,10 @@ TEST_P(LocalDevicesTest, TheSystemsDisksAreListedAndTheToolAskedOfEach) {
     // The disk the user may not open: told why, in the tool's words, never "not a PS2 disk".
     targetUi().cmbHD->setCurrentIndex(2);
     targetUi().cmdAttach->click();
-    EXPECT_EQ(dialogs.messages(), QStringList{ToolFileName() + u" could not read "_s + denied +
-                                              u": 0000000d (13): Permission denied"_s});
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{ToolFileName() + u" could not read "_s + denied +
+                          u": 0000000d (13): Permission denied\n\nTo open it, join the group \""_s +
+                          group + u"\" that owns it, then log in again."_s});
     EXPECT_TRUE(gameTitles().isEmpty());
 
     EXPECT_EQ(env.deviceNodes(), nodesBefore) << "nothing wrote to a device";

@@ -1,0 +1,107 @@
+// Makes the screenshots of docs/screenshots from the real windows, offscreen, with the
+// stand-in in the tool's place:
+//
+//     gantrel_screenshots <folder>
+//
+// main-window.png      the main window with the activity view, after a refresh of a console
+// browse-after-refresh.png  the Browse panel with the console's games
+// local-disks.png      the local target with a Linux build of the tool: three disks listed
+//                      from the system (two PS2 disks, one the user may not open)
+// local-disk-list.png  the list of those disks, opened
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QPixmap>
+#include <cstdio>
+
+#include "app/AppContext.h"
+#include "app/MainWindow.h"
+#include "app/Startup.h"
+#include "base/Settings.h"
+#include "platform/BlockDevices.h"
+#include "support/ScriptedDialogService.h"
+#include "support/StandIn.h"
+#include "support/TestEnvironment.h"
+#include "target/TargetPanel.h"
+
+using namespace Qt::StringLiterals;
+using namespace gantrel;
+
+namespace {
+
+bool Save(QWidget& widget, const QString& folder, const QString& name) {
+    const QString path = QDir(folder).filePath(name);
+    if (!widget.grab().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+bool ConsoleScenes(const QString& folder) {
+    test::TestEnvironment env;
+    WriteSetting(SettingKey::ViewOutput, u"1"_s);
+    test::StandInState::Default().save(env.statePath());
+    test::ScriptedDialogService dialogs;
+    AppContext context(dialogs);
+    ProgramWindows windows = StartGantrel(context);
+    MainWindow& main = *windows.main;
+    main.setEndProgram([] {});
+    main.targetPanel().ui().cmdAttach->click();
+    bool saved = Save(main, folder, u"main-window.png"_s);
+    main.ui().optBrowse->click();
+    return Save(main, folder, u"browse-after-refresh.png"_s) && saved;
+}
+
+bool LocalScenes(const QString& folder) {
+    test::TestEnvironment env;
+    env.addBlockDevice(u"sdb"_s, 80'026'361'856LL, u"WDC WD800JB-00JJ"_s);
+    env.addBlockDevice(u"sdc"_s, 500'107'862'016LL, u"Samsung SSD 860"_s);
+    env.addBlockDevice(u"sdd"_s, 250'059'350'016LL, u"ST3250310AS"_s);
+    // The devices as the system names them; only the stand-in is ever given them.
+    platform::SetDeviceTreeForTesting(env.dir() + u"sys"_s, u"/dev"_s);
+    test::StandInState world;
+    world.setGeneration(u"0.9.2"_s).setPlatform(u"linux"_s);
+    world.addDisk(u"/dev/sdb"_s, 76319, true,
+                  test::StandInState::Default().console(u"127.0.0.1"_s)->games);
+    world.addDisk(u"/dev/sdc"_s, 476940, true);
+    world.addDisk(u"/dev/sdd"_s, 238475, true);
+    world.disks.last().denied = true;
+    world.save(env.statePath());
+    test::ScriptedDialogService dialogs;
+    AppContext context(dialogs);
+    ProgramWindows windows = StartGantrel(context);
+    MainWindow& main = *windows.main;
+    main.setEndProgram([] {});
+    main.ui().optBrowse->click();
+    main.targetPanel().ui().optLocal->click();
+    main.targetPanel().ui().cmdAttach->click();
+    bool saved = Save(main, folder, u"local-disks.png"_s);
+    QComboBox& disks = *main.targetPanel().ui().cmbHD;
+    disks.showPopup();
+    saved = Save(*disks.view()->window(), folder, u"local-disk-list.png"_s) && saved;
+    disks.hidePopup();
+    return saved;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: gantrel_screenshots <folder>\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+    const bool console = ConsoleScenes(folder);
+    const bool local = LocalScenes(folder);
+    return console && local ? 0 : 1;
+}
