@@ -392,9 +392,9 @@ void TargetPanel::Refresh(ToolSession& session) {
         DiscardTargetContents();
         if (result.failed() && m_context.interpreter.messagesShown() == messagesBefore) {
             QString message = ToolFailedMessage(u"read "_s + target, result);
-            if (isLocalTarget() && SaysPermissionDenied(result.lastLine)) {
-                message += u"\n\nTo open it, join the group \""_s +
-                           DeviceOwningGroup(target) + u"\" that owns it, then log in again."_s;
+            if (isLocalTarget() && m_listsDevicesItself && SaysPermissionDenied(result.lastLine)) {
+                message += u"\n\nTo open it, join the group \""_s + DeviceOwningGroup(target) +
+                           u"\" that owns it, then log in again."_s;
             }
             m_context.dialogs.warning(message);
         }
