@@ -184,3 +184,21 @@ INSTANTIATE_TEST_SUITE_P(Generations, LocalDevicesTest, ::testing::Values("0.8.6
                              return info.param[2] == '8' ? std::string("Classic")
                                                          : std::string("Newer");
                          });
+
+// Drives go to the install source, with the size of the disc in them; a drive without a disc
+// offers nothing to install from. No drive is asked of the tool.
+TEST_P(LocalDevicesTest, OpticalDrivesAreListedWithTheirDiscs) {
+    startWithThreeDisks();
+    const QString withDisc =
+        env.addBlockDevice(u"sr0"_s, 700 << 20, u"DVD-RW DRU-810A"_s, DeviceKind::Optical);
+    env.addBlockDevice(u"sr1"_s, 0, u"BD-ROM"_s, DeviceKind::Optical);
+    ToolSession session = main().gateway().Begin();
+    const DeviceListing listing = ListLocalDevices(session, QString());
+    ASSERT_EQ(listing.drives.size(), 1);
+    EXPECT_EQ(listing.drives[0].device, withDisc);
+    EXPECT_EQ(listing.drives[0].entryText, withDisc + u"  [.7 GB]"_s);
+    EXPECT_EQ(listing.allDisks.size(), 4);
+    for (const QStringList& run : env.toolRuns()) {
+        EXPECT_FALSE(run.contains(withDisc));
+    }
+}
