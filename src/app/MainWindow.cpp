@@ -19,6 +19,7 @@
 #include "desktop/TrayIcon.h"
 #include "exec/CommandLine.h"
 #include "games/GameListPanel.h"
+#include "install/CompatFlagsMenu.h"
 #include "install/InstallPanel.h"
 #include "jobs/JobQueuePanel.h"
 #include "settings/SettingsWindow.h"
@@ -39,12 +40,6 @@ const QSet<QString> kAlwaysEnabled = {
     u"fmMain"_s,    u"fmInstall"_s,  u"fmBrowse"_s,   u"fmJob"_s,        u"fmOutput"_s,
     u"txtOutput"_s, u"txtCommand"_s, u"lblCommand"_s, u"fmNavigation"_s, u"lstHD"_s,
     u"lstJob"_s,    u"cmdControls"_s};
-
-const QStringList kCompatFlagCaptions = {
-    u"1: Slow HDD Access"_s,   u"2: No DVD9 Support"_s,
-    u"3: Kill HD Loader"_s,    u"4: Date/time fix 2"_s,
-    u"5: Date/time fix 3"_s,   u"6: No Network Support"_s,
-    u"7: Disable CzC Patch"_s, u"8: Soul Calibur 2 / Suikoden V"_s};
 
 void EndProgramNow() {
     // With no command running the event loop can simply be left; inside a command's wait the
@@ -75,7 +70,9 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
           m_stdIO, context.dialogs, m_activity,
           [this](QStringView chunk) { m_interpreter.InterpretToolOutput(chunk); },
           [this](QStringView records) { return m_interpreter.MayActOn(records); }),
-      m_features{context.dialogs, m_gateway, context.runState, context.jobs, m_interpreter},
+      m_fileDialog(context.dialogs),
+      m_features{context.dialogs,  m_fileDialog, m_gateway,    *this,
+                 context.runState, context.jobs, m_interpreter},
       m_endProgram(EndProgramNow) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -131,6 +128,18 @@ void MainWindow::createPanels() {
 
 MainWindow::~MainWindow() = default;
 
+QMenu& MainWindow::mnuCompat() {
+    return m_install->compatMenu();
+}
+
+const QList<QAction*>& MainWindow::mnuFlags() const {
+    return m_install->compatMenu().flags();
+}
+
+QTimer& MainWindow::tmrCompat() {
+    return m_install->compatMenu().keepUpTimer();
+}
+
 void MainWindow::createMenus() {
     m_mnuSystray = new QMenu(u"systraymenu"_s, this);
     m_mnuSystray->setObjectName(u"mnuSystray"_s);
@@ -155,21 +164,6 @@ void MainWindow::createMenus() {
         entry->setVisible(false);
         m_mnuHDD.append(entry);
     }
-
-    m_mnuCompat = new QMenu(u"compat"_s, this);
-    m_mnuCompat->setObjectName(u"mnuCompat"_s);
-    for (qsizetype i = 0; i < kCompatFlagCaptions.size(); ++i) {
-        QAction* flag = m_mnuCompat->addAction(kCompatFlagCaptions[i]);
-        flag->setObjectName(u"mnuFlags(%1)"_s.arg(i));
-        flag->setCheckable(true);
-        m_mnuFlags.append(flag);
-    }
-    m_mnuCompat->addSeparator()->setObjectName(u"mnuBar"_s);
-    m_mnuDone = m_mnuCompat->addAction(u"Done"_s);
-    m_mnuDone->setObjectName(u"mnuDone"_s);
-
-    m_tmrCompat = new QTimer(this);
-    m_tmrCompat->setObjectName(u"tmrCompat"_s);
 }
 
 void MainWindow::connectNavigation() {
@@ -224,14 +218,15 @@ void MainWindow::collectControls() {
         }
         controls.append(widget);
     }
-    for (QMenu* menu : {m_mnuSystray, m_mnuBackup, m_mnuCompat}) {
+    CompatFlagsMenu& compat = m_install->compatMenu();
+    for (QMenu* menu : {m_mnuSystray, m_mnuBackup, static_cast<QMenu*>(&compat)}) {
         for (QAction* action : menu->actions()) {
             if (!action->isSeparator()) {
                 controls.append(action);
             }
         }
     }
-    controls.append(m_tmrCompat);
+    controls.append(&compat.keepUpTimer());
     m_lock.setControls(controls, kAlwaysEnabled);
 }
 
@@ -326,6 +321,23 @@ void MainWindow::ListOpticalDrives(const QList<ListedDrive>& drives) {
 
 bool MainWindow::FallBackWhenNoOpticalDrive() {
     return m_install->FallBackWhenNoOpticalDrive();
+}
+
+DiscSource MainWindow::CurrentDiscSource() {
+    return m_install->CurrentDiscSource();
+}
+
+void MainWindow::ShowDiscInfo(const QString& startup, const QString& name,
+                              const QString& sizeText) {
+    m_install->ShowDiscInfo(startup, name, sizeText);
+}
+
+void MainWindow::ShowBalloon(const QString& text) {
+    m_tray->ShowBalloon(text);
+}
+
+void MainWindow::ClearDriveSelection() {
+    m_install->ClearDriveSelection();
 }
 
 void MainWindow::ListToolsDisks(const QList<ListedDisk>& disks) {

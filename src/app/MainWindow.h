@@ -6,8 +6,10 @@
 #include <memory>
 
 #include "app/ActivityView.h"
+#include "base/BalloonNotices.h"
 #include "base/ControlLock.h"
 #include "base/FeatureContext.h"
+#include "base/SharedFileDialog.h"
 #include "exec/ToolGateway.h"
 #include "exec/cStdIO.h"
 #include "interpret/InterpreterSink.h"
@@ -33,7 +35,7 @@ class TrayIcon;
 // queue panels fill their own), the navigation and the activity view. It owns the one process
 // runner and the gateway every command goes through, hands the panels their services, and
 // wires what one panel tells the others.
-class MainWindow : public QWidget, private InterpreterSink {
+class MainWindow : public QWidget, private InterpreterSink, private BalloonNotices {
     Q_OBJECT
 public:
     static constexpr int kWidthTwips = 9975;
@@ -82,9 +84,9 @@ public:
     QAction* mnuExit() const { return m_mnuExit; }
     QMenu& mnuBackup() { return *m_mnuBackup; }
     const QList<QAction*>& mnuHDD() const { return m_mnuHDD; }
-    QMenu& mnuCompat() { return *m_mnuCompat; }
-    const QList<QAction*>& mnuFlags() const { return m_mnuFlags; }
-    QTimer& tmrCompat() { return *m_tmrCompat; }
+    QMenu& mnuCompat();
+    const QList<QAction*>& mnuFlags() const;
+    QTimer& tmrCompat();
 
     // The window's actions, as its buttons and menu entries run them.
     void Minimize();        // hide to the tray
@@ -113,6 +115,13 @@ private:
     bool FallBackWhenNoOpticalDrive() override;
     void ListToolsDisks(const QList<ListedDisk>& disks) override;
     void ShowGameTable(const GameTable& table) override;
+    DiscSource CurrentDiscSource() override;
+    void ShowDiscInfo(const QString& startup, const QString& name,
+                      const QString& sizeText) override;
+    void ClearDriveSelection() override;
+
+    // BalloonNotices
+    void ShowBalloon(const QString& text) override;
 
     static Ui::frmMain SetUpForm(QWidget* form);
 
@@ -124,15 +133,12 @@ private:
     QAction* m_mnuExit = nullptr;
     QMenu* m_mnuBackup = nullptr;
     QList<QAction*> m_mnuHDD;
-    QMenu* m_mnuCompat = nullptr;
-    QList<QAction*> m_mnuFlags;
-    QAction* m_mnuDone = nullptr;
-    QTimer* m_tmrCompat = nullptr;
 
     cStdIO m_stdIO;
     OutputInterpreter m_interpreter;
     ActivityView m_activity;
     ToolGateway m_gateway;
+    SharedFileDialog m_fileDialog;
     FeatureContext m_features;
     ControlLock m_lock;
     std::unique_ptr<TrayIcon> m_tray;

@@ -6,15 +6,21 @@
 // headers of those it uses. Settings are read and written through base/Settings.h.
 namespace gantrel {
 
+class BalloonNotices;
 class DialogService;
 class JobList;
+class SharedFileDialog;
 class OutputInterpreter;
 class ToolGateway;
 struct RunState;
 
 struct FeatureContext {
     DialogService& dialogs;
+    // The file dialog that the main window's features and the Tools tab share.
+    SharedFileDialog& fileDialog;
     ToolGateway& gateway;
+    // The notices by the icon in the notification area (through NotifyByBalloon).
+    BalloonNotices& notices;
     RunState& runState;
     JobList& jobs;
     // Reads the listings the program makes itself, and tells how many messages it has shown

@@ -34,6 +34,9 @@ void TrayIcon::RemoveTrayIcon() {
 
 void TrayIcon::ShowBalloon(const QString& text) {
     m_lastBalloon = text.left(kBalloonTextLimit);
+    if (m_lastBalloon.size() < text.size() && m_lastBalloon.back().isHighSurrogate()) {
+        m_lastBalloon.chop(1);  // never half a character
+    }
     if (m_icon->isVisible() && QSystemTrayIcon::supportsMessages()) {
         m_icon->showMessage(u"Gantrel"_s, m_lastBalloon, QSystemTrayIcon::Information);
     }

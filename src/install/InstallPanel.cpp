@@ -1,16 +1,58 @@
 #include "install/InstallPanel.h"
 
 #include <QGroupBox>
+#include <QTimer>
+
+#include "base/AppPaths.h"
+#include "base/BusyPointer.h"
+#include "base/CommonMessages.h"
+#include "base/ControlHold.h"
+#include "base/DialogService.h"
+#include "base/FeatureContext.h"
+#include "base/Settings.h"
+#include "base/SharedFileDialog.h"
+#include "install/CompatFlagsMenu.h"
+#include "interpret/OutputInterpreter.h"
+#include "interpret/RunState.h"
+#include "target/LocalDevices.h"
 
 using namespace Qt::StringLiterals;
 
 namespace gantrel {
 
+namespace {
+
+const QString kImageFilter =
+    u"ISO Files (*.iso)|*.iso|CUE Files (*.cue)|*.cue|Nero Burning Image (*.nrg)|*.nrg|"
+    u"RecordNow! Global Image (*.gi)|*.gi|Sony CD/DVD Generator's Intermediate (*.iml)|*.iml|"_s;
+
+}  // namespace
+
 InstallPanel::InstallPanel(FeatureContext& context, QGroupBox& frame) : m_context(context) {
     m_ui.setupUi(&frame);
     m_ui.cmbType->addItems({u"CD-ROM"_s, u"DVD-ROM"_s});
     m_ui.cmbType->setCurrentIndex(1);
+    m_compat = new CompatFlagsMenu(&frame);
+    // While a command runs the source stays as it was: it may be what the command reads.
+    auto* hold = new ControlHold({m_ui.fmSource});
+    connect(&m_context.gateway, &ToolGateway::busyChanged, hold, &ControlHold::setHeld);
+
+    connect(m_ui.optISO, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) {
+            ChooseImageSource();
+        }
+    });
+    connect(m_ui.optOptical, &QRadioButton::clicked, this, &InstallPanel::ChooseOpticalSource);
+    connect(m_ui.cmbOptical, &QComboBox::currentIndexChanged, this, &InstallPanel::DriveSelected);
+    connect(m_ui.cmdISO, &QPushButton::clicked, this, &InstallPanel::BrowseImage);
+    connect(m_ui.txtISO, &QLineEdit::textChanged, this,
+            [this](const QString& path) { m_ui.cmdCompat->setEnabled(!path.isEmpty()); });
+    connect(m_ui.cmdCompat, &QPushButton::clicked, this, &InstallPanel::OpenCompatFlags);
+    // Enter in the name box queues the game, as "Add to Job Queue" does.
+    connect(m_ui.txtGameName, &QLineEdit::returnPressed, m_ui.cmdAddGame, &QPushButton::click);
 }
+
+InstallPanel::~InstallPanel() = default;
 
 void InstallPanel::EnableInstallButtons(bool enable) {
     m_ui.cmdInstall->setEnabled(enable);
@@ -19,7 +61,9 @@ void InstallPanel::EnableInstallButtons(bool enable) {
 
 void InstallPanel::ListOpticalDrives(const QList<ListedDrive>& drives) {
     for (const ListedDrive& drive : drives) {
+        const QSignalBlocker quiet(m_ui.cmbOptical);  // listing selects nothing to read
         m_ui.cmbOptical->addItem(drive.entryText, drive.device);
+        m_ui.cmbOptical->setCurrentIndex(-1);
     }
 }
 
@@ -29,6 +73,173 @@ bool InstallPanel::FallBackWhenNoOpticalDrive() {
     }
     m_ui.optISO->setChecked(true);
     return true;
+}
+
+DiscSource InstallPanel::CurrentDiscSource() const {
+    return {m_ui.optOptical->isChecked(), m_ui.cmbOptical->currentIndex() >= 0,
+            m_ui.optISO->isChecked() ? m_ui.txtISO->text() : QString()};
+}
+
+void InstallPanel::ShowDiscInfo(const QString& startup, const QString& name,
+                                const QString& sizeText) {
+    m_ui.txtGameStartup->setText(startup);
+    m_ui.txtGameName->setText(name);
+    m_ui.txtGameSize->setText(sizeText);
+    m_ui.cmdCompat->setEnabled(true);
+    if (m_ui.optOptical->isChecked()) {
+        m_ui.cmdMakeISO->setEnabled(true);
+    }
+}
+
+void InstallPanel::ClearDriveSelection() {
+    const QSignalBlocker quiet(m_ui.cmbOptical);
+    m_ui.cmbOptical->setCurrentIndex(-1);
+}
+
+QString InstallPanel::SourceArgument() const {
+    if (m_ui.optISO->isChecked()) {
+        return m_ui.txtISO->text();
+    }
+    return m_ui.cmbOptical->currentIndex() >= 0 ? m_ui.cmbOptical->currentData().toString()
+                                                : QString();
+}
+
+QString InstallPanel::CompatFlagsArgument() const {
+    return m_compat->FlagsArgument();
+}
+
+void InstallPanel::ClearCompatFlags() {
+    m_compat->ClearFlags();
+}
+
+void InstallPanel::ClearGameDetails(bool size, bool type) {
+    m_ui.txtGameName->clear();
+    m_ui.txtGameStartup->clear();
+    if (size) {
+        m_ui.txtGameSize->clear();
+    }
+    if (type) {
+        m_ui.cmbType->setCurrentIndex(1);  // DVD-ROM
+    }
+}
+
+void InstallPanel::ChooseImageSource() {
+    {
+        const QSignalBlocker quiet(m_ui.cmbOptical);
+        m_ui.cmbOptical->setCurrentIndex(-1);
+    }
+    m_ui.cmbOptical->setEnabled(false);
+    m_ui.cmdISO->setEnabled(true);
+    m_ui.txtISO->setEnabled(true);
+    ClearGameDetails(false, false);  // the size shown stays
+    m_ui.cmdCompat->setEnabled(false);
+    m_ui.cmdMakeISO->setEnabled(false);
+    ClearCompatFlags();
+}
+
+void InstallPanel::ChooseOpticalSource() {
+    ToolSession session = m_context.gateway.Begin();
+    if (!session) {
+        // Another command has the tool: the option goes back to the source on the screen.
+        const QSignalBlocker blockImage(m_ui.optISO);
+        const QSignalBlocker blockOptical(m_ui.optOptical);
+        (m_ui.cmbOptical->isEnabled() ? m_ui.optOptical : m_ui.optISO)->setChecked(true);
+        return;
+    }
+    if (!FileExists(ToolPath())) {
+        m_context.dialogs.warning(ToolNotFoundMessage());
+        m_ui.optISO->setChecked(true);
+        return;
+    }
+    m_ui.txtISO->clear();
+    m_ui.txtISO->setEnabled(false);
+    m_ui.cmdISO->setEnabled(false);
+    ClearGameDetails(true, true);
+    m_ui.cmbOptical->setEnabled(true);
+    m_ui.cmdCompat->setEnabled(false);
+    const int remembered = m_ui.cmbOptical->currentIndex();
+    {
+        const QSignalBlocker quiet(m_ui.cmbOptical);
+        m_ui.cmbOptical->clear();
+    }
+    ListDrives(session);
+    if (m_ui.cmbOptical->count() > 0 && remembered != -1 && remembered < m_ui.cmbOptical->count()) {
+        m_ui.cmbOptical->setCurrentIndex(remembered);  // and its disc is read again
+        ReadDiscInfo(session, m_ui.cmbOptical->currentData().toString());
+    }
+    ClearCompatFlags();
+}
+
+void InstallPanel::ListDrives(ToolSession& session) {
+    RunState& state = m_context.runState;
+    if (session.ToolHas(u"query"_s)) {
+        state.opticalQuery = true;
+        session.HDL_Command(QStringList{u"query"_s});
+    } else {
+        // The tool cannot list the drives (its Linux builds): the system's, read the same way.
+        const DeviceListing listing = ListLocalDevices(session, QString(), false);
+        state.opticalQuery = true;
+        m_context.interpreter.ReadDeviceListing(listing);
+    }
+    // The answer is read before the command returns; one that never came is not awaited.
+    state.opticalQuery = false;
+}
+
+void InstallPanel::DriveSelected(int index) {
+    if (index < 0) {
+        return;
+    }
+    ToolSession session = m_context.gateway.Begin();
+    if (!session) {
+        return;  // another command has the tool; this one is read by the next choice
+    }
+    if (!FileExists(ToolPath())) {
+        m_context.dialogs.warning(ToolNotFoundMessage());
+        return;
+    }
+    ReadDiscInfo(session, m_ui.cmbOptical->itemData(index).toString());
+}
+
+void InstallPanel::BrowseImage() {
+    ToolSession session = m_context.gateway.Begin();
+    if (!session) {
+        return;  // another command has the tool: the click changes nothing
+    }
+    if (!FileExists(ToolPath())) {
+        m_context.dialogs.warning(ToolNotFoundMessage());
+        return;
+    }
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Open;
+    request.filter = kImageFilter;
+    request.defaultSuffix = u"*.iso"_s;
+    request.mustExist = true;
+    request.initialDirectory = ReadSetting(SettingKey::DefaultISO);
+    const std::optional<QString> chosen = m_context.fileDialog.Choose(request);
+    if (!chosen || chosen->isEmpty()) {
+        // A source chosen before is dropped.
+        m_ui.txtISO->clear();
+        ClearGameDetails(true, true);
+        m_ui.cmdCompat->setEnabled(false);
+        return;
+    }
+    ClearCompatFlags();
+    m_ui.txtISO->setText(*chosen);
+    ReadDiscInfo(session, *chosen);
+}
+
+void InstallPanel::ReadDiscInfo(ToolSession& session, const QString& source) {
+    RunState& state = m_context.runState;
+    BusyPointer busy;
+    state.discInfoQuery = true;
+    session.HDL_Command(QStringList{u"cdvd_info"_s, source});
+    // Its answer came before the command returned, or will not come: no later output is read
+    // as its answer.
+    state.discInfoQuery = false;
+}
+
+void InstallPanel::OpenCompatFlags() {
+    m_compat->OpenAt(m_ui.cmdCompat->mapToGlobal(QPoint(0, m_ui.cmdCompat->height())));
 }
 
 }  // namespace gantrel

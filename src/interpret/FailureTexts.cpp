@@ -32,6 +32,14 @@ bool SaysDeviceNotReady(QStringView text) {
     return ContainsAny(text, {u"The device is not ready.", u"): No medium found"});
 }
 
+bool SaysNotPs2Disc(QStringView text) {
+    return text.contains(u"not a Playstation CD-ROM/DVD-ROM.");
+}
+
+bool SaysBadIsofs(QStringView text) {
+    return text.contains(u"bad ISOFS.");
+}
+
 bool SaysFileExists(QStringView text) {
     return ContainsAny(text, {u": The file exists.", u"): File exists"});
 }

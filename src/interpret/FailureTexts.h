@@ -13,6 +13,9 @@ bool SaysConsoleNotFound(QStringView text);
 bool SaysNotPs2Disk(QStringView text);
 // The drive holds no disc.
 bool SaysDeviceNotReady(QStringView text);
+// The disc or image is no PS2 game, or its file system cannot be read.
+bool SaysNotPs2Disc(QStringView text);
+bool SaysBadIsofs(QStringView text);
 // The file to be written exists already.
 bool SaysFileExists(QStringView text);
 // The disk or the console has not room enough.

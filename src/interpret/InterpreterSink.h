@@ -1,11 +1,19 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 #include "interpret/DeviceListing.h"
 #include "interpret/GameTable.h"
 
 namespace gantrel {
+
+// Where the disc whose information is awaited comes from: the install panel's source.
+struct DiscSource {
+    bool optical = false;        // an optical drive (else an image file)
+    bool driveSelected = false;  // a drive of the list is selected
+    QString imagePath;           // the image file, for the optical source empty
+};
 
 // What the output interpreter needs from the windows: it reads the tool's answers and decides;
 // the windows show the results in their controls.
@@ -26,6 +34,14 @@ public:
     // An "hdl_toc" answer: the game list, the disk-space display, the game count and the buttons
     // that need a listed disk.
     virtual void ShowGameTable(const GameTable& table) = 0;
+    // The install panel's source, as the disc-information block reads it.
+    virtual DiscSource CurrentDiscSource() = 0;
+    // A "cdvd_info" answer: the game's startup file, name and size into the install panel, and
+    // the buttons that need a known game.
+    virtual void ShowDiscInfo(const QString& startup, const QString& name,
+                              const QString& sizeText) = 0;
+    // The selected drive holds no disc: its selection is cleared.
+    virtual void ClearDriveSelection() = 0;
 };
 
 }  // namespace gantrel

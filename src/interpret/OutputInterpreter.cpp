@@ -4,6 +4,8 @@
 #include "base/JobList.h"
 #include "interpret/ConnectionFailure.h"
 #include "interpret/DeviceListing.h"
+#include "interpret/DiscInfo.h"
+#include "interpret/FailureTexts.h"
 #include "interpret/GameTable.h"
 #include "interpret/InterpreterSink.h"
 #include "interpret/RunState.h"
@@ -32,9 +34,17 @@ void OutputInterpreter::InterpretToolOutput(QStringView chunk) {
     if (m_state.toolsHddQuery) {
         ToolsDiskListingBlock(chunk);
     }
+    if (m_state.discInfoQuery && DiscInfoBlock(chunk)) {
+        return;
+    }
     if (m_state.tocQuery) {
         GameTableBlock(chunk);
     }
+}
+
+void OutputInterpreter::message(const MessageRequest& request) {
+    ++m_messagesShown;
+    m_dialogs.message(request);
 }
 
 void OutputInterpreter::warning(const QString& text) {
@@ -111,6 +121,42 @@ bool OutputInterpreter::GameTableBlock(QStringView chunk) {
     }
     m_sink.ShowGameTable(ParseGameTable(chunk));
     m_state.tocQuery = false;
+    return false;
+}
+
+bool OutputInterpreter::DiscInfoBlock(QStringView chunk) {
+    const DiscSource source = m_sink.CurrentDiscSource();
+    if (source.driveSelected && SaysDeviceNotReady(chunk)) {
+        m_sink.ClearDriveSelection();
+        warning(u"There is either no disc in the drive or a PS2 game was not found on the disc."_s);
+        m_state.discInfoQuery = false;
+        return true;
+    }
+    // An image the tool finds no PS2 game in is told of as a drive's disc is, and its answer
+    // is no longer awaited.
+    if (SaysNotPs2Disc(chunk) || SaysBadIsofs(chunk)) {
+        message({source.optical ? u"The disc in the selected drive is not a PS2 game disc."_s
+                                : u"The selected image is not a PS2 game disc."_s,
+                 MessageIcon::Warning, MessageButtons::Ok, u"Not a PS2 Game"_s});
+        m_state.discInfoQuery = false;
+        return true;
+    }
+    const std::optional<DiscInfo> info = ParseDiscInfo(chunk);
+    if (!info) {
+        return false;  // not its answer: still awaited
+    }
+    QString name = info->name;
+    if (!source.optical && name.isEmpty()) {
+        name = NameFromImageFile(source.imagePath);
+    }
+    const QString size = DiscSizeText(info->sizeKB);
+    m_sink.ShowDiscInfo(info->startup, name, size);
+    m_state.discInfoQuery = false;
+    if (LooksDualLayer(size)) {
+        warning(
+            u"The disk you selected is a dual-layer DVD which sometimes causes errors with "
+            u"HDL_Dump while both dumping ISOs and installing games."_s);
+    }
     return false;
 }
 

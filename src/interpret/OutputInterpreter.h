@@ -6,6 +6,7 @@
 namespace gantrel {
 
 struct DeviceListing;
+struct MessageRequest;
 class DialogService;
 class InterpreterSink;
 class JobList;
@@ -38,6 +39,8 @@ private:
     void ToolsDiskListingBlock(QStringView chunk);
     void ToolsDiskListingBlock(const DeviceListing& listing);
     bool GameTableBlock(QStringView chunk);
+    bool DiscInfoBlock(QStringView chunk);
+    void message(const MessageRequest& request);
     void warning(const QString& text);
     void critical(const QString& text);
 

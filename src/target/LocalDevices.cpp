@@ -48,13 +48,12 @@ ListedDisk AskedDisk(ToolSession& session, const platform::BlockDevice& device) 
     disk.ps2Formatted = answer.started && answer.exitCode == 0;
     disk.needsPermission = SaysPermissionDenied(answer.lastLine);
     if (disk.needsPermission) {
-        disk.details = JoinDetails(
-            disk.details, u"("_s + PermissionHint(DeviceOwningGroup(device.path)) + u')');
+        disk.details = JoinDetails(disk.details,
+                                   u"("_s + PermissionHint(DeviceOwningGroup(device.path)) + u')');
     }
-    disk.toolsEntryText =
-        disk.entryText + (disk.ps2Formatted      ? u" - Playstation2 Formatted"_s
-                          : disk.needsPermission ? u" - Needs Permission"_s
-                                                 : u" - Unknown Format"_s);
+    disk.toolsEntryText = disk.entryText + (disk.ps2Formatted      ? u" - Playstation2 Formatted"_s
+                                            : disk.needsPermission ? u" - Needs Permission"_s
+                                                                   : u" - Unknown Format"_s);
     return disk;
 }
 
@@ -69,7 +68,7 @@ QString PermissionHint(const QString& group) {
     return u"needs permission: join group \""_s + group + u'"';
 }
 
-DeviceListing ListLocalDevices(ToolSession& session, const QString& namedDevice) {
+DeviceListing ListLocalDevices(ToolSession& session, const QString& namedDevice, bool askDisks) {
     QList<platform::BlockDevice> devices = platform::ListBlockDevices();
     if (!namedDevice.isEmpty()) {
         const bool listed = std::any_of(devices.cbegin(), devices.cend(),
@@ -85,6 +84,9 @@ DeviceListing ListLocalDevices(ToolSession& session, const QString& namedDevice)
                 listing.drives.append(
                     {device.path, device.sizeBytes / kBytesPerMB, EntryText(device)});
             }
+            continue;
+        }
+        if (!askDisks) {
             continue;
         }
         const ListedDisk disk = AskedDisk(session, device);

@@ -16,7 +16,9 @@ namespace gantrel {
 // PS2 disks, and disks the user may not open (with a hint that names the group to join), go
 // to the main window's list; every disk to the Tools list; drives with a disc in them to the
 // install source.
-DeviceListing ListLocalDevices(ToolSession& session, const QString& namedDevice);
+// With `askDisks` false only the drives are listed, and the tool is asked nothing.
+DeviceListing ListLocalDevices(ToolSession& session, const QString& namedDevice,
+                               bool askDisks = true);
 
 // The group whose members may open the device: the one that owns its node, usually "disk".
 QString DeviceOwningGroup(const QString& path);

@@ -9,6 +9,7 @@
 #include "base/AppPaths.h"
 #include "base/BusyPointer.h"
 #include "base/CommonMessages.h"
+#include "base/ControlHold.h"
 #include "base/DialogService.h"
 #include "base/FeatureContext.h"
 #include "base/Settings.h"
@@ -50,18 +51,9 @@ constexpr int kRefreshWidthLocalTwips = 2175;
 TargetPanel::TargetPanel(FeatureContext& context, QGroupBox& frame, QList<QAction*> copyMenu)
     : m_context(context), m_copyMenu(std::move(copyMenu)) {
     m_ui.setupUi(&frame);
-    // The hold covers exactly the two inner frames; they keep their places on the screen.
-    const QRect area = m_ui.fmTargetKind->geometry().united(m_ui.fmTargetDevice->geometry());
-    m_targetHold = new QWidget(&frame);
-    m_targetHold->setGeometry(area);
-    for (QWidget* frame :
-         {static_cast<QWidget*>(m_ui.fmTargetKind), static_cast<QWidget*>(m_ui.fmTargetDevice)}) {
-        const QPoint at = frame->pos() - area.topLeft();
-        frame->setParent(m_targetHold);
-        frame->move(at);
-        frame->show();
-    }
-    m_targetHold->show();
+    // While a command runs the target stays as it was: no answer is read for a target other
+    // than the one it was asked of.
+    m_targetHold = new ControlHold({m_ui.fmTargetKind, m_ui.fmTargetDevice});
     // The address is free text without a length limit; Qt's line edit would stop at 32767.
     m_ui.txtIP->setMaxLength(std::numeric_limits<int>::max());
 
@@ -80,7 +72,7 @@ TargetPanel::TargetPanel(FeatureContext& context, QGroupBox& frame, QList<QActio
     connect(m_ui.cmdAttach, &QPushButton::clicked, this, qOverload<>(&TargetPanel::Refresh));
     connect(m_ui.cmdShutdownPS2, &QPushButton::clicked, this, &TargetPanel::PowerOff);
     connect(m_ui.cmdOtherDevice, &QToolButton::clicked, this, &TargetPanel::AddNamedDevice);
-    connect(&m_context.gateway, &ToolGateway::busyChanged, this, &TargetPanel::HoldTarget);
+    connect(&m_context.gateway, &ToolGateway::busyChanged, m_targetHold, &ControlHold::setHeld);
 }
 
 bool TargetPanel::isLocalTarget() const {
@@ -105,22 +97,6 @@ QString TargetPanel::SelectedDiskDevice() const {
 
 QString TargetPanel::TargetArgument() const {
     return isLocalTarget() ? SelectedDiskDevice() : m_ui.txtIP->text();
-}
-
-void TargetPanel::HoldTarget(bool hold) {
-    if (hold) {
-        QWidget* focus = m_targetHold->window()->focusWidget();
-        m_focusBeforeHold = focus != nullptr && m_targetHold->isAncestorOf(focus) ? focus : nullptr;
-        m_targetHold->setEnabled(false);
-        return;
-    }
-    m_targetHold->setEnabled(true);
-    // Enter in the address box keeps the caret there for the next address.
-    if (m_focusBeforeHold != nullptr && m_focusBeforeHold->isEnabled() &&
-        m_focusBeforeHold->isVisible()) {
-        m_focusBeforeHold->setFocus();
-    }
-    m_focusBeforeHold = nullptr;
 }
 
 // The list, its caption, the space display and the buttons then all describe a disk not read.

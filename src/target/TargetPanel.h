@@ -16,6 +16,7 @@ class QWidget;
 
 namespace gantrel {
 
+class ControlHold;
 struct FeatureContext;
 
 // The "Playstation 2 Device" frame: a networked console by its address or a PS2 disk attached
@@ -89,18 +90,12 @@ private:
     // Lays the frame out for a console or for a local disk.
     void ShowNetworkedLayout();
     void ShowLocalLayout();
-    // While a command runs the target stays as it was: its controls are held (greyed), so that
-    // no answer is read for a target other than the one it was asked of.
-    void HoldTarget(bool hold);
 
     FeatureContext& m_context;
     Ui::TargetFrame m_ui;
     QList<QAction*> m_copyMenu;
     int m_tablesShown = 0;
-    // Holds the target's two inner frames. It is no control of the window's own, so that the
-    // transfer lock, which saves and restores the frames' states, never sees the hold.
-    QWidget* m_targetHold = nullptr;
-    QWidget* m_focusBeforeHold = nullptr;
+    ControlHold* m_targetHold = nullptr;
     bool m_localLayout = false;
     // The tool has no "query": the program lists the local disks itself.
     bool m_listsDevicesItself = false;

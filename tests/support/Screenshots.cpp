@@ -8,11 +8,14 @@
 // local-disks.png      the local target with a Linux build of the tool: three disks listed
 //                      from the system (two PS2 disks, one the user may not open)
 // local-disk-list.png  the list of those disks, opened
+// install-panel.png    the install panel with a game's details read from its image, and the
+//                      compatibility flags popup open
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QPainter>
 #include <QPixmap>
 #include <cstdio>
 
@@ -20,6 +23,8 @@
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "base/Settings.h"
+#include "install/CompatFlagsMenu.h"
+#include "install/InstallPanel.h"
 #include "platform/BlockDevices.h"
 #include "support/ScriptedDialogService.h"
 #include "support/StandIn.h"
@@ -87,6 +92,47 @@ bool LocalScenes(const QString& folder) {
     return saved;
 }
 
+bool InstallScene(const QString& folder) {
+    test::TestEnvironment env;
+    test::StandInState world = test::StandInState::Default();
+    world.addImage(
+        u"/home/user/Games/Shadow of the Colossus.iso"_s,
+        {.startup = u"SCUS_974.72"_s, .label = u"SHADOW OF THE COLOSSUS"_s, .sizeKB = 2516992});
+    world.save(env.statePath());
+    test::ScriptedDialogService dialogs;
+    AppContext context(dialogs);
+    ProgramWindows windows = StartGantrel(context);
+    MainWindow& main = *windows.main;
+    main.setEndProgram([] {});
+    main.targetPanel().ui().cmdAttach->click();
+    dialogs.answerFile(u"/home/user/Games/Shadow of the Colossus.iso"_s);
+    main.installPanel().ui().cmdISO->click();
+    CompatFlagsMenu& flags = main.installPanel().compatMenu();
+    main.installPanel().ui().cmdCompat->click();
+    flags.flags()[0]->setChecked(true);
+    flags.flags()[2]->setChecked(true);
+    flags.setActiveAction(flags.flags()[2]);
+    // The window with the popup drawn where it opened, beyond the window's edge if need be.
+    const QPixmap window = main.grab();
+    const QPixmap popup = flags.grab();
+    const QPoint at = main.mapFromGlobal(flags.pos());
+    QPixmap shot(qMax(window.width(), at.x() + popup.width()),
+                 qMax(window.height(), at.y() + popup.height()));
+    shot.fill(Qt::transparent);
+    QPainter painter(&shot);
+    painter.drawPixmap(0, 0, window);
+    painter.drawPixmap(at, popup);
+    painter.end();
+    flags.done()->trigger();
+    const QString path = QDir(folder).filePath(u"install-panel.png"_s);
+    if (!shot.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,5 +149,6 @@ int main(int argc, char** argv) {
     QDir().mkpath(folder);
     const bool console = ConsoleScenes(folder);
     const bool local = LocalScenes(folder);
-    return console && local ? 0 : 1;
+    const bool install = InstallScene(folder);
+    return console && local && install ? 0 : 1;
 }

@@ -32,6 +32,13 @@ struct RecordingSink : InterpreterSink {
     void ShowGameTable(const GameTable& table) override {
         calls.append(u"games %1"_s.arg(table.games.size()));
     }
+    DiscSource source;
+    DiscSource CurrentDiscSource() override { return source; }
+    void ShowDiscInfo(const QString& startup, const QString& name,
+                      const QString& sizeText) override {
+        calls.append(u"disc [%1] [%2] [%3]"_s.arg(startup, name, sizeText));
+    }
+    void ClearDriveSelection() override { calls.append(u"no drive"_s); }
 };
 
 class OutputInterpreterTest : public ::testing::Test {
@@ -182,4 +189,140 @@ TEST_F(OutputInterpreterTest, EndOfTransferCheckMarksOnlyAQueueJobWithoutOutcome
     state.currentJob = 7;  // no such row
     EndOfTransferCheck(state, jobs);
     EXPECT_TRUE(state.commandFinished);
+}
+
+// The answer of cdvd_info, from an image and from a drive, in every shape the tool gives it.
+TEST_F(OutputInterpreterTest, DiscInformationFillsTheGameDetails) {
+    const DiscSource image{false, false, u"/games/My Game.iso"_s};
+    const DiscSource drive{true, true, QString()};
+    const QString dualLayer =
+        u"The disk you selected is a dual-layer DVD which sometimes causes errors with "
+        u"HDL_Dump while both dumping ISOs and installing games."_s;
+    const struct {
+        DiscSource source;
+        QString answer;
+        QString shown;
+        QStringList messages;
+    } cases[] = {
+        {image,
+         u"\"SLES_123.45\" \"GAME\"  1048576KB\r\n"_s,
+         u"disc [SLES_123.45] [GAME] [1.00GB]"_s,
+         {}},
+        {drive,
+         u"\"SLES_123.45\" \"GAME\"  1048576KB\n"_s,
+         u"disc [SLES_123.45] [GAME] [1.00GB]"_s,
+         {}},
+        // The whole quoted name, and startup names that begin with any letter.
+        {image,
+         u"\"SLUS_123.45\" \"MY DVD GAME\"  307552KB\n"_s,
+         u"disc [SLUS_123.45] [MY DVD GAME] [0.29GB]"_s,
+         {}},
+        {image,
+         u"\"PBPX_955.03\" \"DEMO \"Q\" DISC\"  655360KB\n"_s,
+         u"disc [PBPX_955.03] [DEMO \"Q\" DISC] [0.63GB]"_s,
+         {}},
+        // No name: the image file's, without its extension.
+        {image,
+         u"\"SLUS_200.01\" \"\"  655360KB\n"_s,
+         u"disc [SLUS_200.01] [My Game] [0.63GB]"_s,
+         {}},
+        {DiscSource{false, false, u"/g/Tekken.gi"_s},
+         u"\"SLUS_200.01\" \"\"  64KB\n"_s,
+         u"disc [SLUS_200.01] [Tekken] [0.00GB]"_s,
+         {}},
+        {DiscSource{false, false, u"C:\\G\\ab"_s},
+         u"\"SLUS_200.01\" \"\"  64KB\r\n"_s,
+         u"disc [SLUS_200.01] [ab] [0.00GB]"_s,
+         {}},
+        {drive, u"\"SLUS_200.01\" \"\"  64KB\n"_s, u"disc [SLUS_200.01] [] [0.00GB]"_s, {}},
+        // No size in KB: an empty size.
+        {image, u"\"SLUS_200.01\" \"A\" \n"_s, u"disc [SLUS_200.01] [A] []"_s, {}},
+        // Dual layer: by the tool's words and by the size shown.
+        {image,
+         u"\"SLUS_209.46\" \"BIG\" dual layer 7838208KB\n"_s,
+         u"disc [SLUS_209.46] [BIG] [7.48GB]"_s,
+         {dualLayer}},
+        {image, u"\"S\" \"F\"  5242880KB\n"_s, u"disc [S] [F] [5.00GB]"_s, {dualLayer}},
+        {image, u"\"S\" \"F\"  4194304KB\n"_s, u"disc [S] [F] [4.00GB]"_s, {}},
+        {image, u"\"S\" \"F\"  4592763KB\n"_s, u"disc [S] [F] [4.38GB]"_s, {dualLayer}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer.toStdString());
+        sink.calls.clear();
+        dialogs.clear();
+        sink.source = c.source;
+        state.discInfoQuery = true;
+        interpreter.InterpretToolOutput(c.answer);
+        EXPECT_EQ(sink.calls, QStringList{c.shown});
+        EXPECT_EQ(dialogs.messages(), c.messages);
+        EXPECT_FALSE(state.discInfoQuery);
+    }
+}
+
+TEST_F(OutputInterpreterTest, DiscFailuresAreToldAndEndTheWait) {
+    const DiscSource image{false, false, u"/games/a.iso"_s};
+    const DiscSource drive{true, true, QString()};
+    const QString notReady =
+        u"There is either no disc in the drive or a PS2 game was not found on the disc."_s;
+    const struct {
+        DiscSource source;
+        QString answer;
+        QStringList calls;
+        QString message;
+        QString title;
+    } cases[] = {
+        {drive,
+         u"00000015 (21): The device is not ready.\r\n"_s,
+         {u"no drive"_s},
+         notReady,
+         u"Gantrel"_s},
+        {drive, u"0000007b (123): No medium found\n"_s, {u"no drive"_s}, notReady, u"Gantrel"_s},
+        {drive,
+         u"/dev/sr0: not a Playstation CD-ROM/DVD-ROM.\n"_s,
+         {},
+         u"The disc in the selected drive is not a PS2 game disc."_s,
+         u"Not a PS2 Game"_s},
+        {drive,
+         u"cd0:: bad ISOFS.\r\n"_s,
+         {},
+         u"The disc in the selected drive is not a PS2 game disc."_s,
+         u"Not a PS2 Game"_s},
+        {image,
+         u"/games/a.iso: not a Playstation CD-ROM/DVD-ROM.\n"_s,
+         {},
+         u"The selected image is not a PS2 game disc."_s,
+         u"Not a PS2 Game"_s},
+        {image,
+         u"/games/a.iso: bad ISOFS.\n"_s,
+         {},
+         u"The selected image is not a PS2 game disc."_s,
+         u"Not a PS2 Game"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer.toStdString());
+        sink.calls.clear();
+        dialogs.clear();
+        sink.source = c.source;
+        state.discInfoQuery = true;
+        interpreter.InterpretToolOutput(c.answer);
+        EXPECT_EQ(sink.calls, c.calls);
+        ASSERT_EQ(dialogs.messageRequests().size(), 1);
+        EXPECT_EQ(dialogs.messageRequests()[0].text, c.message);
+        EXPECT_EQ(dialogs.messageRequests()[0].title, c.title);
+        EXPECT_EQ(dialogs.messageRequests()[0].icon, MessageIcon::Warning);
+        EXPECT_FALSE(state.discInfoQuery);
+    }
+
+    // Text of no answer's shape, and "not ready" without a drive chosen: still awaited.
+    for (const QString& other : {u"Ctrl+C\n"_s, u"SLUS_123.45 GAME 64KB\n"_s,
+                                 u"00000015 (21): The device is not ready.\r\n"_s}) {
+        sink.source = image;
+        sink.calls.clear();
+        dialogs.clear();
+        state.discInfoQuery = true;
+        interpreter.InterpretToolOutput(other);
+        EXPECT_TRUE(sink.calls.isEmpty());
+        EXPECT_TRUE(dialogs.asked().isEmpty());
+        EXPECT_TRUE(state.discInfoQuery);
+    }
 }

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <csignal>
 
+#include "base/BalloonNotices.h"
 #include "base/ControlLock.h"
 #include "base/Settings.h"
 #include "desktop/TrayIcon.h"
@@ -189,6 +190,28 @@ TEST_F(MainWindowTest, EveryLabelShowsItsTextAsTyped) {
             EXPECT_EQ(label->textFormat(), Qt::PlainText) << qPrintable(label->objectName());
         }
     }
+}
+
+TEST_F(MainWindowTest, BalloonNoticesAreShownOnlyWhileBalloonTipsReadsZero) {
+    const struct {
+        QString setting;
+        bool shown;
+    } cases[] = {
+        {u"0"_s, true}, {QString(), true}, {u"yes"_s, true}, {u"1"_s, false}, {u" 2"_s, false}};
+    int n = 0;
+    for (const auto& c : cases) {
+        WriteSetting(SettingKey::BalloonTips, c.setting);
+        const QString text = u"Job added to job queue "_s + QString::number(++n);
+        const QString before = main().tray().lastBalloon();
+        NotifyByBalloon(main().features().notices, text);
+        EXPECT_EQ(main().tray().lastBalloon(), c.shown ? text : before) << qPrintable(c.setting);
+    }
+    // A very long game title: the notice is cut to 255 characters, never half a character.
+    WriteSetting(SettingKey::BalloonTips, u"0"_s);
+    NotifyByBalloon(main().features().notices, u"Installing "_s + QString(300, u'x'));
+    EXPECT_EQ(main().tray().lastBalloon().size(), 255);
+    NotifyByBalloon(main().features().notices, QString(254, u'x') + u"😀"_s);
+    EXPECT_EQ(main().tray().lastBalloon(), QString(254, u'x'));
 }
 
 namespace {

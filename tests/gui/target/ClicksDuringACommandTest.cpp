@@ -10,6 +10,7 @@
 #include "exec/LocalWait.h"
 #include "games/GameListPanel.h"
 #include "gui/target/TargetPanelFixture.h"
+#include "install/InstallPanel.h"
 #include "target/TargetPanel.h"
 
 using namespace Qt::StringLiterals;
@@ -61,7 +62,8 @@ TEST_F(ClicksDuringACommandTest, WhatIsClickedWhileARefreshWaitsChangesNothing) 
     whileRunning(u"hdl_toc"_s, [&] {
         heldWhileRunning = !targetUi().txtIP->isEnabled() && !targetUi().optLocal->isEnabled() &&
                            !targetUi().cmdAttach->isEnabled() &&
-                           !targetUi().cmdShutdownPS2->isEnabled();
+                           !targetUi().cmdShutdownPS2->isEnabled() &&
+                           !installUi().optOptical->isEnabled() && !installUi().cmdISO->isEnabled();
         busyPointerShown = QApplication::overrideCursor() != nullptr &&
                            QApplication::overrideCursor()->shape() == Qt::WaitCursor;
         // As the user does it: the held controls take nothing.
@@ -101,7 +103,8 @@ TEST_F(ClicksDuringACommandTest, WhatIsClickedWhileARefreshWaitsChangesNothing) 
     EXPECT_EQ(targetUi().cmdAttach->text(), u"Refresh PS2"_s);
     EXPECT_EQ(targetUi().txtIP->text(), u"127.0.0.1"_s);
     EXPECT_EQ(ReadSetting(SettingKey::IP), configBefore);
-    EXPECT_FALSE(runState().hddQuery || runState().tocQuery);
+    EXPECT_FALSE(runState().hddQuery || runState().tocQuery || runState().opticalQuery ||
+                 runState().discInfoQuery);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // The window is usable afterwards: the controls are back and the next command runs.
@@ -152,9 +155,10 @@ namespace {
 // that tool runs, every other command is tried, and none may start or change anything.
 struct FrameCommand {
     const char* name;
-    QString verb;                           // the run during which the clicks come
-    std::function<void(MainWindow&)> give;  // gives the command as the user does
-    QList<QStringList> runs;                // what the tool is asked, in all
+    QString verb;  // the run during which the clicks come
+    // Gives the command as the user does, answering its dialogs.
+    std::function<void(MainWindow&, test::ScriptedDialogService&)> give;
+    QList<QStringList> runs;  // what the tool is asked, in all
 };
 
 class EveryCommandTest : public ClicksDuringACommandTest,
@@ -169,7 +173,11 @@ TEST_P(EveryCommandTest, HoldsTheToolAndTheTargetWhileItRuns) {
     ASSERT_EQ(gameTitles().size(), 3);
     StandInState world = StandInState::Load(env.statePath());
     world.console(u"127.0.0.1"_s)->delayMs = 400;
-    world.scripts = {{.verb = u"query"_s, .sleepMs = 400, .passThrough = true}};
+    world.scripts = {{.verb = u"query"_s, .sleepMs = 400, .passThrough = true},
+                     {.verb = u"cdvd_info"_s, .sleepMs = 400, .passThrough = true}};
+    world.addImage(u"/games/slow game.iso"_s,
+                   {.startup = u"SLUS_200.01"_s, .label = u"SLOW"_s, .sizeKB = 655360});
+    world.addDrive(u"cd0:"_s, test::StandInDisc{.startup = u"SLUS_200.02"_s, .sizeKB = 700});
     world.save(env.statePath());
     const qsizetype before = env.toolRuns().size();
 
@@ -184,16 +192,23 @@ TEST_P(EveryCommandTest, HoldsTheToolAndTheTargetWhileItRuns) {
         targetUi().cmdShutdownPS2->click();
         main().targetPanel().Refresh();
         main().gameListPanel().AfterLabelEdit(u"Ico"_s, u"Ico 2"_s);
+        installUi().cmdISO->click();
+        installUi().optOptical->click();
+        installUi().optISO->click();
+        if (installUi().cmbOptical->count() > 0) {
+            installUi().cmbOptical->setCurrentIndex(0);
+        }
         EXPECT_TRUE(main().HDL_Command(QStringList{u"query"_s}).refused);
     });
-    command.give(main());
+    command.give(main(), dialogs);
 
     EXPECT_TRUE(tried);
     EXPECT_EQ(env.toolRuns().mid(before), command.runs);
     EXPECT_EQ(targetUi().txtIP->text(), u"127.0.0.1"_s);
     EXPECT_FALSE(main().gateway().busy());
     EXPECT_TRUE(targetUi().txtIP->isEnabled() || targetUi().cmbHD->isEnabled());
-    EXPECT_FALSE(runState().hddQuery || runState().tocQuery);
+    EXPECT_FALSE(runState().hddQuery || runState().tocQuery || runState().opticalQuery ||
+                 runState().discInfoQuery);
     for (const QString& message : dialogs.messages()) {
         EXPECT_EQ(message, u"Unexpected error."_s) << "only the refusals of what was tried";
     }
@@ -204,15 +219,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FrameCommand{"ChooseTheLocalDisk",
                      u"query"_s,
-                     [](MainWindow& window) { window.targetPanel().ui().optLocal->click(); },
+                     [](MainWindow& window, auto&) { window.targetPanel().ui().optLocal->click(); },
                      {{u"query"_s}}},
-        FrameCommand{"PowerOff",
-                     u"poweroff"_s,
-                     [](MainWindow& window) { window.targetPanel().ui().cmdShutdownPS2->click(); },
-                     {{u"poweroff"_s, u"127.0.0.1"_s}}},
+        FrameCommand{
+            "PowerOff",
+            u"poweroff"_s,
+            [](MainWindow& window, auto&) { window.targetPanel().ui().cmdShutdownPS2->click(); },
+            {{u"poweroff"_s, u"127.0.0.1"_s}}},
         FrameCommand{"Rename",
                      u"modify"_s,
-                     [](MainWindow& window) {
+                     [](MainWindow& window, auto&) {
                          // The rename starts once the edit is over and holds the tool
                          // till its refresh has ended.
                          int released = 0;
@@ -223,7 +239,19 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      {{u"modify"_s, u"127.0.0.1"_s, u"Ico"_s, u"Ico 2"_s},
                       {u"query"_s},
-                      {u"hdl_toc"_s, u"127.0.0.1"_s}}}),
+                      {u"hdl_toc"_s, u"127.0.0.1"_s}}},
+        FrameCommand{"ReadAnImage",
+                     u"cdvd_info"_s,
+                     [](MainWindow& window, test::ScriptedDialogService& dialogs) {
+                         dialogs.answerFile(u"/games/slow game.iso"_s);
+                         window.installPanel().ui().cmdISO->click();
+                     },
+                     {{u"cdvd_info"_s, u"/games/slow game.iso"_s}}},
+        FrameCommand{
+            "ListTheDrives",
+            u"query"_s,
+            [](MainWindow& window, auto&) { window.installPanel().ui().optOptical->click(); },
+            {{u"query"_s}}}),
     [](const ::testing::TestParamInfo<FrameCommand>& info) {
         return std::string(info.param.name);
     });
