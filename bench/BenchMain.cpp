@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/SystemPower.h"
+
 namespace gantrel::bench {
 void RunSpineBench(bool quick);
 void RunRefreshBench(bool quick);
@@ -14,6 +16,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    gantrel::platform::SetPowerLauncherForTesting([](const QString&, const QStringList&) {});
     const char* which = "all";
     bool quick = false;
     for (int i = 1; i < argc; ++i) {

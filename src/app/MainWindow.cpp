@@ -22,6 +22,7 @@
 #include "install/CompatFlagsMenu.h"
 #include "install/InstallPanel.h"
 #include "jobs/JobQueuePanel.h"
+#include "jobs/StatusWindow.h"
 #include "settings/SettingsWindow.h"
 #include "target/PingHost.h"
 #include "target/TargetPanel.h"
@@ -71,8 +72,8 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
           [this](QStringView chunk) { m_interpreter.InterpretToolOutput(chunk); },
           [this](QStringView records) { return m_interpreter.MayActOn(records); }),
       m_fileDialog(context.dialogs),
-      m_features{context.dialogs,  m_fileDialog, m_gateway,    *this,
-                 context.runState, context.jobs, m_interpreter},
+      m_features{context.dialogs,  m_fileDialog, m_gateway,     *this,
+                 context.runState, context.jobs, m_interpreter, *this},
       m_endProgram(EndProgramNow) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -86,7 +87,9 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     m_ui.txtOutput->setPalette(outputColours);
     SetActivityViewShown(false);
 
-    m_stdIO.setEndOfRunCheck([this] { EndOfTransferCheck(m_context.runState, m_context.jobs); });
+    m_stdIO.setEndOfRunCheck([this](const RunReport& run) {
+        EndOfTransferCheck(m_context.runState, m_context.jobs, run.exitCode, run.crashed);
+    });
     connect(&m_stdIO, &cStdIO::Drained, &m_activity, &ActivityView::flush);
 
     createMenus();
@@ -110,7 +113,8 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
 void MainWindow::createPanels() {
     m_target = std::make_unique<TargetPanel>(m_features, *m_ui.fmMain, m_mnuHDD);
     m_games = std::make_unique<GameListPanel>(m_features, *m_ui.fmBrowse, *m_target);
-    m_install = std::make_unique<InstallPanel>(m_features, *m_ui.fmInstall);
+    m_status = std::make_unique<StatusWindow>(m_features);
+    m_install = std::make_unique<InstallPanel>(m_features, *m_ui.fmInstall, *m_target, *m_status);
     m_jobQueue = std::make_unique<JobQueuePanel>(m_features, *m_ui.fmJob);
 
     // What the target frame discards is no longer listed, and nothing acts on it.
@@ -338,6 +342,14 @@ void MainWindow::ShowBalloon(const QString& text) {
 
 void MainWindow::ClearDriveSelection() {
     m_install->ClearDriveSelection();
+}
+
+void MainWindow::ShowTransferProgress(const ProgressDisplay& display) {
+    m_status->ShowProgress(display);
+}
+
+bool MainWindow::StatusMinimized() {
+    return m_status->isMinimized();
 }
 
 void MainWindow::ListToolsDisks(const QList<ListedDisk>& disks) {

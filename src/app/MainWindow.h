@@ -9,6 +9,7 @@
 #include "base/BalloonNotices.h"
 #include "base/ControlLock.h"
 #include "base/FeatureContext.h"
+#include "base/MainWindowShell.h"
 #include "base/SharedFileDialog.h"
 #include "exec/ToolGateway.h"
 #include "exec/cStdIO.h"
@@ -28,6 +29,7 @@ class GameListPanel;
 class InstallPanel;
 class JobQueuePanel;
 class SettingsWindow;
+class StatusWindow;
 class TargetPanel;
 class TrayIcon;
 
@@ -35,7 +37,10 @@ class TrayIcon;
 // queue panels fill their own), the navigation and the activity view. It owns the one process
 // runner and the gateway every command goes through, hands the panels their services, and
 // wires what one panel tells the others.
-class MainWindow : public QWidget, private InterpreterSink, private BalloonNotices {
+class MainWindow : public QWidget,
+                   private InterpreterSink,
+                   private BalloonNotices,
+                   private MainWindowShell {
     Q_OBJECT
 public:
     static constexpr int kWidthTwips = 9975;
@@ -57,6 +62,8 @@ public:
     GameListPanel& gameListPanel() { return *m_games; }
     InstallPanel& installPanel() { return *m_install; }
     JobQueuePanel& jobQueuePanel() { return *m_jobQueue; }
+    // The window that accompanies every transfer.
+    StatusWindow& statusWindow() { return *m_status; }
 
     OutputInterpreter& interpreter() { return m_interpreter; }
 
@@ -67,7 +74,7 @@ public:
         return m_gateway.HDL_Execute(arguments);
     }
 
-    void SetControlsEnabled(bool enable) { m_lock.SetControlsEnabled(enable); }
+    void SetControlsEnabled(bool enable) override { m_lock.SetControlsEnabled(enable); }
     const ControlLock& controlLock() const { return m_lock; }
 
     // The rest of the startup that concerns this window, after the windows have loaded.
@@ -89,9 +96,9 @@ public:
     QTimer& tmrCompat();
 
     // The window's actions, as its buttons and menu entries run them.
-    void Minimize();        // hide to the tray
-    void ToggleMinimize();  // the tray menu's Minimize / Maximize
-    void ShowFromTray();    // double-click on the tray icon
+    void Minimize() override;      // hide to the tray
+    void ToggleMinimize();         // the tray menu's Minimize / Maximize
+    void ShowFromTray() override;  // double-click on the tray icon
     void OpenSettings();
     void ExitProgram();
     // How the exit steps end the program; tests replace it.
@@ -119,6 +126,11 @@ private:
     void ShowDiscInfo(const QString& startup, const QString& name,
                       const QString& sizeText) override;
     void ClearDriveSelection() override;
+    void ShowTransferProgress(const ProgressDisplay& display) override;
+    bool StatusMinimized() override;
+
+    // MainWindowShell
+    QWidget& mainWindow() override { return *this; }
 
     // BalloonNotices
     void ShowBalloon(const QString& text) override;
@@ -146,6 +158,7 @@ private:
     std::unique_ptr<GameListPanel> m_games;
     std::unique_ptr<InstallPanel> m_install;
     std::unique_ptr<JobQueuePanel> m_jobQueue;
+    std::unique_ptr<StatusWindow> m_status;
     SettingsWindow* m_settings = nullptr;
     platform::TerminationRequests m_terminationRequests;
     std::function<void()> m_endProgram;

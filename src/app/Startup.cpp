@@ -25,9 +25,8 @@ ProgramWindows StartGantrel(AppContext& context) {
     ProgramWindows windows;
     windows.main = std::make_unique<MainWindow>(context);
     windows.settings = std::make_unique<SettingsWindow>(windows.main->features());
-    windows.status = std::make_unique<StatusWindow>(windows.main->features());
     windows.main->setSettingsWindow(windows.settings.get());
-    windows.settings->setProgramWindows(*windows.main, *windows.status);
+    windows.settings->setProgramWindows(*windows.main, windows.main->statusWindow());
     // The Settings & Tools window's load keeps the windows on top before the first is shown.
     windows.settings->ApplyStayOnTop(ReadSettingNumber(SettingKey::StayOnTop) == 1);
     windows.main->StartUp();

@@ -7,13 +7,11 @@ namespace gantrel {
 struct AppContext;
 class MainWindow;
 class SettingsWindow;
-class StatusWindow;
 
 // The program's windows, loaded at start and kept until it ends.
 struct ProgramWindows {
     std::unique_ptr<MainWindow> main;
-    std::unique_ptr<SettingsWindow> settings;
-    std::unique_ptr<StatusWindow> status;
+    std::unique_ptr<SettingsWindow> settings;  // the status window is the main window's
 
     ProgramWindows();
     ~ProgramWindows();

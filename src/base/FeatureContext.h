@@ -9,6 +9,7 @@ namespace gantrel {
 class BalloonNotices;
 class DialogService;
 class JobList;
+class MainWindowShell;
 class SharedFileDialog;
 class OutputInterpreter;
 class ToolGateway;
@@ -26,6 +27,8 @@ struct FeatureContext {
     // Reads the listings the program makes itself, and tells how many messages it has shown
     // about what it read.
     OutputInterpreter& interpreter;
+    // The main window, as a transfer locks, hides and restores it.
+    MainWindowShell& shell;
 };
 
 }  // namespace gantrel

@@ -7,9 +7,15 @@ namespace gantrel {
 int JobList::AddJob(const QString& task, const QString& source, const QString& destination,
                     const QString& name, const QString& startup, const QString& type,
                     const QString& flags) {
+    return AddJob(JobDescription{task, source, destination, name, startup, type, flags}, {});
+}
+
+int JobList::AddJob(const JobDescription& job, const QString& commandLine) {
     const int row = count();
     beginInsertRows(QModelIndex(), row, row);
-    m_rows.append({{u"Pending"_s, task, source, destination, name, startup, type, flags}, {}});
+    m_rows.append({{u"Pending"_s, job.task, job.source, job.destination, job.name, job.startup,
+                    job.type, job.flags},
+                   commandLine});
     endInsertRows();
     return row + 1;
 }

@@ -7,6 +7,17 @@
 
 namespace gantrel {
 
+// What a job's row says of it, column by column after the Result.
+struct JobDescription {
+    QString task;
+    QString source;
+    QString destination;
+    QString name;
+    QString startup;
+    QString type;
+    QString flags;
+};
+
 // The job list: one row per job, its Result, six texts that describe it, and the command line
 // the job runner hands to the tool. It lives only as long as the program runs. Rows are
 // numbered from 1 in the program's own calls.
@@ -21,6 +32,8 @@ public:
     int AddJob(const QString& task, const QString& source, const QString& destination,
                const QString& name, const QString& startup, const QString& type,
                const QString& flags);
+    // Appends a job with its command line, as the features that queue jobs do.
+    int AddJob(const JobDescription& job, const QString& commandLine);
 
     int count() const { return static_cast<int>(m_rows.size()); }
     bool hasRow(int row) const { return row >= 1 && row <= count(); }

@@ -126,6 +126,10 @@ ToolGateway::Session ToolGateway::Begin() {
     return Session(*this);
 }
 
+void ToolGateway::InterruptRun() {
+    m_runner.InterruptRun();
+}
+
 void ToolGateway::endSession() {
     m_sessionOpen = false;
     Q_EMIT busyChanged(false);

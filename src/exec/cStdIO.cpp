@@ -164,9 +164,6 @@ QString cStdIO::run(RunReport* report) {
     }
     deliverDecoderRest();
     Q_EMIT Drained();
-    if (m_endOfRunCheck) {
-        m_endOfRunCheck();
-    }
 
     const bool cancelled = m_cancelPending;
     if (process->state() == QProcess::NotRunning) {
@@ -174,6 +171,9 @@ QString cStdIO::run(RunReport* report) {
         outcome.exitCode = outcome.crashed ? -1 : process->exitCode();
     } else {
         outcome.stopped = true;
+    }
+    if (m_endOfRunCheck) {
+        m_endOfRunCheck(outcome);
     }
     finishRun(process);
     const QString result = m_lastOutput;

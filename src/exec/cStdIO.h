@@ -73,9 +73,11 @@ public:
     // Tool processes that were stopped being read but have not ended yet.
     int pendingProcessCount() const { return static_cast<int>(m_detached.size()); }
 
-    // Called after every run's output has been delivered, before the run ends: the program's
-    // end-of-transfer check.
-    void setEndOfRunCheck(std::function<void()> check) { m_endOfRunCheck = std::move(check); }
+    // Called after every run's output has been delivered, before the run ends, with what the
+    // run came to: the program's end-of-transfer check.
+    void setEndOfRunCheck(std::function<void(const RunReport&)> check) {
+        m_endOfRunCheck = std::move(check);
+    }
 
 Q_SIGNALS:
     void GotData(const QString& text);
@@ -107,7 +109,7 @@ private:
     QProcess* m_process = nullptr;
     LocalWait* m_wait = nullptr;
     QList<QProcess*> m_detached;
-    std::function<void()> m_endOfRunCheck;
+    std::function<void(const RunReport&)> m_endOfRunCheck;
 };
 
 }  // namespace gantrel

@@ -1,20 +1,29 @@
 #include "install/InstallPanel.h"
 
+#include <QFile>
 #include <QGroupBox>
 #include <QTimer>
 
 #include "base/AppPaths.h"
+#include "base/BalloonNotices.h"
 #include "base/BusyPointer.h"
 #include "base/CommonMessages.h"
 #include "base/ControlHold.h"
 #include "base/DialogService.h"
 #include "base/FeatureContext.h"
+#include "base/JobList.h"
+#include "base/MainWindowShell.h"
 #include "base/Settings.h"
 #include "base/SharedFileDialog.h"
+#include "exec/CommandLine.h"
 #include "install/CompatFlagsMenu.h"
+#include "install/InstallCommand.h"
 #include "interpret/OutputInterpreter.h"
 #include "interpret/RunState.h"
+#include "jobs/StatusWindow.h"
 #include "target/LocalDevices.h"
+#include "target/PingHost.h"
+#include "target/TargetPanel.h"
 
 using namespace Qt::StringLiterals;
 
@@ -28,7 +37,9 @@ const QString kImageFilter =
 
 }  // namespace
 
-InstallPanel::InstallPanel(FeatureContext& context, QGroupBox& frame) : m_context(context) {
+InstallPanel::InstallPanel(FeatureContext& context, QGroupBox& frame, TargetPanel& target,
+                           StatusWindow& status)
+    : m_context(context), m_target(target), m_status(status) {
     m_ui.setupUi(&frame);
     m_ui.cmbType->addItems({u"CD-ROM"_s, u"DVD-ROM"_s});
     m_ui.cmbType->setCurrentIndex(1);
@@ -48,8 +59,12 @@ InstallPanel::InstallPanel(FeatureContext& context, QGroupBox& frame) : m_contex
     connect(m_ui.txtISO, &QLineEdit::textChanged, this,
             [this](const QString& path) { m_ui.cmdCompat->setEnabled(!path.isEmpty()); });
     connect(m_ui.cmdCompat, &QPushButton::clicked, this, &InstallPanel::OpenCompatFlags);
-    // Enter in the name box queues the game, as "Add to Job Queue" does.
-    connect(m_ui.txtGameName, &QLineEdit::returnPressed, m_ui.cmdAddGame, &QPushButton::click);
+    connect(m_ui.cmdInstall, &QPushButton::clicked, this, &InstallPanel::InstallNow);
+    connect(m_ui.cmdAddGame, &QPushButton::clicked, this, &InstallPanel::AddToJobQueue);
+    connect(m_ui.cmdMakeISO, &QPushButton::clicked, this, &InstallPanel::MakeIso);
+    // Enter in the name box queues the game, as "Add to Job Queue" does, whether or not the
+    // button can be clicked.
+    connect(m_ui.txtGameName, &QLineEdit::returnPressed, this, &InstallPanel::AddToJobQueue);
 }
 
 InstallPanel::~InstallPanel() = default;
@@ -240,6 +255,152 @@ void InstallPanel::ReadDiscInfo(ToolSession& session, const QString& source) {
 
 void InstallPanel::OpenCompatFlags() {
     m_compat->OpenAt(m_ui.cmdCompat->mapToGlobal(QPoint(0, m_ui.cmdCompat->height())));
+}
+
+bool InstallPanel::InstallSourceAndNameGiven() {
+    if (m_ui.optISO->isChecked() && m_ui.txtISO->text().isEmpty()) {
+        m_context.dialogs.warning(u"Please select an ISO to install."_s);
+        return false;
+    }
+    if (m_ui.optOptical->isChecked() && m_ui.cmbOptical->currentText().isEmpty()) {
+        m_context.dialogs.warning(
+            u"Please select an optical drive with a PS2 game cd\\dvd in it."_s);
+        return false;
+    }
+    if (m_ui.txtGameName->text().isEmpty()) {  // a name of blanks is a name
+        m_context.dialogs.warning(u"Please enter a name for the game to be added."_s);
+        return false;
+    }
+    return true;
+}
+
+InstallPieces InstallPanel::InstallPiecesNow() const {
+    return {m_ui.cmbType->currentText() == u"DVD-ROM"_s,
+            m_target.TargetArgument(),
+            m_ui.txtGameName->text(),
+            SourceArgument(),
+            m_ui.txtGameStartup->text(),
+            CompatFlagsArgument()};
+}
+
+void InstallPanel::ResetForNextGame() {
+    ClearCompatFlags();
+    m_ui.cmdCompat->setEnabled(false);
+    m_ui.txtISO->clear();
+    m_ui.txtGameName->clear();
+    m_ui.txtGameStartup->clear();
+    m_ui.txtGameSize->clear();
+    m_ui.cmbType->setCurrentIndex(1);  // DVD-ROM
+    ClearDriveSelection();
+    m_ui.cmdMakeISO->setEnabled(false);  // no disc is read any more
+}
+
+void InstallPanel::InstallNow() {
+    ToolSession session = m_context.gateway.Begin();
+    if (!session) {
+        return;  // another command has the tool: the click changes nothing
+    }
+    if (!FileExists(ToolPath())) {
+        m_context.dialogs.warning(ToolNotFoundMessage());
+        return;
+    }
+    if (!InstallSourceAndNameGiven()) {
+        return;
+    }
+    const InstallPieces pieces = InstallPiecesNow();
+    const bool networked = !m_target.isLocalTarget();
+    const QString address = m_target.Address();
+    RunState& state = m_context.runState;
+    MainWindowShell& shell = m_context.shell;
+
+    NotifyByBalloon(m_context.notices, u"Installing "_s + pieces.name);
+    state.singleInstall = true;
+    shell.SetControlsEnabled(false);
+    m_status.LoadEndActions(networked);
+    m_status.ShowJob(u"Installing "_s + pieces.name, u"Currently on Job 1 of 1"_s);
+    m_status.ShowOver(shell.mainWindow());
+    shell.Minimize();
+
+    state.transferActive = true;
+    state.commandFinished = true;
+    state.cancelRequested = false;
+    state.transferOutcome.clear();
+    const int messagesBefore = m_context.interpreter.messagesShown();
+    session.HDL_Command(InstallArguments(pieces));
+    // Its outcome was read before the command returned (or it was cancelled).
+    state.singleInstall = false;
+    const QString outcome = state.transferOutcome;
+    const bool told = m_context.interpreter.messagesShown() != messagesBefore;
+
+    // The window's controls as they were, then the panel ready for the next game (in this
+    // order, so that the restore cannot enable what the reset disabled).
+    shell.SetControlsEnabled(true);
+    ResetForNextGame();
+    if (!state.cancelRequested) {
+        if (outcome == u"Complete"_s) {
+            NotifyByBalloon(m_context.notices,
+                            u"Installation of "_s + pieces.name + u" complete!"_s);
+        }
+        if (networked && m_status.PowerOffPs2Checked()) {
+            session.HDL_Execute(QStringList{u"poweroff"_s, address});
+        }
+        m_status.ShutdownOrStandby();
+    }
+    // The address is asked for a local target too; the disk is read again when it answers.
+    if (PingHost(address) != -1) {
+        m_target.Refresh(session);
+    }
+    m_status.hide();
+    shell.ShowFromTray();
+    state.transferActive = false;
+
+    // An install that did not complete is never passed over in silence.
+    if (!state.cancelRequested && outcome != u"Complete"_s && !told) {
+        m_context.dialogs.warning(InstallFailureMessage(pieces.name, outcome));
+    }
+}
+
+void InstallPanel::AddToJobQueue() {
+    if (!InstallSourceAndNameGiven()) {
+        return;
+    }
+    const InstallPieces pieces = InstallPiecesNow();
+    m_context.jobs.AddJob({u"Install"_s, pieces.source, pieces.target, pieces.name,
+                           m_ui.txtGameStartup->text(), m_ui.cmbType->currentText(), pieces.flags},
+                          JoinArguments(InstallArguments(pieces)));
+    ResetForNextGame();
+    NotifyByBalloon(m_context.notices, u"Job added to job queue"_s);
+}
+
+void InstallPanel::MakeIso() {
+    if (!FileExists(ToolPath())) {
+        m_context.dialogs.warning(ToolNotFoundMessage());
+        return;
+    }
+    const QString name = m_ui.txtGameName->text();
+    if (name.trimmed().isEmpty()) {
+        m_context.dialogs.warning(u"Please enter a name for the game."_s);
+        return;
+    }
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Save;
+    request.filter = kImageFilter;
+    request.defaultSuffix = u"*.iso"_s;
+    request.confirmOverwrite = true;
+    request.fileName = ImageFileNameFor(name);
+    request.initialDirectory = ReadSetting(SettingKey::DefaultISO);
+    const std::optional<QString> chosen = m_context.fileDialog.Choose(request);
+    if (!chosen || chosen->isEmpty()) {
+        return;
+    }
+    // The user agreed to replace it: the old image goes now, so that the dump can write anew.
+    if (QFile::exists(*chosen)) {
+        QFile::remove(*chosen);
+    }
+    const QString drive = SourceArgument();
+    m_context.jobs.AddJob({u"Make ISO"_s, drive, *chosen, name, {}, {}, {}},
+                          JoinArguments(DumpArguments(drive, *chosen)));
+    NotifyByBalloon(m_context.notices, u"Job added to job queue"_s);
 }
 
 }  // namespace gantrel

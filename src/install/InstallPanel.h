@@ -15,15 +15,20 @@ class QTimer;
 namespace gantrel {
 
 class CompatFlagsMenu;
+class StatusWindow;
+class TargetPanel;
 struct FeatureContext;
+struct InstallPieces;
 
 // The install panel: the source of a game (an image file or a disc in a drive), read with
 // cdvd_info; the game's details and its compatibility flags; and the commands that install it.
 class InstallPanel : public QObject {
     Q_OBJECT
 public:
-    // Fills `frame` with the panel's controls; the media types are listed, DVD-ROM chosen.
-    InstallPanel(FeatureContext& context, QGroupBox& frame);
+    // Fills `frame` with the panel's controls; the media types are listed, DVD-ROM chosen. The
+    // games go to the target of `target`; an install at once runs under `status`.
+    InstallPanel(FeatureContext& context, QGroupBox& frame, TargetPanel& target,
+                 StatusWindow& status);
     ~InstallPanel() override;
 
     Ui::InstallFrame& ui() { return m_ui; }
@@ -49,13 +54,27 @@ public:
     QString CompatFlagsArgument() const;
     void ClearCompatFlags();
 
+    // "Install Now": the install runs at once under the status window, which shows its
+    // progress and can cancel it.
+    void InstallNow();
+    // "Add to Job Queue" (and Enter in the name box): the same install as a job.
+    void AddToJobQueue();
+    // "Make ISO": a job that dumps the disc in the chosen drive to an image file.
+    void MakeIso();
+
 private:
+    // The checks Install Now and Add to Job Queue share: a source and a name.
+    bool InstallSourceAndNameGiven();
+    InstallPieces InstallPiecesNow() const;
+    // After an install has been given or queued: the panel empty for the next game.
+    void ResetForNextGame();
     void ChooseImageSource();
     void ChooseOpticalSource();
     void DriveSelected(int index);
     void BrowseImage();
     void OpenCompatFlags();
-    // Empties the game's details; the media type goes back to DVD-ROM where the Part says so.
+    // Empties the game's details: its name and startup file, and, when asked, its size and the
+    // media type (back to DVD-ROM).
     void ClearGameDetails(bool size, bool type);
     // Lists the drives that hold a disc: the tool's "query", or the program's own listing
     // where the tool has none.
@@ -64,6 +83,8 @@ private:
     void ReadDiscInfo(ToolSession& session, const QString& source);
 
     FeatureContext& m_context;
+    TargetPanel& m_target;
+    StatusWindow& m_status;
     Ui::InstallFrame m_ui;
     CompatFlagsMenu* m_compat = nullptr;
 };

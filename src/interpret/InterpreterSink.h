@@ -5,6 +5,7 @@
 
 #include "interpret/DeviceListing.h"
 #include "interpret/GameTable.h"
+#include "interpret/TransferProgress.h"
 
 namespace gantrel {
 
@@ -42,6 +43,10 @@ public:
                               const QString& sizeText) = 0;
     // The selected drive holds no disc: its selection is cleared.
     virtual void ClearDriveSelection() = 0;
+    // A progress report of a transfer: the status window's bars, captions and labels.
+    virtual void ShowTransferProgress(const ProgressDisplay& display) = 0;
+    // Whether the status window is minimised (its caption then carries the figures).
+    virtual bool StatusMinimized() = 0;
 };
 
 }  // namespace gantrel

@@ -9,6 +9,7 @@
 #include "interpret/GameTable.h"
 #include "interpret/InterpreterSink.h"
 #include "interpret/RunState.h"
+#include "interpret/TransferProgress.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,9 +22,11 @@ OutputInterpreter::OutputInterpreter(RunState& state, JobList& jobs, DialogServi
 void OutputInterpreter::InterpretToolOutput(QStringView chunk) {
     if (IsConnectionFailure(chunk)) {
         if (m_state.queueJobRunning()) {
-            m_jobs.setResult(m_state.currentJob, u"Error (Must restart hdld_svr.elf)"_s);
-            m_state.commandFinished = true;
+            RecordTransferOutcome(u"Error (Must restart hdld_svr.elf)"_s);
         } else {
+            if (m_state.transferActive) {
+                m_state.transferOutcome = u"Error (Must restart hdld_svr.elf)"_s;
+            }
             critical(u"An error has occurred and you must reload hdld_svr.elf on PS2."_s);
         }
         return;
@@ -33,6 +36,9 @@ void OutputInterpreter::InterpretToolOutput(QStringView chunk) {
     }
     if (m_state.toolsHddQuery) {
         ToolsDiskListingBlock(chunk);
+    }
+    if (m_state.transferActive && TransferBlock(chunk)) {
+        return;
     }
     if (m_state.discInfoQuery && DiscInfoBlock(chunk)) {
         return;
@@ -160,12 +166,66 @@ bool OutputInterpreter::DiscInfoBlock(QStringView chunk) {
     return false;
 }
 
-void EndOfTransferCheck(RunState& state, JobList& jobs) {
-    if (state.commandFinished || !state.transferActive) {
+void OutputInterpreter::RecordTransferOutcome(const QString& result) {
+    m_state.transferOutcome = result;
+    if (m_state.queueJobRunning()) {
+        m_jobs.setResult(m_state.currentJob, result);
+    }
+    m_state.commandFinished = true;
+}
+
+bool OutputInterpreter::TransferBlock(QStringView chunk) {
+    if (chunk.isEmpty()) {
+        return true;
+    }
+    if (const std::optional<QString> failure = TransferFailureResult(chunk)) {
+        RecordTransferOutcome(*failure);
+        return true;
+    }
+    if (const std::optional<ProgressReport> report = ReadProgress(chunk)) {
+        m_sink.ShowTransferProgress(MakeProgressDisplay(*report, m_jobs.count(), m_state.currentJob,
+                                                        m_state.queueJobRunning(),
+                                                        m_sink.StatusMinimized()));
+    }
+    if (chunk.contains(u"100%")) {
+        // A failure recorded for this transfer stands: it is never read as "Complete". (The
+        // tool writes its failures unbuffered, so they can come before its last reports.)
+        if (!IsFailureOutcome(m_state.transferOutcome)) {
+            RecordTransferOutcome(u"Complete"_s);
+        }
+        m_state.commandFinished = true;
+    }
+    return false;
+}
+
+bool IsFailureOutcome(const QString& result) {
+    return result.startsWith(u"Error"_s) || result == u"Aborted"_s;
+}
+
+void EndOfTransferCheck(RunState& state, JobList& jobs, int exitCode, bool crashed) {
+    if (!state.transferActive) {
         return;
     }
-    if (jobs.hasRow(state.currentJob)) {
-        jobs.setResult(state.currentJob, u"Error (Dual-Layer DVD?)"_s);
+    QString outcome = state.transferOutcome;
+    // Install Now begins with commandFinished set, as it has no row to mark; a queue job has
+    // its outcome once commandFinished is set.
+    const bool noOutcome = outcome.isEmpty() && (state.singleInstall || !state.commandFinished);
+    if (outcome.isEmpty() && !noOutcome) {
+        return;
+    }
+    if (noOutcome) {
+        outcome = crashed ? u"Error (Ended abnormally)"_s : u"Error (Dual-Layer DVD?)"_s;
+    } else if (outcome == u"Complete"_s && crashed) {
+        outcome = u"Error (Ended abnormally)"_s;
+    } else if (outcome == u"Complete"_s && exitCode != 0) {
+        outcome = u"Error (Ended with exit code "_s + QString::number(exitCode) + u')';
+    }
+    if (outcome == state.transferOutcome) {
+        return;
+    }
+    state.transferOutcome = outcome;
+    if (state.queueJobRunning()) {
+        jobs.setResult(state.currentJob, outcome);
     }
     state.commandFinished = true;
 }

@@ -40,6 +40,9 @@ private:
     void ToolsDiskListingBlock(const DeviceListing& listing);
     bool GameTableBlock(QStringView chunk);
     bool DiscInfoBlock(QStringView chunk);
+    bool TransferBlock(QStringView chunk);
+    // The running transfer's outcome, and its job's Result when a queue job runs.
+    void RecordTransferOutcome(const QString& result);
     void message(const MessageRequest& request);
     void warning(const QString& text);
     void critical(const QString& text);
@@ -51,8 +54,14 @@ private:
     int m_messagesShown = 0;
 };
 
-// The runner's check at the end of every run: a queued transfer whose tool ended without an
-// outcome being recognised gets "Error (Dual-Layer DVD?)".
-void EndOfTransferCheck(RunState& state, JobList& jobs);
+// Whether a Result says the transfer failed or was stopped.
+bool IsFailureOutcome(const QString& result);
+
+// The runner's check at the end of every run of a transfer: one whose tool ended without an
+// outcome being recognised gets "Error (Dual-Layer DVD?)". A tool that was killed, or that ended
+// with a failing exit after its last report, never leaves "Complete": it gets "Error (Ended
+// abnormally)" or "Error (Ended with exit code N)". The outcome goes into the run state, and
+// into the job's row when a queue job runs.
+void EndOfTransferCheck(RunState& state, JobList& jobs, int exitCode = 0, bool crashed = false);
 
 }  // namespace gantrel

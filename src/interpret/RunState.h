@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // The run state shared by the features that give commands, the process runner and the output
 // interpreter. A chunk of the tool's output carries no mark of the command that produced it, so
 // a feature first sets the flag naming the answer it expects; the interpreter reads each chunk
@@ -17,6 +19,9 @@ struct RunState {
     bool hddQuery = false;         // ... read for the main window's PS2 disks
     bool tocQuery = false;         // the next answer is hdl_toc output
     bool toolsHddQuery = false;    // ... query output, read for the Tools tab's disk list
+    // The outcome recorded for the running transfer, as its job's Result reads ("Complete",
+    // "Aborted", "Error (...)"), Install Now's too; empty until one is recorded.
+    QString transferOutcome;
 
     // A queue job is running: its row's Result may be written.
     bool queueJobRunning() const { return transferActive && !singleInstall; }

@@ -1,17 +1,31 @@
 #include "jobs/JobQueuePanel.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QMouseEvent>
 
+#include "base/DialogService.h"
 #include "base/FeatureContext.h"
 #include "base/JobList.h"
 #include "base/WindowGeometry.h"
+
+using namespace Qt::StringLiterals;
 
 namespace gantrel {
 
 JobQueuePanel::JobQueuePanel(FeatureContext& context, QGroupBox& frame) : m_context(context) {
     m_ui.setupUi(&frame);
     m_ui.lstJob->setModel(&m_context.jobs);
+    m_ui.lstJob->header()->setStretchLastSection(false);  // every column keeps its width
+    // A right-button press opens the command line of the row.
+    m_ui.lstJob->viewport()->installEventFilter(this);
     connect(m_ui.cmdControls, &QPushButton::clicked, this, &JobQueuePanel::goBackRequested);
+    connect(m_ui.cmdRemove, &QPushButton::clicked, this, &JobQueuePanel::RemoveJob);
+    connect(m_ui.cmdClear, &QPushButton::clicked, this, &JobQueuePanel::ClearJobs);
+    // Every feature that appends a job enables the three buttons with it.
+    connect(&m_context.jobs, &QAbstractItemModel::rowsInserted, this,
+            [this] { EnableQueueButtons(true); });
 }
 
 void JobQueuePanel::SetColumnWidths() {
@@ -19,6 +33,58 @@ void JobQueuePanel::SetColumnWidths() {
     for (int column = 0; column < 8; ++column) {
         m_ui.lstJob->setColumnWidth(column, TwipsToPixels(widths[column]));
     }
+}
+
+void JobQueuePanel::EnableQueueButtons(bool enable) {
+    m_ui.cmdStart->setEnabled(enable);
+    m_ui.cmdRemove->setEnabled(enable);
+    m_ui.cmdClear->setEnabled(enable);
+}
+
+void JobQueuePanel::RemoveJob() {
+    const QModelIndex current = m_ui.lstJob->currentIndex();
+    if (current.isValid() && m_ui.lstJob->selectionModel()->isRowSelected(current.row())) {
+        m_context.jobs.removeJob(current.row() + 1);
+    }
+    if (m_context.jobs.count() == 0) {
+        EnableQueueButtons(false);
+    }
+}
+
+void JobQueuePanel::ClearJobs() {
+    m_context.jobs.clearJobs();
+    EnableQueueButtons(false);
+}
+
+void JobQueuePanel::EditCommand() {
+    const QModelIndex current = m_ui.lstJob->currentIndex();
+    if (m_context.jobs.count() == 0 || !current.isValid()) {
+        return;
+    }
+    const int row = current.row() + 1;
+    const std::optional<QString> answer =
+        m_context.dialogs.input(u"Make changes and click OK to save."_s, u"Edit command"_s,
+                                m_context.jobs.commandLine(row));
+    // Blanks only, or Cancel, keep the old line; anything else is kept exactly as typed.
+    if (!answer || answer->trimmed().isEmpty()) {
+        return;
+    }
+    m_context.jobs.setCommandLine(row, *answer);
+}
+
+bool JobQueuePanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_ui.lstJob->viewport() && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        // The row under the pointer becomes the current one; a click beside the rows keeps it.
+        const QModelIndex under =
+            m_ui.lstJob->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (under.isValid()) {
+            m_ui.lstJob->setCurrentIndex(under);
+        }
+        EditCommand();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace gantrel

@@ -10,7 +10,9 @@ namespace gantrel {
 
 struct FeatureContext;
 
-// The Job Queue panel: the job list and the buttons that run and edit it.
+// The Job Queue panel: the job list and the buttons that run and edit it. "Start Job Queue",
+// "Remove Job" and "Clear Jobs" are enabled together when a job is appended and disabled
+// together when the panel empties the list.
 class JobQueuePanel : public QObject {
     Q_OBJECT
 public:
@@ -21,11 +23,23 @@ public:
     // The columns' widths, as the program's start sets them.
     void SetColumnWidths();
 
+    // "Remove Job": the current row, when it is selected.
+    void RemoveJob();
+    // "Clear Jobs".
+    void ClearJobs();
+    // A right click on the list: the current row's command line, to view or edit.
+    void EditCommand();
+
 Q_SIGNALS:
     // "Go Back to Main Window".
     void goBackRequested();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void EnableQueueButtons(bool enable);
+
     FeatureContext& m_context;
     Ui::JobQueueFrame m_ui;
 };

@@ -6,8 +6,11 @@
 #include "base/FeatureContext.h"
 #include "base/PlainTextLabels.h"
 #include "base/ProgramIcon.h"
+#include "base/Settings.h"
 #include "base/WindowGeometry.h"
+#include "exec/ToolGateway.h"
 #include "interpret/RunState.h"
+#include "platform/SystemPower.h"
 
 namespace gantrel {
 
@@ -29,10 +32,89 @@ StatusWindow::StatusWindow(FeatureContext& context, QWidget* parent)
         colours.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
         widget->setPalette(colours);
     }
+    // Both buttons plain: neither is drawn as the default one.
     for (QPushButton* button : findChildren<QPushButton*>()) {
         button->setAutoDefault(false);
+        button->setDefault(false);
     }
+    connect(m_ui.cmdStop, &QPushButton::clicked, this, &StatusWindow::Cancel);
     connect(m_ui.cmdMinimize, &QPushButton::clicked, this, &QWidget::showMinimized);
+    connect(m_ui.chkShutdown, &QCheckBox::clicked, this,
+            [this] { KeepExclusive(*m_ui.chkShutdown, *m_ui.chkStandby); });
+    connect(m_ui.chkStandby, &QCheckBox::clicked, this,
+            [this] { KeepExclusive(*m_ui.chkStandby, *m_ui.chkShutdown); });
+}
+
+void StatusWindow::KeepExclusive(QCheckBox& checked, QCheckBox& other) {
+    if (checked.isChecked() && other.isChecked()) {
+        other.setChecked(false);
+    }
+}
+
+void StatusWindow::LoadEndActions(bool networkedTarget) {
+    m_ui.chkShutdownPS2->setEnabled(networkedTarget);
+    m_ui.chkShutdownPS2->setChecked(networkedTarget &&
+                                    ReadSettingNumber(SettingKey::TurnOffPS2) == 1);
+    // Each as a click would set it: with both settings on, the run starts in standby's favour.
+    m_ui.chkShutdown->setChecked(ReadSettingNumber(SettingKey::TurnOffPC) == 1);
+    KeepExclusive(*m_ui.chkShutdown, *m_ui.chkStandby);
+    m_ui.chkStandby->setChecked(ReadSettingNumber(SettingKey::StandbyPC) == 1);
+    KeepExclusive(*m_ui.chkStandby, *m_ui.chkShutdown);
+}
+
+void StatusWindow::ShowJob(const QString& job, const QString& task) {
+    m_ui.lblJob->setText(job);
+    m_ui.lblTask->setText(task);
+}
+
+void StatusWindow::ShowProgress(const ProgressDisplay& display) {
+    if (display.remaining) {
+        m_ui.lblRemaining->setText(*display.remaining);
+    }
+    if (display.speed) {
+        m_ui.lblSpeed->setText(*display.speed);
+    }
+    m_ui.prgCurrent->setValue(display.current);
+    m_ui.fmCurrent->setTitle(display.currentCaption);
+    m_ui.prgOverall->setValue(display.overall);
+    m_ui.fmOverall->setTitle(display.overallCaption);
+    setWindowTitle(display.windowCaption);
+}
+
+void StatusWindow::ShowOver(const QWidget& over) {
+    CentreOver(*this, over);
+    showNormal();
+    raise();
+}
+
+bool StatusWindow::PowerOffPs2Checked() const {
+    return m_ui.chkShutdownPS2->isChecked();
+}
+
+bool StatusWindow::ShutdownChecked() const {
+    return m_ui.chkShutdown->isChecked();
+}
+
+bool StatusWindow::StandbyChecked() const {
+    return m_ui.chkStandby->isChecked();
+}
+
+void StatusWindow::ShutdownOrStandby() const {
+    if (ShutdownChecked()) {
+        platform::ShutdownComputer();
+    } else if (StandbyChecked()) {
+        platform::StandbyComputer();
+    }
+}
+
+void StatusWindow::Cancel() {
+    RunState& state = m_context.runState;
+    state.cancelRequested = true;
+    state.singleInstall = false;
+    state.transferActive = false;
+    // The running command returns at once; the tool gets what Ctrl+C sends and stops soon,
+    // removing the half-written game. Its further output is not read.
+    m_context.gateway.InterruptRun();
 }
 
 // Closing the window during a transfer only minimizes it; the run goes on.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
+#include "interpret/TransferProgress.h"
 #include "ui_StatusWindow.h"
 
 namespace gantrel {
@@ -10,7 +12,8 @@ struct FeatureContext;
 
 // The status window that accompanies every transfer: progress of the current job and of the
 // whole run, time remaining, speed, the command being run, and what to do when all jobs are
-// complete.
+// complete. Its Cancel ends the run: the running command stops being read at once and the
+// tool is interrupted, so that it stops cleanly.
 class StatusWindow : public QWidget {
     Q_OBJECT
 public:
@@ -21,10 +24,33 @@ public:
 
     Ui::frmStatus& ui() { return m_ui; }
 
+    // Each transfer loads the end-of-run boxes from config.cfg; what the user changes in the
+    // window holds for this run only. "Shutdown PS2" only with a networked target.
+    void LoadEndActions(bool networkedTarget);
+    // The running job: the command line or the game being installed, and which of how many.
+    void ShowJob(const QString& job, const QString& task);
+    // The fields a progress report writes.
+    void ShowProgress(const ProgressDisplay& display);
+    // Centred over `over` and shown, without blocking it.
+    void ShowOver(const QWidget& over);
+
+    // The end-of-run boxes as they stand now.
+    bool PowerOffPs2Checked() const;
+    bool ShutdownChecked() const;
+    bool StandbyChecked() const;
+    // The end of the run: "Shutdown PC" wins over "Standby PC"; nothing when neither is checked.
+    void ShutdownOrStandby() const;
+
+    // "Cancel".
+    void Cancel();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // "Shutdown PC" and "Standby PC" exclude each other: the one just checked stays.
+    void KeepExclusive(QCheckBox& checked, QCheckBox& other);
+
     FeatureContext& m_context;
     Ui::frmStatus m_ui;
 };

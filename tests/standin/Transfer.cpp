@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "Tool.h"
@@ -67,6 +68,22 @@ Status Tool::transfer(qint64 totalBytes, int failAtPercent, Status failure) {
     };
 
     report(0, 0);  // the first report comes before any data has moved
+    if (p.reportCount > 0) {
+        // As fast as the reports can be written: no clock, the estimate made up.
+        remainingText = TimeText(60);
+        estimating = true;
+        for (int i = 1; i <= p.reportCount; ++i) {
+            const auto percent = static_cast<int>(qint64(i) * 100 / p.reportCount);
+            if (failAtPercent >= 0 && percent >= failAtPercent && i < p.reportCount) {
+                return failure;
+            }
+            report(percent, 3.25 * 1024 * 1024);
+            if (g_interrupted != 0) {
+                return {Ret::Interrupted};
+            }
+        }
+        return {};
+    }
     for (qint64 tick = 1;; ++tick) {
         SleepMs(tick * tickMs - MsSince(start));
         const double elapsedMs = MsSince(start);
@@ -103,6 +120,9 @@ Status Tool::transfer(qint64 totalBytes, int failAtPercent, Status failure) {
 }
 
 int Tool::runScript(const Script& script) {
+    if (script.ignoreInterrupt) {
+        std::signal(SIGINT, SIG_IGN);
+    }
     if (!script.silent) {
         Output::WriteAll(STDERR_FILENO, script.err.constData(), script.err.size());
 
@@ -152,7 +172,7 @@ int Tool::runScript(const Script& script) {
         return dispatch();
     }
     if (script.hang) {
-        while (g_interrupted == 0) {
+        while (g_interrupted == 0 || script.ignoreInterrupt) {
             SleepMs(5);
         }
         return finish({Ret::Interrupted}, {});

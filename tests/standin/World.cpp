@@ -134,6 +134,7 @@ constexpr Field<Progress> kProgressFields[] = {
     {"durationMs"_L1, &Progress::durationMs},
     {"flushIntervalMs"_L1, &Progress::flushIntervalMs},
     {"timeScale"_L1, &Progress::timeScale},
+    {"reportCount"_L1, &Progress::reportCount, Put::WhenSet},
 };
 
 constexpr Field<Script> kScriptFields[] = {
@@ -143,6 +144,7 @@ constexpr Field<Script> kScriptFields[] = {
     {"pauseMs"_L1, &Script::pauseMs, Put::WhenSet},
     {"exitCode"_L1, &Script::exitCode, Put::WhenSet},
     {"silent"_L1, &Script::silent, Put::WhenSet},
+    {"ignoreInterrupt"_L1, &Script::ignoreInterrupt, Put::WhenSet},
     {"hang"_L1, &Script::hang, Put::WhenSet},
     {"sleepMs"_L1, &Script::sleepMs, Put::WhenSet},
     {"flood"_L1, &Script::flood, Put::WhenSet},

@@ -70,6 +70,7 @@ struct Progress {
     int durationMs = 2000;
     int flushIntervalMs = 1000;  // 0: every report is flushed at once
     double timeScale = 1.0;      // simulated seconds per real second, for remaining and speed
+    int reportCount = 0;         // > 0: that many reports written as fast as they can be, no clock
 };
 
 // A scripted answer: overrides the verb (or every verb, "*"); the first that matches wins.
@@ -85,10 +86,11 @@ struct Script {
     int exitCode = 0;
     bool silent = false;  // print nothing at all
     bool hang = false;    // after the output, wait until interrupted: then "Interrupted.", 109
-    int sleepMs = 0;      // before the exit; with passThrough before the answer
-    qint64 flood = 0;     // bytes of plain text lines written as fast as possible
-    bool floodUnbroken = false;  // the flood as one line that never ends
-    bool passThrough = false;    // after the scripted output, answer the verb as usual
+    bool ignoreInterrupt = false;  // the interrupt does nothing: only a kill ends it
+    int sleepMs = 0;               // before the exit; with passThrough before the answer
+    qint64 flood = 0;              // bytes of plain text lines written as fast as possible
+    bool floodUnbroken = false;    // the flood as one line that never ends
+    bool passThrough = false;      // after the scripted output, answer the verb as usual
 };
 
 struct State {

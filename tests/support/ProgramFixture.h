@@ -31,7 +31,7 @@ protected:
 
     MainWindow& main() { return *m_windows.main; }
     SettingsWindow& settings() { return *m_windows.settings; }
-    StatusWindow& status() { return *m_windows.status; }
+    StatusWindow& status() { return m_windows.main->statusWindow(); }
     Ui::frmMain& ui() { return m_windows.main->ui(); }
     // The controls of the panels, each in its frame of the main window.
     Ui::TargetFrame& targetUi() { return m_windows.main->targetPanel().ui(); }

@@ -9,11 +9,21 @@
 #include "base/IniFile.h"
 #include "base/Settings.h"
 #include "platform/BlockDevices.h"
+#include "platform/SystemPower.h"
 #include "support/StandIn.h"
 
 using namespace Qt::StringLiterals;
 
 namespace gantrel::test {
+
+namespace {
+
+QList<QStringList>& PowerCommands() {
+    static QList<QStringList> commands;
+    return commands;
+}
+
+}  // namespace
 
 TestEnvironment::TestEnvironment(const QString& folderName)
     : m_dir(QDir::tempPath() + u"/"_s + (folderName.isEmpty() ? u"gantrel-"_s : folderName) +
@@ -25,6 +35,11 @@ TestEnvironment::TestEnvironment(const QString& folderName)
     QDir(m_dir.path()).mkpath(u"sys/block"_s);
     QDir(m_dir.path()).mkpath(u"dev"_s);
     platform::SetDeviceTreeForTesting(m_dir.filePath(u"sys"_s), m_dir.filePath(u"dev"_s));
+    // A shutdown or suspend is only noted, never started.
+    PowerCommands().clear();
+    platform::SetPowerLauncherForTesting([](const QString& program, const QStringList& arguments) {
+        PowerCommands().append(QStringList{program} + arguments);
+    });
     // What the program keeps for itself (the tool's working folder) stays in the test's folder.
     qputenv("XDG_CACHE_HOME", QFile::encodeName(m_dir.filePath(u"cache"_s)));
     qputenv("GANTREL_STANDIN_STATE", QFile::encodeName(statePath()));
@@ -38,6 +53,8 @@ TestEnvironment::~TestEnvironment() {
     SetAppDirForTesting(QString());
     SetToolSearchOnPathForTesting(true);
     platform::SetDeviceTreeForTesting(QString(), QString());
+    // Never the system's launcher again within a test program.
+    platform::SetPowerLauncherForTesting([](const QString&, const QStringList&) {});
     qunsetenv("XDG_CACHE_HOME");
     qunsetenv("GANTREL_STANDIN_STATE");
     qunsetenv("GANTREL_STANDIN_LOG");
@@ -57,6 +74,9 @@ QString TestEnvironment::logPath() const {
 }
 QString TestEnvironment::toolPath() const {
     return ToolPath();
+}
+QList<QStringList> TestEnvironment::powerCommands() const {
+    return PowerCommands();
 }
 
 namespace {

@@ -50,6 +50,10 @@ public:
     // The verbs of those runs.
     QStringList toolVerbs() const;
 
+    // The shutdown and suspend commands the program would have started, in order: within a
+    // test they are never started.
+    QList<QStringList> powerCommands() const;
+
 private:
     QTemporaryDir m_dir;
 };

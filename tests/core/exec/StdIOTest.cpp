@@ -176,7 +176,7 @@ TEST_F(StdIOTest, TheEndOfRunCheckComesAfterTheLastChunk) {
     script({.verb = u"extract"_s, .out = "100%\r"});
     qsizetype chunksAtCheck = -1;
     QSignalSpy drained(&runner, &cStdIO::Drained);
-    runner.setEndOfRunCheck([&] { chunksAtCheck = chunks.size(); });
+    runner.setEndOfRunCheck([&](const RunReport&) { chunksAtCheck = chunks.size(); });
     runner.ExecuteCommand(toolLine({u"extract"_s, u"a"_s, u"b"_s, u"c"_s}));
     EXPECT_EQ(chunksAtCheck, 1);
     EXPECT_EQ(drained.count(), 1);

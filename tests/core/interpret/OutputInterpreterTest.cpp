@@ -39,6 +39,10 @@ struct RecordingSink : InterpreterSink {
         calls.append(u"disc [%1] [%2] [%3]"_s.arg(startup, name, sizeText));
     }
     void ClearDriveSelection() override { calls.append(u"no drive"_s); }
+    QList<ProgressDisplay> progress;
+    bool minimised = false;
+    void ShowTransferProgress(const ProgressDisplay& display) override { progress.append(display); }
+    bool StatusMinimized() override { return minimised; }
 };
 
 class OutputInterpreterTest : public ::testing::Test {
@@ -179,6 +183,7 @@ TEST_F(OutputInterpreterTest, EndOfTransferCheckMarksOnlyAQueueJobWithoutOutcome
     EXPECT_TRUE(state.commandFinished);
 
     jobs.setResult(1, u"Active"_s);
+    state.transferOutcome.clear();
     state.commandFinished = false;
     state.transferActive = false;  // a cancelled job
     EndOfTransferCheck(state, jobs);
@@ -189,6 +194,56 @@ TEST_F(OutputInterpreterTest, EndOfTransferCheckMarksOnlyAQueueJobWithoutOutcome
     state.currentJob = 7;  // no such row
     EndOfTransferCheck(state, jobs);
     EXPECT_TRUE(state.commandFinished);
+}
+
+// A tool killed mid-transfer, or ending with a failing exit after its last report, never
+// leaves "Complete"; a failure the tool printed stands whatever it printed after it.
+TEST_F(OutputInterpreterTest, ATransferIsCompleteOnlyWhenTheToolEndedWell) {
+    struct Case {
+        QStringList records;
+        int exitCode;
+        bool crashed;
+        QString result;
+    };
+    const Case cases[] = {
+        {{u" 50%\r"_s, u"100%\r"_s}, 0, false, u"Complete"_s},
+        {{u" 50%\r"_s, u"100%\r"_s}, 1, false, u"Error (Ended with exit code 1)"_s},
+        {{u" 50%\r"_s, u"100%\r"_s}, -1, true, u"Error (Ended abnormally)"_s},
+        {{u" 50%\r"_s}, -1, true, u"Error (Ended abnormally)"_s},
+        {{u" 50%\r"_s}, 0, false, u"Error (Dual-Layer DVD?)"_s},
+        // Standard error comes before the buffered reports.
+        {{u"0000001c (28): No space left on device\n"_s, u" 50%\r"_s, u"100%\r"_s},
+         1,
+         false,
+         u"Error (Insufficient disk space)"_s},
+        {{u"0000006f (111): Connection refused\n"_s, u"100%\r"_s},
+         1,
+         false,
+         u"Error (Must restart hdld_svr.elf)"_s},
+        {{u"100%\r"_s, u"Interrupted.\n"_s}, 109, false, u"Aborted"_s},
+    };
+    for (const Case& c : cases) {
+        jobs.clearJobs();
+        startQueueJob();
+        state.commandFinished = false;
+        state.transferOutcome.clear();
+        for (const QString& record : c.records) {
+            interpreter.InterpretToolOutput(record);
+        }
+        EndOfTransferCheck(state, jobs, c.exitCode, c.crashed);
+        EXPECT_EQ(jobs.result(1), c.result) << qPrintable(c.records.join(u'|'));
+        EXPECT_EQ(state.transferOutcome, c.result);
+        EXPECT_TRUE(state.commandFinished);
+    }
+
+    // Install Now has no row: its outcome is the run state's alone.
+    jobs.clearJobs();
+    state.singleInstall = state.transferActive = state.commandFinished = true;
+    state.transferOutcome.clear();
+    interpreter.InterpretToolOutput(u" 50%\r"_s);
+    EndOfTransferCheck(state, jobs, 0, false);
+    EXPECT_EQ(state.transferOutcome, u"Error (Dual-Layer DVD?)"_s);
+    EXPECT_EQ(jobs.count(), 0);
 }
 
 // The answer of cdvd_info, from an image and from a drive, in every shape the tool gives it.

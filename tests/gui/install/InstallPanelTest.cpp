@@ -243,14 +243,18 @@ TEST_F(InstallPanelTest, TheFlagsPopupStaysUpWhileFlagsAreToggledUntilDone) {
     EXPECT_TRUE(main().installPanel().CompatFlagsArgument().isEmpty());
 }
 
-TEST_F(InstallPanelTest, EnterInTheNameBoxQueuesTheGameAndInsertsNothing) {
+TEST_F(InstallPanelTest, EnterInTheNameBoxQueuesTheGame) {
     startWith(windowsWorld());
     targetUi().cmdAttach->click();  // a disk whose space was read: installing is possible
     browse(image);
-    ASSERT_TRUE(installUi().cmdAddGame->isEnabled());
-    QSignalSpy queued(installUi().cmdAddGame, &QPushButton::clicked);
+    installUi().txtGameName->clear();
+    QTest::keyClick(installUi().txtGameName, Qt::Key_Return);
+    EXPECT_EQ(dialogs.messages(), QStringList{u"Please enter a name for the game to be added."_s});
+    EXPECT_EQ(context.jobs.count(), 0);
+
     installUi().txtGameName->setText(u"My Game "_s);
     QTest::keyClick(installUi().txtGameName, Qt::Key_Return);
-    EXPECT_EQ(queued.count(), 1);
-    EXPECT_EQ(installUi().txtGameName->text(), u"My Game "_s);
+    ASSERT_EQ(context.jobs.count(), 1);
+    EXPECT_EQ(context.jobs.text(1, JobList::Name), u"My Game "_s) << "blanks and all";
+    EXPECT_TRUE(installUi().txtGameName->text().isEmpty()) << "the panel is ready for the next";
 }

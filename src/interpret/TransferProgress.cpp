@@ -1,0 +1,110 @@
+#include "interpret/TransferProgress.h"
+
+#include <cmath>
+
+#include "interpret/FailureTexts.h"
+#include "interpret/TextConventions.h"
+
+using namespace Qt::StringLiterals;
+
+namespace gantrel {
+
+namespace {
+
+// The tool pads its reports with blanks and ends them with CR: shown without them.
+QString Tidy(QStringView text) {
+    return text.trimmed().toString();
+}
+
+// A figure as the captions write it: a plain number, no trailing zeros.
+QString PlainNumber(double value) {
+    return QString::number(value, 'g', 15);
+}
+
+}  // namespace
+
+std::optional<ProgressReport> ReadProgress(QStringView report) {
+    const qsizetype percent = report.indexOf(u'%');
+    if (percent < 0) {
+        return std::nullopt;
+    }
+    ProgressReport read;
+    qsizetype start = 0;
+    while (start < percent && report[start] == u' ') {
+        ++start;
+    }
+    read.percentText = report.sliced(start, percent - start).toString();
+    read.percent = ReadNumber(read.percentText);
+
+    const qsizetype firstComma = report.indexOf(u',');
+    if (report.contains(u"remaining") && firstComma >= 0) {
+        // From two characters after the first comma to the last comma at or before "MB/".
+        const qsizetype mb = report.indexOf(u"MB/");
+        if (mb >= 0) {
+            const qsizetype lastComma = report.first(mb).lastIndexOf(u',');
+            if (lastComma >= firstComma + 2) {
+                read.remaining = Tidy(report.sliced(firstComma + 2, lastComma - firstComma - 2));
+            }
+        }
+        // A report cut before its "MB/" leaves the time shown as it was.
+    }
+    if (report.contains(u"MB/sec")) {
+        const qsizetype lastComma = report.lastIndexOf(u',');
+        if (lastComma >= 0) {
+            read.speed = Tidy(report.sliced(qMin(lastComma + 2, report.size())));
+        }
+    }
+    return read;
+}
+
+std::optional<QString> TransferFailureResult(QStringView text) {
+    if (SaysInterrupted(text)) {
+        return u"Aborted"_s;
+    }
+    if (SaysInputOutputUnsupported(text)) {
+        return u"Error (Input or output is unsupported)"_s;
+    }
+    if (SaysFileExists(text)) {
+        return u"Error (File already exists)"_s;
+    }
+    if (SaysNotEnoughSpace(text)) {
+        return u"Error (Insufficient disk space)"_s;
+    }
+    if (SaysParameterIncorrect(text)) {
+        return u"Error (The parameter is incorrect)"_s;
+    }
+    return std::nullopt;
+}
+
+ProgressDisplay MakeProgressDisplay(const ProgressReport& report, int jobs, int currentJob,
+                                    bool queue, bool minimised) {
+    ProgressDisplay display;
+    display.current = static_cast<int>(std::nearbyint(report.percent));
+    display.currentCaption = u"Current Job - "_s + report.percentText + u'%';
+    const bool overallApplies = queue && jobs > 1;
+    if (overallApplies) {
+        // The jobs before this one, rounded to the nearest whole, halves to the even neighbour.
+        const double base = std::nearbyint(100.0 / jobs * (currentJob - 1));
+        display.overall = static_cast<int>(std::floor(report.percent / jobs + base));
+    } else {
+        display.overall = display.current;
+    }
+    display.overallCaption = u"Overall Completion - "_s + PlainNumber(display.overall) + u'%';
+    display.remaining = report.remaining;
+    if (report.speed) {
+        display.speed = u"Speed: "_s + *report.speed;
+    }
+    if (!minimised) {
+        display.windowCaption = u"Status"_s;
+    } else if (overallApplies) {
+        // The current job's share alone, unlike the bar.
+        display.windowCaption = report.percentText + u"% - "_s +
+                                PlainNumber(std::floor(report.percent / jobs)) + u"% - Job "_s +
+                                QString::number(currentJob) + u" / "_s + QString::number(jobs);
+    } else {
+        display.windowCaption = report.percentText + u"% Complete"_s;
+    }
+    return display;
+}
+
+}  // namespace gantrel

@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <functional>
+
+#include "base/CommonMessages.h"
+#include "base/Settings.h"
+#include "desktop/TrayIcon.h"
+#include "exec/LocalWait.h"
+#include "install/CompatFlagsMenu.h"
+#include "jobs/StatusWindow.h"
+#include "support/ProgramFixture.h"
+#include "support/StandIn.h"
+
+using namespace Qt::StringLiterals;
+using namespace gantrel;
+using test::StandInDisc;
+using test::StandInScript;
+using test::StandInState;
+
+namespace {
+
+const QString kImage = u"/games/Ōkami \"Special\" Edition.iso"_s;
+const StandInDisc kOkami{.startup = u"SLUS_215.15"_s, .label = u"OKAMI"_s, .sizeKB = 3000000};
+
+// Install Now from an image to the console at 127.0.0.1, through the real runner and the
+// stand-in, under the status window.
+class InstallNowTest : public test::ProgramFixture {
+protected:
+    StandInState world(int durationMs = 600) {
+        StandInState w;
+        w.addConsole(u"127.0.0.1"_s, 65536);
+        w.addImage(kImage, kOkami);
+        // Reports flushed often, so that the window has something to show soon.
+        w.setProgress({.reportsPerSecond = 50,
+                       .durationMs = durationMs,
+                       .flushIntervalMs = 50,
+                       .timeScale = 20});
+        return w;
+    }
+    // The program started on `w`, the console's disk read, the image chosen and named.
+    void ready(const StandInState& w, const QString& name = u"Ōkami  "_s) {
+        w.save(env.statePath());
+        start();
+        targetUi().cmdAttach->click();
+        dialogs.answerFile(kImage);
+        installUi().cmdISO->click();
+        installUi().txtGameName->setText(name);
+        ASSERT_TRUE(installUi().cmdInstall->isEnabled());
+    }
+    // Runs `action` once from the event loop the install's wait keeps turning, as soon as
+    // `when` holds while the tool transfers.
+    void during(std::function<bool()> when, std::function<void()> action) {
+        auto* poll = new QTimer(&main());
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, when, action] {
+            if (!main().StdIO().Ready() &&
+                main().StdIO().runArguments().value(0).startsWith(u"inject"_s) && when()) {
+                poll->stop();
+                poll->deleteLater();
+                action();
+            }
+        });
+        poll->start(5);
+    }
+    Ui::frmStatus& statusUi() { return status().ui(); }
+    QList<QStringList> transfers() {
+        QList<QStringList> runs;
+        for (const QStringList& run : env.toolRuns()) {
+            if (run.value(0).startsWith(u"inject"_s)) {
+                runs.append(run);
+            }
+        }
+        return runs;
+    }
+    StandInState state() { return StandInState::Load(env.statePath()); }
+};
+
+}  // namespace
+
+TEST_F(InstallNowTest, InstallsUnderTheStatusWindowToTheEnd) {
+    ready(world());
+    main().installPanel().compatMenu().flags()[0]->trigger();  // flag 1, no startup typed
+    installUi().txtGameStartup->clear();
+
+    bool seen = false;
+    QStringList midway;
+    during([this] { return statusUi().prgCurrent->value() > 10; },
+           [&] {
+               seen = true;
+               midway = {statusUi().lblJob->text(), statusUi().lblTask->text(),
+                         statusUi().fmCurrent->title(), statusUi().lblRemaining->text(),
+                         statusUi().lblSpeed->text()};
+               EXPECT_TRUE(status().isVisible());
+               EXPECT_FALSE(main().isVisible() && !main().isMinimized());
+               EXPECT_FALSE(ui().cmdExit->isEnabled()) << "the window's controls are locked";
+               EXPECT_EQ(main().tray().lastBalloon(), u"Installing Ōkami  "_s);
+               // A second command asked for now is refused and leaves no trace.
+               targetUi().cmdAttach->click();
+               main().targetPanel().Refresh();
+               installUi().cmdInstall->click();
+               main().installPanel().InstallNow();
+           });
+    installUi().cmdInstall->click();
+
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(midway[0], u"Installing Ōkami  "_s);
+    EXPECT_EQ(midway[1], u"Currently on Job 1 of 1"_s);
+    EXPECT_TRUE(midway[2].startsWith(u"Current Job - "_s));
+    EXPECT_TRUE(midway[3].endsWith(u" remaining"_s)) << qPrintable(midway[3]);
+    EXPECT_TRUE(midway[4].startsWith(u"Speed: "_s) && midway[4].endsWith(u"MB/sec"_s))
+        << qPrintable(midway[4]);
+
+    // The tool got the name as typed and the image path whole, once.
+    EXPECT_EQ(transfers(), (QList<QStringList>{{u"inject_dvd"_s, u"127.0.0.1"_s, u"Ōkami  "_s,
+                                                kImage, u""_s, u"+1"_s}}));
+    EXPECT_EQ(statusUi().prgCurrent->value(), 100);
+    EXPECT_EQ(statusUi().fmCurrent->title(), u"Current Job - 100%"_s);
+    EXPECT_EQ(statusUi().fmOverall->title(), u"Overall Completion - 100%"_s);
+    EXPECT_EQ(runState().transferOutcome, u"Complete"_s);
+    EXPECT_EQ(context.jobs.count(), 0) << "Install Now writes no row";
+
+    // The end: the disk read again, the windows back, the panel empty for the next game.
+    EXPECT_EQ(env.toolVerbs().constLast(), u"hdl_toc"_s);
+    EXPECT_TRUE(state().game(u"127.0.0.1"_s, u"Ōkami  "_s).has_value());
+    EXPECT_FALSE(status().isVisible());
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_TRUE(ui().cmdExit->isEnabled());
+    EXPECT_EQ(main().tray().lastBalloon(), u"Installation of Ōkami   complete!"_s);
+    EXPECT_TRUE(installUi().txtISO->text().isEmpty());
+    EXPECT_TRUE(installUi().txtGameName->text().isEmpty());
+    EXPECT_TRUE(installUi().txtGameSize->text().isEmpty());
+    EXPECT_EQ(installUi().cmbType->currentText(), u"DVD-ROM"_s);
+    EXPECT_FALSE(installUi().cmdCompat->isEnabled());
+    EXPECT_TRUE(main().installPanel().CompatFlagsArgument().isEmpty());
+    EXPECT_FALSE(runState().transferActive);
+    EXPECT_FALSE(runState().singleInstall);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_TRUE(env.powerCommands().isEmpty());
+}
+
+TEST_F(InstallNowTest, EndActionsFollowAnInstallThatWasNotCancelled) {
+    WriteSetting(SettingKey::TurnOffPS2, u"1"_s);
+    WriteSetting(SettingKey::TurnOffPC, u"1"_s);
+    ready(world(200));
+    installUi().cmdInstall->click();
+    const QStringList verbs = env.toolVerbs();
+    ASSERT_GE(verbs.size(), 2);
+    EXPECT_EQ(env.toolRuns()[verbs.indexOf(u"poweroff"_s)],
+              (QStringList{u"poweroff"_s, u"127.0.0.1"_s}));
+    EXPECT_GT(verbs.indexOf(u"poweroff"_s), verbs.indexOf(u"inject_dvd"_s));
+    EXPECT_EQ(env.powerCommands(), (QList<QStringList>{{u"systemctl"_s, u"poweroff"_s}}));
+}
+
+// Each failure the tool reports, in the words of either build family: no "complete", the user
+// is told, and the windows come back as they were.
+TEST_F(InstallNowTest, AFailedInstallIsToldForEveryFailureText) {
+    const std::pair<QByteArray, QString> cases[] = {
+        {"Input or output is unsupported.\n", u"Input or output is unsupported."_s},
+        {"00000050 (80): The file exists.\r\n", u"File already exists."_s},
+        {"00000011 (17): File exists\n", u"File already exists."_s},
+        {"127.0.0.1: not enough free space.\n", u"Insufficient disk space."_s},
+        {"00000070 (112): There is not enough space on the disk.\r\n",
+         u"Insufficient disk space."_s},
+        {"0000001c (28): No space left on device\n", u"Insufficient disk space."_s},
+        {"00000057 (87): The parameter is incorrect.\r\n", u"The parameter is incorrect."_s},
+        {"00000016 (22): Invalid argument\n", u"The parameter is incorrect."_s},
+        {"\nInterrupted.\n", QString()},
+    };
+    ready(world());
+    for (const auto& [text, reason] : cases) {
+        StandInState w = state();
+        w.scripts.clear();
+        // The failure on standard error, ahead of the reports still in the buffer.
+        w.addScript(
+            {.verb = u"inject_dvd"_s, .out = " 10%\r 20%\r100%\r", .err = text, .exitCode = 1});
+        w.save(env.statePath());
+        dialogs.clear();
+        dialogs.answerFile(kImage);
+        installUi().cmdISO->click();
+        installUi().txtGameName->setText(u"Game"_s);
+        const QString before = main().tray().lastBalloon();
+        installUi().cmdInstall->click();
+        const QString expected = reason.isEmpty() ? u"Installation of Game was interrupted."_s
+                                                  : u"Installation of Game failed: "_s + reason;
+        EXPECT_EQ(dialogs.messages(), QStringList{expected}) << text.constData();
+        EXPECT_EQ(main().tray().lastBalloon(), u"Installing Game"_s) << "never complete";
+        EXPECT_FALSE(status().isVisible());
+        EXPECT_TRUE(ui().cmdExit->isEnabled());
+        Q_UNUSED(before);
+    }
+}
+
+// A tool that ends without its "100%", or killed mid-transfer, never completes.
+TEST_F(InstallNowTest, AToolThatEndsWithoutItsLastReportHasNotInstalled) {
+    ready(world());
+    const std::pair<StandInScript, QString> cases[] = {
+        {{.verb = u"inject_dvd"_s, .out = " 10%\r 50%\r"}, u"Dual-Layer DVD?"_s},
+        {{.verb = u"inject_dvd"_s, .out = " 10%\r100%\r", .exitCode = 3},
+         u"Ended with exit code 3."_s},
+    };
+    for (const auto& [script, reason] : cases) {
+        StandInState w = state();
+        w.scripts = {script};
+        w.save(env.statePath());
+        dialogs.clear();
+        dialogs.answerFile(kImage);
+        installUi().cmdISO->click();
+        installUi().txtGameName->setText(u"Game"_s);
+        installUi().cmdInstall->click();
+        EXPECT_EQ(dialogs.messages(), QStringList{u"Installation of Game failed: "_s + reason});
+    }
+
+    // Killed while it writes.
+    StandInState w = state();
+    w.scripts.clear();
+    w.save(env.statePath());
+    dialogs.clear();
+    dialogs.answerFile(kImage);
+    installUi().cmdISO->click();
+    installUi().txtGameName->setText(u"Killed"_s);
+    during([this] { return statusUi().prgCurrent->value() > 0; },
+           [this] { ::kill(static_cast<pid_t>(main().StdIO().processId()), SIGKILL); });
+    installUi().cmdInstall->click();
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{u"Installation of Killed failed: Ended abnormally."_s});
+    EXPECT_NE(main().tray().lastBalloon(), u"Installation of Killed complete!"_s);
+}
+
+TEST_F(InstallNowTest, CancelStopsReadingAndInterruptsTheTool) {
+    WriteSetting(SettingKey::TurnOffPS2, u"1"_s);
+    WriteSetting(SettingKey::StandbyPC, u"1"_s);
+    ready(world(60000));
+    during([this] { return statusUi().prgCurrent->value() > 0; },
+           [this] { statusUi().cmdStop->click(); });
+    QElapsedTimer clock;
+    clock.start();
+    installUi().cmdInstall->click();
+    EXPECT_LT(clock.elapsed(), 20000) << "the command returned long before the transfer's end";
+
+    EXPECT_TRUE(runState().cancelRequested);
+    EXPECT_FALSE(runState().singleInstall);
+    EXPECT_FALSE(runState().transferActive);
+    EXPECT_EQ(main().tray().lastBalloon(), u"Installing Ōkami  "_s) << "no completion";
+    EXPECT_FALSE(env.toolVerbs().contains(u"poweroff"_s));
+    EXPECT_TRUE(env.powerCommands().isEmpty());
+    EXPECT_EQ(env.toolVerbs().constLast(), u"hdl_toc"_s) << "the console answers: read again";
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << "a cancel is what the user asked for";
+    EXPECT_FALSE(status().isVisible());
+    EXPECT_TRUE(ui().cmdExit->isEnabled());
+
+    // The interrupted tool stops at its next report and removes the half-made game.
+    EXPECT_TRUE(WaitUntil([this] { return main().StdIO().pendingProcessCount() == 0; }, 10000));
+    EXPECT_FALSE(state().game(u"127.0.0.1"_s, u"Ōkami  "_s).has_value());
+    EXPECT_EQ(transfers().size(), 1) << "never given twice";
+}
+
+TEST_F(InstallNowTest, ACancelledToolThatIgnoresTheInterruptIsEndedAtExit) {
+    StandInState w = world();
+    w.addScript({.verb = u"inject_dvd"_s, .out = "  0%\r", .hang = true, .ignoreInterrupt = true});
+    ready(w);
+    qint64 pid = 0;
+    bool printed = false;  // by then it has its signals set up
+    QObject::connect(&main().StdIO(), &cStdIO::GotData, &main(), [&] { printed = true; });
+    during([&] { return printed; },
+           [&] {
+               pid = main().StdIO().processId();
+               statusUi().cmdStop->click();
+           });
+    installUi().cmdInstall->click();
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(main().StdIO().pendingProcessCount(), 1) << "it still runs";
+    main().setExitGraceMs(300);
+    ui().cmdExit->click();
+    EXPECT_EQ(programEnded, 1);
+    EXPECT_EQ(main().StdIO().pendingProcessCount(), 0);
+    EXPECT_NE(::kill(static_cast<pid_t>(pid), 0), 0) << "ended and reaped";
+}
+
+TEST_F(InstallNowTest, WhatIsMissingIsToldBeforeAnythingRuns) {
+    ready(world());
+    const int runs = env.toolRuns().size();
+    installUi().txtGameName->clear();
+    installUi().cmdInstall->click();
+    installUi().txtGameName->setText(u"Game"_s);
+    installUi().txtISO->clear();
+    installUi().cmdInstall->click();
+    env.removeTool();
+    installUi().cmdInstall->click();
+    EXPECT_EQ(dialogs.messages(),
+              (QStringList{u"Please enter a name for the game to be added."_s,
+                           u"Please select an ISO to install."_s, ToolNotFoundMessage()}));
+    EXPECT_EQ(env.toolRuns().size(), runs);
+    EXPECT_FALSE(status().isVisible());
+    EXPECT_FALSE(runState().singleInstall);
+}
