@@ -7,9 +7,10 @@
 namespace gantrel::bench {
 void RunSpineBench(bool quick);
 void RunRefreshBench(bool quick);
+void RunTransferBench(bool quick);
 }  // namespace gantrel::bench
 
-// gantrel_bench [spine|refresh|all] [--quick]
+// gantrel_bench [spine|refresh|transfer|all] [--quick]
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
     }
     if (std::strcmp(which, "refresh") == 0 || std::strcmp(which, "all") == 0) {
         gantrel::bench::RunRefreshBench(quick);
+    }
+    if (std::strcmp(which, "transfer") == 0 || std::strcmp(which, "all") == 0) {
+        gantrel::bench::RunTransferBench(quick);
     }
     return 0;
 }

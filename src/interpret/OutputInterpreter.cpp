@@ -20,6 +20,13 @@ OutputInterpreter::OutputInterpreter(RunState& state, JobList& jobs, DialogServi
     : m_state(state), m_jobs(jobs), m_dialogs(dialogs), m_sink(sink) {}
 
 void OutputInterpreter::InterpretToolOutput(QStringView chunk) {
+    // Most of a transfer's output: a report and nothing else, read the short way (no failure
+    // text can be in it, and no other block is waiting for an answer).
+    if (m_state.transferActive && !m_state.discInfoQuery && !m_state.tocQuery &&
+        IsPlainProgressReport(chunk)) {
+        TransferBlock(chunk, true);
+        return;
+    }
     if (IsConnectionFailure(chunk)) {
         if (m_state.queueJobRunning()) {
             RecordTransferOutcome(u"Error (Must restart hdld_svr.elf)"_s);
@@ -37,7 +44,7 @@ void OutputInterpreter::InterpretToolOutput(QStringView chunk) {
     if (m_state.toolsHddQuery) {
         ToolsDiskListingBlock(chunk);
     }
-    if (m_state.transferActive && TransferBlock(chunk)) {
+    if (m_state.transferActive && TransferBlock(chunk, false)) {
         return;
     }
     if (m_state.discInfoQuery && DiscInfoBlock(chunk)) {
@@ -174,11 +181,12 @@ void OutputInterpreter::RecordTransferOutcome(const QString& result) {
     m_state.commandFinished = true;
 }
 
-bool OutputInterpreter::TransferBlock(QStringView chunk) {
+bool OutputInterpreter::TransferBlock(QStringView chunk, bool plainReport) {
     if (chunk.isEmpty()) {
         return true;
     }
-    if (const std::optional<QString> failure = TransferFailureResult(chunk)) {
+    if (const std::optional<QString> failure =
+            plainReport ? std::nullopt : TransferFailureResult(chunk)) {
         RecordTransferOutcome(*failure);
         return true;
     }

@@ -40,7 +40,8 @@ private:
     void ToolsDiskListingBlock(const DeviceListing& listing);
     bool GameTableBlock(QStringView chunk);
     bool DiscInfoBlock(QStringView chunk);
-    bool TransferBlock(QStringView chunk);
+    // `plainReport`: the chunk is known to be a progress report and nothing else.
+    bool TransferBlock(QStringView chunk, bool plainReport);
     // The running transfer's outcome, and its job's Result when a queue job runs.
     void RecordTransferOutcome(const QString& result);
     void message(const MessageRequest& request);

@@ -86,6 +86,13 @@ double ReadNumber(QStringView text) {
     }
     if (!seenDigit)
         return 0;
+    if (!seenPoint && pos - begin <= 9) {
+        // A whole number of a few digits (a percentage): read at once.
+        int whole = 0;
+        for (qsizetype i = begin; i < pos; ++i)
+            whole = whole * 10 + (text[i].unicode() - u'0');
+        return whole;
+    }
     // The prefix holds only ASCII digits and at most one point, so the C-locale reading applies.
     const QByteArray prefix = text.sliced(begin, pos - begin).toLatin1();
     bool ok = false;

@@ -16,9 +16,25 @@ QString Tidy(QStringView text) {
     return text.trimmed().toString();
 }
 
-// A figure as the captions write it: a plain number, no trailing zeros.
-QString PlainNumber(double value) {
-    return QString::number(value, 'g', 15);
+bool IsDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// Moves `at` past the digits there; whether there was one.
+bool SkipDigits(QStringView text, qsizetype& at) {
+    const qsizetype start = at;
+    while (at < text.size() && IsDigit(text[at])) {
+        ++at;
+    }
+    return at > start;
+}
+
+bool SkipText(QStringView text, qsizetype& at, QStringView expected) {
+    if (!text.sliced(at).startsWith(expected)) {
+        return false;
+    }
+    at += expected.size();
+    return true;
 }
 
 }  // namespace
@@ -57,6 +73,37 @@ std::optional<ProgressReport> ReadProgress(QStringView report) {
     return read;
 }
 
+bool IsPlainProgressReport(QStringView record) {
+    qsizetype at = 0;
+    while (at < record.size() && record[at] == u' ') {
+        ++at;
+    }
+    if (!SkipDigits(record, at) || !SkipText(record, at, u"%")) {
+        return false;
+    }
+    if (SkipText(record, at, u", ")) {
+        // The time left: "N sec", "N min" or "N min, N sec".
+        do {
+            if (!SkipDigits(record, at) ||
+                !(SkipText(record, at, u" min") || SkipText(record, at, u" sec"))) {
+                return false;
+            }
+        } while (SkipText(record, at, u", ") && at < record.size() && IsDigit(record[at]));
+        if (!SkipText(record, at, u" remaining, ") || !SkipDigits(record, at) ||
+            !SkipText(record, at, u".") || !SkipDigits(record, at) ||
+            !SkipText(record, at, u" MB/sec")) {
+            return false;
+        }
+    }
+    while (at < record.size() && record[at] == u' ') {
+        ++at;
+    }
+    while (at < record.size() && (record[at] == u'\r' || record[at] == u'\n')) {
+        ++at;
+    }
+    return at == record.size();
+}
+
 std::optional<QString> TransferFailureResult(QStringView text) {
     if (SaysInterrupted(text)) {
         return u"Aborted"_s;
@@ -89,7 +136,7 @@ ProgressDisplay MakeProgressDisplay(const ProgressReport& report, int jobs, int 
     } else {
         display.overall = display.current;
     }
-    display.overallCaption = u"Overall Completion - "_s + PlainNumber(display.overall) + u'%';
+    display.overallCaption = u"Overall Completion - "_s + QString::number(display.overall) + u'%';
     display.remaining = report.remaining;
     if (report.speed) {
         display.speed = u"Speed: "_s + *report.speed;
@@ -99,8 +146,9 @@ ProgressDisplay MakeProgressDisplay(const ProgressReport& report, int jobs, int 
     } else if (overallApplies) {
         // The current job's share alone, unlike the bar.
         display.windowCaption = report.percentText + u"% - "_s +
-                                PlainNumber(std::floor(report.percent / jobs)) + u"% - Job "_s +
-                                QString::number(currentJob) + u" / "_s + QString::number(jobs);
+                                QString::number(static_cast<int>(report.percent / jobs)) +
+                                u"% - Job "_s + QString::number(currentJob) + u" / "_s +
+                                QString::number(jobs);
     } else {
         display.windowCaption = report.percentText + u"% Complete"_s;
     }

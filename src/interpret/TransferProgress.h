@@ -19,6 +19,11 @@ struct ProgressReport {
 // Nothing for text without a "%".
 std::optional<ProgressReport> ReadProgress(QStringView report);
 
+// Whether a record is a progress report and nothing else, as the tool writes them: " 37%" or
+// " 37%, 2 min, 19 sec remaining, 3.25 MB/sec", blanks, CR. Such a record holds no failure
+// text, so the reading of failures can pass it over.
+bool IsPlainProgressReport(QStringView record);
+
 // The job's Result for a failure text of a transfer, in the words of every build: "Aborted",
 // "Error (Insufficient disk space)", ...; nothing when the text holds none.
 std::optional<QString> TransferFailureResult(QStringView text);

@@ -103,3 +103,28 @@ TEST(TransferProgressTest, FailureTextsInTheWordsOfEveryBuild) {
     }
     EXPECT_FALSE(TransferFailureResult(kReport));
 }
+
+// The short way is taken only for a report and nothing else: text of the tool's standard
+// error can land in the middle of a report, and then it is read as what it is.
+TEST(TransferProgressTest, APlainReportIsOnlyAReport) {
+    const QString plain[] = {u"  7%\r"_s,
+                             u"100%\r"_s,
+                             kReport,
+                             u" 37%, 12 min remaining, 3.25 MB/sec\r"_s,
+                             u" 99%, 5 sec remaining, 10.00 MB/sec         \r"_s,
+                             u" 12%"_s};
+    for (const QString& record : plain) {
+        EXPECT_TRUE(IsPlainProgressReport(record)) << qPrintable(record);
+    }
+    const QString mixed[] = {
+        u" 37%, 2 min, 1Input or output is unsupported.\n"_s,
+        u" 37%Interrupted.\n"_s,
+        u"100%, 0 sec remaining, 3.25 MB/sec  00000011 (17): File exists\n"_s,
+        u"Ctrl+C\n"_s,
+        u"%\r"_s,
+        u" 37%, soon remaining, 3.25 MB/sec\r"_s,
+    };
+    for (const QString& record : mixed) {
+        EXPECT_FALSE(IsPlainProgressReport(record)) << qPrintable(record);
+    }
+}
