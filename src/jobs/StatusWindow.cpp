@@ -22,7 +22,9 @@ StatusWindow::StatusWindow(FeatureContext& context, QWidget* parent)
     setWindowIcon(ProgramIcon());
     setFont(DesignFont());
     ShowLabelsAsPlainText(*this);
-    SetFixedOuterSize(*this, kWidthTwips, kHeightTwips);
+    // Its designed size is that of its client area: the controls fill it to a margin of 120
+    // twips on every side, and a smaller one would cut off the buttons of the last row.
+    setFixedSize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
     // Labels and check boxes on light grey.
     const QList<QWidget*> onGrey = {m_ui.lblRemaining, m_ui.lblTask,        m_ui.lblJob,
                                     m_ui.Label1,       m_ui.chkShutdownPS2, m_ui.chkShutdown,

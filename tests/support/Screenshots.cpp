@@ -10,6 +10,7 @@
 // local-disk-list.png  the list of those disks, opened
 // install-panel.png    the install panel with a game's details read from its image, and the
 //                      compatibility flags popup open
+// status-window.png    the status window in the middle of an Install Now
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 #include <cstdio>
 
 #include "app/AppContext.h"
@@ -25,7 +27,9 @@
 #include "base/Settings.h"
 #include "install/CompatFlagsMenu.h"
 #include "install/InstallPanel.h"
+#include "jobs/StatusWindow.h"
 #include "platform/BlockDevices.h"
+#include "platform/SystemPower.h"
 #include "support/ScriptedDialogService.h"
 #include "support/StandIn.h"
 #include "support/TestEnvironment.h"
@@ -133,6 +137,40 @@ bool InstallScene(const QString& folder) {
     return true;
 }
 
+bool StatusScene(const QString& folder) {
+    test::TestEnvironment env;
+    const QString image = u"/home/user/Games/Shadow of the Colossus.iso"_s;
+    test::StandInState world = test::StandInState::Default();
+    world.addImage(
+        image,
+        {.startup = u"SCUS_974.72"_s, .label = u"SHADOW OF THE COLOSSUS"_s, .sizeKB = 2516992});
+    world.setProgress(
+        {.reportsPerSecond = 50, .durationMs = 20000, .flushIntervalMs = 100, .timeScale = 30});
+    world.save(env.statePath());
+    test::ScriptedDialogService dialogs;
+    AppContext context(dialogs);
+    ProgramWindows windows = StartGantrel(context);
+    MainWindow& main = *windows.main;
+    main.setEndProgram([] {});
+    main.targetPanel().ui().cmdAttach->click();
+    dialogs.answerFile(image);
+    main.installPanel().ui().cmdISO->click();
+    StatusWindow& status = main.statusWindow();
+    bool saved = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &status, [&] {
+        if (status.ui().prgCurrent->value() >= 37 &&
+            status.ui().lblSpeed->text() != u"Speed: n/a"_s) {
+            poll.stop();
+            saved = Save(status, folder, u"status-window.png"_s);
+            status.ui().cmdStop->click();
+        }
+    });
+    poll.start(20);
+    main.installPanel().ui().cmdInstall->click();
+    return saved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,6 +179,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::SetPowerLauncherForTesting([](const QString&, const QStringList&) {});
     if (argc != 2) {
         std::fprintf(stderr, "usage: gantrel_screenshots <folder>\n");
         return 2;
@@ -150,5 +189,6 @@ int main(int argc, char** argv) {
     const bool console = ConsoleScenes(folder);
     const bool local = LocalScenes(folder);
     const bool install = InstallScene(folder);
-    return console && local && install ? 0 : 1;
+    const bool status = StatusScene(folder);
+    return console && local && install && status ? 0 : 1;
 }

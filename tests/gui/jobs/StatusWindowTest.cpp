@@ -27,7 +27,13 @@ protected:
 
 TEST_F(StatusWindowTest, ItsLayout) {
     EXPECT_EQ(status().windowTitle(), u"Status"_s);
-    EXPECT_EQ(status().size(), ClientSizeForOuterTwips(6375, 2175));
+    EXPECT_EQ(status().size(), QSize(425, 145));
+    for (QWidget* control : status().findChildren<QWidget*>()) {
+        if (control->parentWidget() == &status()) {
+            EXPECT_TRUE(status().rect().contains(control->geometry()))
+                << qPrintable(control->objectName()) << " is cut off";
+        }
+    }
     EXPECT_FALSE(status().isVisible()) << "shown only by a transfer";
     const std::pair<QWidget*, QRect> placed[] = {
         {statusUi().fmCurrent, {8, 0, 201, 65}},      {statusUi().fmOverall, {216, 0, 201, 65}},
