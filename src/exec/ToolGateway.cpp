@@ -126,8 +126,13 @@ ToolGateway::Session ToolGateway::Begin() {
     return Session(*this);
 }
 
-void ToolGateway::InterruptRun() {
-    m_runner.InterruptRun();
+void ToolGateway::InterruptTransfer() {
+    static const QStringList kTransferVerbs = {u"inject_cd"_s, u"inject_dvd"_s, u"extract"_s,
+                                               u"dump"_s};
+    if (m_running &&
+        kTransferVerbs.contains(m_runner.runArguments().value(0), Qt::CaseInsensitive)) {
+        m_runner.InterruptRun();
+    }
 }
 
 void ToolGateway::endSession() {

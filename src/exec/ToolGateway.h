@@ -87,9 +87,10 @@ public:
     // A handler (or its command) has the tool.
     bool busy() const { return m_sessionOpen; }
 
-    // The status window's cancel: the running command stops being read and returns at once,
-    // and the tool is interrupted the way Ctrl+C interrupts it. Nothing when none runs.
-    void InterruptRun();
+    // The status window's cancel: a transfer running now (inject_cd, inject_dvd, extract,
+    // dump) stops being read and returns at once, and the tool is interrupted the way Ctrl+C
+    // interrupts it. Any other command is left to finish; nothing happens when none runs.
+    void InterruptTransfer();
 
     // One command in a session of its own. Refused at once while the tool is taken; HDL_Execute
     // then shows "Unexpected error.", HDL_Command nothing.

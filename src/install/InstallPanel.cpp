@@ -317,6 +317,7 @@ void InstallPanel::InstallNow() {
     state.singleInstall = true;
     shell.SetControlsEnabled(false);
     m_status.LoadEndActions(networked);
+    m_status.ResetProgress();
     m_status.ShowJob(u"Installing "_s + pieces.name, u"Currently on Job 1 of 1"_s);
     m_status.ShowOver(shell.mainWindow());
     shell.Minimize();

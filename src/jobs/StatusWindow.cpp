@@ -12,6 +12,8 @@
 #include "interpret/RunState.h"
 #include "platform/SystemPower.h"
 
+using namespace Qt::StringLiterals;
+
 namespace gantrel {
 
 StatusWindow::StatusWindow(FeatureContext& context, QWidget* parent)
@@ -83,6 +85,16 @@ void StatusWindow::ShowProgress(const ProgressDisplay& display) {
     setWindowTitle(display.windowCaption);
 }
 
+void StatusWindow::ResetProgress() {
+    m_ui.prgCurrent->setValue(0);
+    m_ui.fmCurrent->setTitle(u"Current Job"_s);
+    m_ui.prgOverall->setValue(0);
+    m_ui.fmOverall->setTitle(u"Overall Completion"_s);
+    m_ui.lblRemaining->setText(u"Time remaining n/a"_s);
+    m_ui.lblSpeed->setText(u"Speed: n/a"_s);
+    setWindowTitle(u"Status"_s);
+}
+
 void StatusWindow::ShowOver(const QWidget& over) {
     CentreOver(*this, over);
     showNormal();
@@ -114,9 +126,10 @@ void StatusWindow::Cancel() {
     state.cancelRequested = true;
     state.singleInstall = false;
     state.transferActive = false;
-    // The running command returns at once; the tool gets what Ctrl+C sends and stops soon,
-    // removing the half-written game. Its further output is not read.
-    m_context.gateway.InterruptRun();
+    // The running transfer returns at once; the tool gets what Ctrl+C sends and stops soon,
+    // removing the half-written game. Its further output is not read. Once the transfer is
+    // over, the last steps of the run (the disk read again) are left to finish.
+    m_context.gateway.InterruptTransfer();
 }
 
 // Closing the window during a transfer only minimizes it; the run goes on.

@@ -31,6 +31,8 @@ public:
     void ShowJob(const QString& job, const QString& task);
     // The fields a progress report writes.
     void ShowProgress(const ProgressDisplay& display);
+    // Those fields as before any report: a new transfer never shows the last one's figures.
+    void ResetProgress();
     // Centred over `over` and shown, without blocking it.
     void ShowOver(const QWidget& over);
 

@@ -295,3 +295,29 @@ TEST_F(InstallNowTest, WhatIsMissingIsToldBeforeAnythingRuns) {
     EXPECT_FALSE(status().isVisible());
     EXPECT_FALSE(runState().singleInstall);
 }
+
+// Once the transfer is over, Cancel leaves the last steps of the install to finish: the disk
+// is read whole.
+TEST_F(InstallNowTest, ACancelAfterTheTransferLetsTheDiskBeReadWhole) {
+    StandInState w = world(200);
+    ready(w);
+    w = state();
+    w.addScript({.verb = u"hdl_toc"_s, .sleepMs = 400, .passThrough = true});
+    w.save(env.statePath());
+    bool clicked = false;
+    auto* poll = new QTimer(&main());
+    QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
+        if (!main().StdIO().Ready() && main().StdIO().runArguments().value(0) == u"hdl_toc"_s &&
+            status().isVisible()) {
+            poll->stop();
+            clicked = true;
+            statusUi().cmdStop->click();
+        }
+    });
+    poll->start(5);
+    installUi().cmdInstall->click();
+    ASSERT_TRUE(clicked);
+    EXPECT_EQ(browseUi().lstHD->topLevelItemCount(), 1) << "the new game is listed";
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_EQ(main().tray().lastBalloon(), u"Installation of Ōkami   complete!"_s);
+}
