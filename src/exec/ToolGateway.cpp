@@ -129,9 +129,13 @@ ToolGateway::Session ToolGateway::Begin() {
 void ToolGateway::InterruptTransfer() {
     static const QStringList kTransferVerbs = {u"inject_cd"_s, u"inject_dvd"_s, u"extract"_s,
                                                u"dump"_s};
-    if (m_running &&
-        kTransferVerbs.contains(m_runner.runArguments().value(0), Qt::CaseInsensitive)) {
+    if (!kTransferVerbs.contains(m_runner.runArguments().value(0), Qt::CaseInsensitive)) {
+        return;
+    }
+    if (m_running) {
         m_runner.InterruptRun();
+    } else if (m_retrying) {
+        m_retryCancelled = true;  // in the pause before it is run again: it is not
     }
 }
 
@@ -201,7 +205,14 @@ CommandResult ToolGateway::command(const QStringList& arguments) {
             return result;
         }
         // A pause before the next attempt; the session stays open, so nothing runs meanwhile.
-        WaitUntil([] { return false; }, m_silentWaitMs);
+        m_retrying = true;
+        m_retryCancelled = false;
+        WaitUntil([this] { return m_retryCancelled; }, m_silentWaitMs);
+        m_retrying = false;
+        if (m_retryCancelled) {
+            result.stopped = true;
+            return result;
+        }
     }
 }
 

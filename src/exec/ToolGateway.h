@@ -89,7 +89,8 @@ public:
 
     // The status window's cancel: a transfer running now (inject_cd, inject_dvd, extract,
     // dump) stops being read and returns at once, and the tool is interrupted the way Ctrl+C
-    // interrupts it. Any other command is left to finish; nothing happens when none runs.
+    // interrupts it; one waiting to be run again after a silent run is not run again. Any
+    // other command is left to finish; nothing happens when none runs.
     void InterruptTransfer();
 
     // One command in a session of its own. Refused at once while the tool is taken; HDL_Execute
@@ -138,6 +139,9 @@ private:
     // The run in progress: its output seen, and the end of that output for its last line.
     bool m_running = false;
     bool m_runOutputSeen = false;
+    // HDL_Command waits to run a silent transfer again; a cancel meanwhile ends it there.
+    bool m_retrying = false;
+    bool m_retryCancelled = false;
     QString m_runTail;
     ToolInfo m_toolInfo;
     int m_silentWaitMs = kDefaultSilentWaitMs;

@@ -1,17 +1,28 @@
 #include "games/GameListPanel.h"
 
+#include <QAction>
+#include <QFile>
 #include <QGroupBox>
+#include <QMenu>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
+#include "base/BalloonNotices.h"
 #include "base/BusyPointer.h"
 #include "base/CommonMessages.h"
 #include "base/DialogService.h"
 #include "base/FeatureContext.h"
+#include "base/JobList.h"
+#include "base/Settings.h"
+#include "base/SharedFileDialog.h"
 #include "base/WindowGeometry.h"
+#include "exec/CommandLine.h"
+#include "exec/LocalWait.h"
 #include "exec/ToolGateway.h"
+#include "install/InstallCommand.h"
 #include "interpret/TextConventions.h"
+#include "target/PingHost.h"
 #include "target/TargetPanel.h"
 
 using namespace Qt::StringLiterals;
@@ -49,11 +60,20 @@ private:
 
 }  // namespace
 
-GameListPanel::GameListPanel(FeatureContext& context, QGroupBox& frame, TargetPanel& target)
-    : m_context(context), m_target(target), m_frame(frame) {
+GameListPanel::GameListPanel(FeatureContext& context, QGroupBox& frame, TargetPanel& target,
+                             QMenu& diskMenu)
+    : m_context(context), m_target(target), m_frame(frame), m_diskMenu(diskMenu) {
     m_ui.setupUi(&frame);
     m_ui.lstHD->setHeaderLabels({u"Game Title"_s, u"Startup"_s, u"Size"_s, u"Type"_s, u"Flags"_s});
     m_ui.lstHD->setItemDelegate(new TitleEditDelegate(*this, m_ui.lstHD));
+    connect(m_ui.cmdBackupPC, &QPushButton::clicked, this, &GameListPanel::CopyToPc);
+    connect(m_ui.cmdBackupPS2, &QPushButton::clicked, this, &GameListPanel::CopyToPs2);
+    connect(m_ui.cmdBackupHDD, &QPushButton::clicked, this, &GameListPanel::ChooseCopyDisk);
+    connect(m_ui.cmdDelete, &QPushButton::clicked, this, &GameListPanel::DeleteGames);
+    const QList<QAction*> entries = m_diskMenu.actions();
+    for (int entry = 0; entry < entries.size(); ++entry) {
+        connect(entries[entry], &QAction::triggered, this, [this, entry] { CopyToDisk(entry); });
+    }
 }
 
 void GameListPanel::SetColumnWidths() {
@@ -150,6 +170,142 @@ void GameListPanel::Rename(const QString& oldTitle, const QString& newTitle,
     if (result.failed() && !sameTitle) {
         m_context.dialogs.warning(
             ToolFailedMessage(u"rename \""_s + oldTitle + u"\" to \""_s + newTitle + u'"', result));
+    }
+}
+
+std::optional<QString> GameListPanel::TitleToCopy() {
+    QTreeWidgetItem* current = m_ui.lstHD->currentItem();
+    if (m_ui.lstHD->topLevelItemCount() == 0 || current == nullptr || !current->isSelected()) {
+        return std::nullopt;
+    }
+    if (m_ui.lstHD->selectedItems().size() >= 2) {
+        m_context.dialogs.warning(u"This command does not support multiple games."_s);
+        return std::nullopt;
+    }
+    return current->text(0);
+}
+
+void GameListPanel::QueueCopy(const JobDescription& job, const QStringList& arguments) {
+    m_context.jobs.AddJob(job, JoinArguments(arguments));
+    NotifyByBalloon(m_context.notices, u"Job added to job queue"_s);
+}
+
+void GameListPanel::CopyToPc() {
+    const std::optional<QString> title = TitleToCopy();
+    if (!title) {
+        return;
+    }
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Save;
+    request.filter = u"ISO Files (*.iso)|*.iso|All Files (*.*)|*.*|"_s;
+    request.defaultSuffix = u"iso"_s;
+    // The part after the title's last backslash, and nothing in it that names another folder.
+    request.fileName = ImageFileNameFor(title->mid(title->lastIndexOf(u'\\') + 1));
+    request.initialDirectory = ReadSetting(SettingKey::DefaultISO);
+    const std::optional<QString> file = m_context.fileDialog.Choose(request);
+    if (!file || file->isEmpty()) {
+        return;
+    }
+    const QString source = m_target.TargetArgument();
+    QueueCopy({u"Backup to PC"_s, source, *file, *title, {}, {}, {}},
+              {u"extract"_s, source, *title, *file});
+}
+
+void GameListPanel::CopyToPs2() {
+    const std::optional<QString> title = TitleToCopy();
+    if (!title) {
+        return;
+    }
+    const std::optional<QString> answer = m_context.dialogs.input(
+        u"Please enter the IP address of the PS2 console to copy the selected game to."_s,
+        u"Destination IP Address"_s, QString());
+    if (!answer || TrimSpaces(*answer).isEmpty()) {
+        return;
+    }
+    if (TrimSpaces(*answer) == m_target.Address()) {
+        m_context.dialogs.warning(
+            u"The address you entered matches the source PS2 address. Try again."_s);
+        return;
+    }
+    if (PingHost(*answer) == -1) {
+        m_context.dialogs.warning(ConsoleNotFoundMessage(*answer));
+        return;
+    }
+    const QString source = m_target.TargetArgument();
+    QueueCopy({u"Copy to PS2"_s, source, *answer, *title, {}, {}, {}},
+              {u"inject_dvd"_s, *answer, *title, *title + u'@' + source});
+}
+
+void GameListPanel::ChooseCopyDisk() {
+    if (m_ui.lstHD->selectedItems().size() >= 2) {
+        m_context.dialogs.warning(u"This command does not support multiple games."_s);
+        return;
+    }
+    m_diskMenu.popup(m_ui.cmdBackupHDD->mapToGlobal(QPoint(0, m_ui.cmdBackupHDD->height())));
+}
+
+void GameListPanel::CopyToDisk(int entry) {
+    const QList<QAction*> entries = m_diskMenu.actions();
+    if (entry < 0 || entry >= entries.size()) {
+        return;
+    }
+    QTreeWidgetItem* current = m_ui.lstHD->currentItem();
+    if (m_ui.lstHD->topLevelItemCount() == 0 || current == nullptr || !current->isSelected()) {
+        return;
+    }
+    const QString title = current->text(0);
+    const QString source = m_target.TargetArgument();
+    const QString disk = entries[entry]->data().toString();
+    QueueCopy({u"Copy to HDD"_s, source, disk, title, {}, {}, {}},
+              {u"inject_dvd"_s, disk, title, title + u'@' + source});
+}
+
+void GameListPanel::DeleteGames() {
+    QStringList titles;
+    for (int row = 0; row < m_ui.lstHD->topLevelItemCount(); ++row) {
+        if (m_ui.lstHD->topLevelItem(row)->isSelected()) {
+            titles.append(m_ui.lstHD->topLevelItem(row)->text(0));
+        }
+    }
+    if (titles.isEmpty()) {
+        return;  // nothing is chosen: nothing to ask about
+    }
+    ToolSession session = m_context.gateway.Begin();
+    if (!session) {
+        m_context.dialogs.message({ToolGateway::BusyMessage(), MessageIcon::Critical});
+        return;
+    }
+    const MessageAnswer answer = m_context.dialogs.message(
+        {u"Are you sure you would like to permanently delete the following game(s)?\n\n"_s +
+             titles.join(u'\n'),
+         MessageIcon::Warning, MessageButtons::YesNo});
+    if (answer != MessageAnswer::Yes) {
+        return;
+    }
+    if (!session.ToolHas(u"delete"_s)) {
+        m_context.dialogs.warning(
+            ToolGateway::MissingVerbMessage(m_context.gateway.toolInfo(), u"delete"_s));
+        return;
+    }
+    BusyPointer busy;
+    const QString target = m_target.TargetArgument();
+    QStringList failures;
+    bool lastDeleted = false;
+    for (const QString& title : titles) {
+        const CommandResult result = session.HDL_Execute(QStringList{u"delete"_s, target, title});
+        lastDeleted = !result.failed() && result.started;
+        if (result.failed()) {
+            failures.append(ToolFailedMessage(u"delete \""_s + title + u'"', result));
+        }
+        // A moment for the tool to let go of the disk before the next command.
+        WaitUntil([] { return false; }, kDeletePauseMs);
+    }
+    m_target.Refresh(session);
+    if (lastDeleted) {
+        NotifyByBalloon(m_context.notices, titles.constLast() + u" deleted from HDD"_s);
+    }
+    for (const QString& failure : failures) {
+        m_context.dialogs.warning(failure);
     }
 }
 

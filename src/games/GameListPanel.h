@@ -3,23 +3,33 @@
 #include <QObject>
 #include <QPersistentModelIndex>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 #include "interpret/GameTable.h"
 #include "ui_BrowseFrame.h"
 
 class QGroupBox;
+class QMenu;
 
 namespace gantrel {
 
 struct FeatureContext;
+struct JobDescription;
 class TargetPanel;
 
-// The Browse panel: the games installed on the target, renamed by editing a title in place.
+// The Browse panel: the games installed on the target, renamed by editing a title in place,
+// copied elsewhere as jobs of the queue (to the PC as an image, to another console, to
+// another local disk) and deleted.
 class GameListPanel : public QObject {
     Q_OBJECT
 public:
+    // The pause after each game's delete.
+    static constexpr int kDeletePauseMs = 500;
+
     // Fills `frame` with the game list and its buttons; the games are those of `target`.
-    GameListPanel(FeatureContext& context, QGroupBox& frame, TargetPanel& target);
+    // `diskMenu`: the menu of the local disks a game can be copied to, one entry per disk.
+    GameListPanel(FeatureContext& context, QGroupBox& frame, TargetPanel& target, QMenu& diskMenu);
 
     Ui::BrowseFrame& ui() { return m_ui; }
     // The columns' widths, as the program's start sets them.
@@ -45,12 +55,28 @@ public:
     // A title can be edited only while no command has the tool.
     bool TitlesEditable() const;
 
+    // "Copy to PC": the game saved as an image file, as a job.
+    void CopyToPc();
+    // "Copy to PS2": the game copied to another console, as a job.
+    void CopyToPs2();
+    // "Copy to HDD": the menu of the disks to copy to, just below the button.
+    void ChooseCopyDisk();
+    // An entry of that menu: the game copied to that disk, as a job.
+    void CopyToDisk(int entry);
+    // "Delete": the selected games, after a question, at once.
+    void DeleteGames();
+
 private:
+    // The title of the game a copy is of: the current row, when it is selected and alone;
+    // nothing (after the single-game message when several are selected) otherwise.
+    std::optional<QString> TitleToCopy();
+    void QueueCopy(const JobDescription& job, const QStringList& arguments);
     void Rename(const QString& oldTitle, const QString& newTitle, const QPersistentModelIndex& row);
 
     FeatureContext& m_context;
     TargetPanel& m_target;
     QGroupBox& m_frame;
+    QMenu& m_diskMenu;
     Ui::BrowseFrame m_ui;
 };
 

@@ -21,8 +21,8 @@
 #include "interpret/OutputInterpreter.h"
 #include "interpret/RunState.h"
 #include "jobs/StatusWindow.h"
+#include "jobs/TransferRun.h"
 #include "target/LocalDevices.h"
-#include "target/PingHost.h"
 #include "target/TargetPanel.h"
 
 using namespace Qt::StringLiterals;
@@ -308,19 +308,13 @@ void InstallPanel::InstallNow() {
         return;
     }
     const InstallPieces pieces = InstallPiecesNow();
-    const bool networked = !m_target.isLocalTarget();
-    const QString address = m_target.Address();
     RunState& state = m_context.runState;
-    MainWindowShell& shell = m_context.shell;
+    TransferRun run(m_context, m_status, m_target);
 
     NotifyByBalloon(m_context.notices, u"Installing "_s + pieces.name);
     state.singleInstall = true;
-    shell.SetControlsEnabled(false);
-    m_status.LoadEndActions(networked);
-    m_status.ResetProgress();
     m_status.ShowJob(u"Installing "_s + pieces.name, u"Currently on Job 1 of 1"_s);
-    m_status.ShowOver(shell.mainWindow());
-    shell.Minimize();
+    run.Begin();
 
     state.transferActive = true;
     state.commandFinished = true;
@@ -335,24 +329,16 @@ void InstallPanel::InstallNow() {
 
     // The window's controls as they were, then the panel ready for the next game (in this
     // order, so that the restore cannot enable what the reset disabled).
-    shell.SetControlsEnabled(true);
+    m_context.shell.SetControlsEnabled(true);
     ResetForNextGame();
     if (!state.cancelRequested) {
         if (outcome == u"Complete"_s) {
             NotifyByBalloon(m_context.notices,
                             u"Installation of "_s + pieces.name + u" complete!"_s);
         }
-        if (networked && m_status.PowerOffPs2Checked()) {
-            session.HDL_Execute(QStringList{u"poweroff"_s, address});
-        }
-        m_status.ShutdownOrStandby();
+        run.EndActions(session);
     }
-    // The address is asked for a local target too; the disk is read again when it answers.
-    if (PingHost(address) != -1) {
-        m_target.Refresh(session);
-    }
-    m_status.hide();
-    shell.ShowFromTray();
+    run.Finish(session);
     state.transferActive = false;
 
     // An install that did not complete is never passed over in silence.

@@ -9,23 +9,34 @@
 #include "base/FeatureContext.h"
 #include "base/JobList.h"
 #include "base/WindowGeometry.h"
+#include "jobs/JobRunner.h"
 
 using namespace Qt::StringLiterals;
 
 namespace gantrel {
 
-JobQueuePanel::JobQueuePanel(FeatureContext& context, QGroupBox& frame) : m_context(context) {
+JobQueuePanel::JobQueuePanel(FeatureContext& context, QGroupBox& frame, StatusWindow& status,
+                             TargetPanel& target)
+    : m_context(context) {
     m_ui.setupUi(&frame);
+    m_runner = std::make_unique<JobRunner>(context, *m_ui.lstJob, status, target);
     m_ui.lstJob->setModel(&m_context.jobs);
     m_ui.lstJob->header()->setStretchLastSection(false);  // every column keeps its width
     // A right-button press opens the command line of the row.
     m_ui.lstJob->viewport()->installEventFilter(this);
     connect(m_ui.cmdControls, &QPushButton::clicked, this, &JobQueuePanel::goBackRequested);
+    connect(m_ui.cmdStart, &QPushButton::clicked, this, &JobQueuePanel::StartJobQueue);
     connect(m_ui.cmdRemove, &QPushButton::clicked, this, &JobQueuePanel::RemoveJob);
     connect(m_ui.cmdClear, &QPushButton::clicked, this, &JobQueuePanel::ClearJobs);
     // Every feature that appends a job enables the three buttons with it.
     connect(&m_context.jobs, &QAbstractItemModel::rowsInserted, this,
             [this] { EnableQueueButtons(true); });
+}
+
+JobQueuePanel::~JobQueuePanel() = default;
+
+void JobQueuePanel::StartJobQueue() {
+    m_runner->StartJobQueue();
 }
 
 void JobQueuePanel::SetColumnWidths() {

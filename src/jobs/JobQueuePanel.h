@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <memory>
 
 #include "ui_JobQueueFrame.h"
 
@@ -8,6 +9,9 @@ class QGroupBox;
 
 namespace gantrel {
 
+class JobRunner;
+class StatusWindow;
+class TargetPanel;
 struct FeatureContext;
 
 // The Job Queue panel: the job list and the buttons that run and edit it. "Start Job Queue",
@@ -16,13 +20,18 @@ struct FeatureContext;
 class JobQueuePanel : public QObject {
     Q_OBJECT
 public:
-    // Fills `frame` with the panel's controls and shows the job list in it.
-    JobQueuePanel(FeatureContext& context, QGroupBox& frame);
+    // Fills `frame` with the panel's controls and shows the job list in it. The queue runs
+    // under `status` and reads `target` again when it is done.
+    JobQueuePanel(FeatureContext& context, QGroupBox& frame, StatusWindow& status,
+                  TargetPanel& target);
+    ~JobQueuePanel() override;
 
     Ui::JobQueueFrame& ui() { return m_ui; }
     // The columns' widths, as the program's start sets them.
     void SetColumnWidths();
 
+    // "Start Job Queue".
+    void StartJobQueue();
     // "Remove Job": the current row, when it is selected.
     void RemoveJob();
     // "Clear Jobs".
@@ -42,6 +51,7 @@ private:
 
     FeatureContext& m_context;
     Ui::JobQueueFrame m_ui;
+    std::unique_ptr<JobRunner> m_runner;
 };
 
 }  // namespace gantrel

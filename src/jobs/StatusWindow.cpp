@@ -86,13 +86,17 @@ void StatusWindow::ShowProgress(const ProgressDisplay& display) {
 }
 
 void StatusWindow::ResetProgress() {
-    m_ui.prgCurrent->setValue(0);
-    m_ui.fmCurrent->setTitle(u"Current Job"_s);
+    ResetJobProgress();
     m_ui.prgOverall->setValue(0);
     m_ui.fmOverall->setTitle(u"Overall Completion"_s);
+    setWindowTitle(u"Status"_s);
+}
+
+void StatusWindow::ResetJobProgress() {
+    m_ui.prgCurrent->setValue(0);
+    m_ui.fmCurrent->setTitle(u"Current Job"_s);
     m_ui.lblRemaining->setText(u"Time remaining n/a"_s);
     m_ui.lblSpeed->setText(u"Speed: n/a"_s);
-    setWindowTitle(u"Status"_s);
 }
 
 void StatusWindow::ShowOver(const QWidget& over) {

@@ -33,6 +33,9 @@ public:
     void ShowProgress(const ProgressDisplay& display);
     // Those fields as before any report: a new transfer never shows the last one's figures.
     void ResetProgress();
+    // The next job of a queue begins: its own bar, time and speed start empty; the overall
+    // figure stays.
+    void ResetJobProgress();
     // Centred over `over` and shown, without blocking it.
     void ShowOver(const QWidget& over);
 
