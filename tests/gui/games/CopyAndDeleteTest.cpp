@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+
+#include "base/JobList.h"
+#include "base/Settings.h"
+#include "desktop/TrayIcon.h"
+#include "exec/CommandLine.h"
+#include "gui/target/TargetPanelFixture.h"
+#include "target/PingHost.h"
+
+using namespace Qt::StringLiterals;
+using namespace gantrel;
+using test::StandInGame;
+using test::StandInState;
+
+namespace {
+
+// Titles as the tool keeps them: blanks at an end, quotes, an "@", letters beyond ASCII.
+const StandInGame kQuoted{.name = u"Ico \"PAL\" @ home "_s,
+                          .type = u"CD"_s,
+                          .sizeKB = 200000,
+                          .startup = u"SCES_501.23"_s};
+const StandInGame kOkami{
+    .name = u"Ōkami\\Director's Cut"_s, .sizeKB = 300000, .startup = u"SLUS_215.15"_s};
+const StandInGame kPlain{
+    .name = u"Kingdom Hearts"_s, .sizeKB = 300000, .startup = u"SLUS_203.70"_s};
+
+class CopyAndDeleteTest : public test::TargetPanelFixture {
+protected:
+    // A console at 127.0.0.1 and two local disks (the Windows build), each with the games.
+    void SetUp() override {
+        StandInState world;
+        world.addConsole(u"127.0.0.1"_s, 8192, test::ConsoleState::Up, {kQuoted, kOkami, kPlain});
+        world.addConsole(u"127.0.0.2"_s, 8192);
+        world.addDisk(u"hdd1:"_s, 76319, true, {kQuoted, kOkami, kPlain});
+        world.addDisk(u"hdd2:"_s, 76319, true);
+        startWith(world);
+        ui().optBrowse->click();
+        targetUi().cmdAttach->click();
+        ASSERT_EQ(gameTitles().size(), 3);
+    }
+    QTreeWidget& list() { return *browseUi().lstHD; }
+    // Only row `index` selected and current.
+    void choose(int index) {
+        list().clearSelection();
+        list().setCurrentItem(list().topLevelItem(index));
+    }
+    QStringList row(int number) {
+        QStringList texts;
+        for (int c = JobList::Result; c < JobList::ColumnCount; ++c) {
+            texts.append(context.jobs.text(number, static_cast<JobList::Column>(c)));
+        }
+        return texts;
+    }
+    QStringList arguments(int number) { return SplitArguments(context.jobs.commandLine(number)); }
+};
+
+using CopyAndDeleteWithNewerToolTest = test::TargetPanelFixture;
+
+}  // namespace
+
+TEST_F(CopyAndDeleteTest, CopyToPcQueuesTheExtractOfOneGame) {
+    WriteSetting(SettingKey::DefaultISO, u"/backups"_s);
+    choose(1);
+    const QString file = u"/backups/Director's Cut.iso"_s;
+    dialogs.answerFile(file);
+    browseUi().cmdBackupPC->click();
+
+    ASSERT_EQ(dialogs.asked().size(), 1);
+    const FileDialogRequest& asked = dialogs.asked()[0].file;
+    EXPECT_EQ(asked.mode, FileDialogRequest::Mode::Save);
+    EXPECT_EQ(asked.defaultSuffix, u"iso"_s);
+    EXPECT_EQ(asked.filter, u"ISO Files (*.iso)|*.iso|All Files (*.*)|*.*|"_s);
+    EXPECT_EQ(asked.fileName, u"Director's Cut.iso"_s) << "after the title's last backslash";
+    EXPECT_EQ(asked.initialDirectory, u"/backups"_s);
+    ASSERT_EQ(context.jobs.count(), 1);
+    EXPECT_EQ(row(1),
+              (QStringList{
+                  u"Pending"_s, u"Backup to PC"_s, u"127.0.0.1"_s, file, kOkami.name, {}, {}, {}}));
+    EXPECT_EQ(arguments(1), (QStringList{u"extract"_s, u"127.0.0.1"_s, kOkami.name, file}));
+    EXPECT_TRUE(jobsUi().cmdStart->isEnabled());
+    EXPECT_EQ(main().tray().lastBalloon(), u"Job added to job queue"_s);
+
+    // A cancelled dialog queues nothing; so does an empty name.
+    dialogs.answerFile(std::nullopt);
+    browseUi().cmdBackupPC->click();
+    dialogs.answerFile(QString());
+    browseUi().cmdBackupPC->click();
+    EXPECT_EQ(context.jobs.count(), 1);
+}
+
+TEST_F(CopyAndDeleteTest, ACopyIsOfTheCurrentSelectedGameAlone) {
+    // The current row not selected: nothing at all.
+    list().setCurrentItem(list().topLevelItem(0));
+    list().clearSelection();
+    browseUi().cmdBackupPC->click();
+    browseUi().cmdBackupPS2->click();
+    EXPECT_TRUE(dialogs.asked().isEmpty());
+
+    // Two selected: the single-game message for each copy.
+    choose(0);
+    list().topLevelItem(2)->setSelected(true);
+    browseUi().cmdBackupPC->click();
+    browseUi().cmdBackupPS2->click();
+    browseUi().cmdBackupHDD->click();
+    EXPECT_EQ(dialogs.messages(),
+              QStringList(3, u"This command does not support multiple games."_s));
+    EXPECT_EQ(context.jobs.count(), 0);
+}
+
+TEST_F(CopyAndDeleteTest, CopyToPs2AsksForAConsoleThatAnswers) {
+    choose(0);
+    const std::pair<std::optional<QString>, QString> refused[] = {
+        {std::nullopt, QString()},
+        {u"   "_s, QString()},
+        {u" 127.0.0.1 "_s, u"The address you entered matches the source PS2 address. Try again."_s},
+        {u"0.0.0.0"_s, ConsoleNotFoundMessage(u"0.0.0.0"_s)},
+    };
+    for (const auto& [answer, message] : refused) {
+        dialogs.clear();
+        dialogs.answerInput(answer);
+        browseUi().cmdBackupPS2->click();
+        ASSERT_EQ(dialogs.asked().size(), message.isEmpty() ? 1 : 2);
+        EXPECT_EQ(
+            dialogs.asked()[0].prompt,
+            u"Please enter the IP address of the PS2 console to copy the selected game to."_s);
+        EXPECT_EQ(dialogs.asked()[0].title, u"Destination IP Address"_s);
+        EXPECT_EQ(dialogs.messages(), message.isEmpty() ? QStringList() : QStringList{message});
+    }
+    EXPECT_EQ(context.jobs.count(), 0);
+
+    dialogs.answerInput(u"127.0.0.2"_s);
+    browseUi().cmdBackupPS2->click();
+    ASSERT_EQ(context.jobs.count(), 1);
+    EXPECT_EQ(row(1), (QStringList{u"Pending"_s,
+                                   u"Copy to PS2"_s,
+                                   u"127.0.0.1"_s,
+                                   u"127.0.0.2"_s,
+                                   kQuoted.name,
+                                   {},
+                                   {},
+                                   {}}));
+    EXPECT_EQ(arguments(1), (QStringList{u"inject_dvd"_s, u"127.0.0.2"_s, kQuoted.name,
+                                         kQuoted.name + u"@127.0.0.1"_s}));
+}
+
+TEST_F(CopyAndDeleteTest, CopyToHddFromALocalDiskToTheOther) {
+    targetUi().optLocal->click();
+    targetUi().cmdAttach->click();
+    ASSERT_EQ(diskEntries().size(), 2);
+    QMenu& menu = main().mnuBackup();
+    EXPECT_FALSE(main().mnuHDD()[0]->isEnabled()) << "the source is no destination";
+    EXPECT_TRUE(main().mnuHDD()[1]->isEnabled());
+    choose(0);
+    browseUi().cmdBackupHDD->click();
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(menu.pos(),
+              browseUi().cmdBackupHDD->mapToGlobal(QPoint(0, browseUi().cmdBackupHDD->height())));
+    menu.hide();
+    main().mnuHDD()[1]->trigger();
+    ASSERT_EQ(context.jobs.count(), 1);
+    EXPECT_EQ(
+        row(1),
+        (QStringList{
+            u"Pending"_s, u"Copy to HDD"_s, u"hdd1:"_s, u"hdd2:"_s, kQuoted.name, {}, {}, {}}));
+    EXPECT_EQ(arguments(1),
+              (QStringList{u"inject_dvd"_s, u"hdd2:"_s, kQuoted.name, kQuoted.name + u"@hdd1:"_s}));
+
+    // The queue copies it, the title intact.
+    jobsUi().cmdStart->click();
+    EXPECT_EQ(context.jobs.result(1), u"Complete"_s);
+    EXPECT_EQ(StandInState::Load(env.statePath()).gameNames(u"hdd2:"_s), QStringList{kQuoted.name});
+}
+
+TEST_F(CopyAndDeleteTest, DeleteAsksThenDeletesEachSelectedGameInListOrder) {
+    // Nothing selected: nothing asked, nothing sent.
+    list().clearSelection();
+    const qsizetype runs = env.toolRuns().size();
+    browseUi().cmdDelete->click();
+    EXPECT_TRUE(dialogs.asked().isEmpty());
+
+    list().topLevelItem(2)->setSelected(true);
+    list().topLevelItem(0)->setSelected(true);
+    dialogs.answerMessage(MessageAnswer::No);
+    browseUi().cmdDelete->click();
+    ASSERT_EQ(dialogs.asked().size(), 1);
+    const MessageRequest& question = dialogs.asked()[0].message;
+    EXPECT_EQ(question.text,
+              u"Are you sure you would like to permanently delete the following game(s)?\n\n"_s +
+                  kQuoted.name + u'\n' + kPlain.name);
+    EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(env.toolRuns().size(), runs) << "No deletes nothing";
+
+    dialogs.answerMessage(MessageAnswer::Yes);
+    browseUi().cmdDelete->click();
+    QList<QStringList> deletes;
+    for (const QStringList& run : env.toolRuns()) {
+        if (run.value(0) == u"delete"_s) {
+            deletes.append(run);
+        }
+    }
+    EXPECT_EQ(deletes, (QList<QStringList>{{u"delete"_s, u"127.0.0.1"_s, kQuoted.name},
+                                           {u"delete"_s, u"127.0.0.1"_s, kPlain.name}}));
+    EXPECT_EQ(env.toolVerbs().constLast(), u"hdl_toc"_s);
+    EXPECT_EQ(gameTitles(), QStringList{kOkami.name});
+    EXPECT_EQ(main().tray().lastBalloon(), kPlain.name + u" deleted from HDD"_s);
+}
+
+TEST_F(CopyAndDeleteTest, ADeleteTheToolRefusesIsTold) {
+    StandInState w = StandInState::Load(env.statePath());
+    w.addScript({.verb = u"delete"_s,
+                 .err = "127.0.0.1: partition not found: \"Ico\".\n",
+                 .exitCode = 103});
+    w.save(env.statePath());
+    choose(2);
+    const QString before = main().tray().lastBalloon();
+    dialogs.answerMessage(MessageAnswer::Yes);
+    browseUi().cmdDelete->click();
+    ASSERT_EQ(dialogs.messages().size(), 2);
+    EXPECT_EQ(dialogs.messages()[1], u"hdl_dump could not delete \""_s + kPlain.name +
+                                         u"\": 127.0.0.1: partition not found: \"Ico\"."_s);
+    EXPECT_EQ(main().tray().lastBalloon(), before) << "nothing was deleted";
+    EXPECT_EQ(gameTitles().size(), 3);
+}
+
+// The newer generation has no delete: nothing is sent, the user is told once.
+TEST_F(CopyAndDeleteWithNewerToolTest, AToolWithoutDeleteIsNeverSentOne) {
+    StandInState world;
+    world.setGeneration(u"0.9.2"_s);
+    world.addConsole(u"127.0.0.1"_s, 8192, test::ConsoleState::Up, {kQuoted, kPlain});
+    startWith(world);
+    targetUi().cmdAttach->click();
+    browseUi().lstHD->topLevelItem(0)->setSelected(true);
+    browseUi().lstHD->topLevelItem(1)->setSelected(true);
+    dialogs.answerMessage(MessageAnswer::Yes);
+    browseUi().cmdDelete->click();
+    EXPECT_FALSE(env.toolVerbs().contains(u"delete"_s));
+    ASSERT_EQ(dialogs.messages().size(), 2);
+    EXPECT_TRUE(dialogs.messages()[1].contains(u"has no \"delete\" command"_s));
+}

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "base/JobList.h"
+#include "base/Settings.h"
+#include "desktop/TrayIcon.h"
+#include "exec/CommandLine.h"
+#include "exec/LocalWait.h"
+#include "jobs/StatusWindow.h"
+#include "support/ProgramFixture.h"
+#include "support/StandIn.h"
+
+using namespace Qt::StringLiterals;
+using namespace gantrel;
+using test::StandInDisc;
+using test::StandInGame;
+using test::StandInState;
+
+namespace {
+
+const QString kImage = u"/isos/Ōkami.iso"_s;
+const StandInDisc kOkami{.startup = u"SLUS_215.15"_s, .label = u"OKAMI"_s, .sizeKB = 300000};
+const StandInDisc kIco{.startup = u"SCUS_971.13"_s, .label = u"ICO"_s, .sizeKB = 200000};
+const StandInGame kOnDisk{.name = u"Ico \"PAL\" @ home"_s,
+                          .type = u"CD"_s,
+                          .sizeKB = 200000,
+                          .startup = u"SCES_501.23"_s};
+
+// "Start Job Queue" through the real runner and the stand-in: jobs appended as a user appends
+// them, run under the status window.
+class JobRunnerTest : public test::ProgramFixture {
+protected:
+    void SetUp() override {
+        StandInState world;
+        world.addConsole(u"127.0.0.1"_s, 8192, test::ConsoleState::Up, {kOnDisk});
+        world.addImage(kImage, kOkami);
+        world.addDrive(u"cd0:"_s, kIco);
+        world.setProgress({.reportsPerSecond = 50, .durationMs = 300, .flushIntervalMs = 50});
+        world.save(env.statePath());
+        start();
+        targetUi().cmdAttach->click();
+    }
+    StandInState state() { return StandInState::Load(env.statePath()); }
+    void script(const test::StandInScript& s) {
+        StandInState w = state();
+        w.addScript(s);
+        w.save(env.statePath());
+    }
+    QString folder() { return env.dir(); }
+
+    void queueInstall(const QString& name) {
+        dialogs.answerFile(kImage);
+        installUi().optISO->click();
+        installUi().cmdISO->click();
+        installUi().txtGameName->setText(name);
+        installUi().cmdAddGame->click();
+    }
+    void queueCopyToPc(const QString& file) {
+        browseUi().lstHD->setCurrentItem(browseUi().lstHD->topLevelItem(0));
+        dialogs.answerFile(file);
+        browseUi().cmdBackupPC->click();
+    }
+    void queueDump(const QString& file) {
+        installUi().optOptical->click();
+        installUi().cmbOptical->setCurrentIndex(0);
+        dialogs.answerFile(file);
+        installUi().cmdMakeISO->click();
+    }
+    QStringList results() {
+        QStringList texts;
+        for (int row = 1; row <= context.jobs.count(); ++row) {
+            texts.append(context.jobs.result(row));
+        }
+        return texts;
+    }
+    // Runs `action` once, while the tool runs the transfer of `job` (1-based).
+    void duringJob(int job, std::function<void()> action) {
+        auto* poll = new QTimer(&main());
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, job, action] {
+            if (!main().StdIO().Ready() && runState().currentJob == job &&
+                runState().transferActive && status().ui().prgCurrent->value() > 0) {
+                poll->stop();
+                poll->deleteLater();
+                action();
+            }
+        });
+        poll->start(5);
+    }
+    QList<QStringList> transfers() {
+        QList<QStringList> runs;
+        for (const QStringList& run : env.toolRuns()) {
+            if (QStringList{u"inject_dvd"_s, u"inject_cd"_s, u"extract"_s, u"dump"_s}.contains(
+                    run.value(0))) {
+                runs.append(run);
+            }
+        }
+        return runs;
+    }
+};
+
+}  // namespace
+
+TEST_F(JobRunnerTest, AQueueOfAnInstallACopyAndADumpRunsToTheEnd) {
+    const QString backup = folder() + u"Ico \"PAL\" @ home.iso"_s;
+    const QString dump = folder() + u"ico disc.iso"_s;
+    queueInstall(u"Ōkami"_s);
+    queueCopyToPc(backup);
+    queueDump(dump);
+    ASSERT_EQ(context.jobs.count(), 3);
+    ASSERT_TRUE(jobsUi().cmdStart->isEnabled());
+
+    QStringList tasks;
+    bool clicked = false;
+    duringJob(1, [&] {
+        EXPECT_TRUE(status().isVisible());
+        EXPECT_FALSE(jobsUi().cmdRemove->isEnabled()) << "locked while the queue runs";
+        EXPECT_TRUE(jobsUi().lstJob->isEnabled()) << "the list itself stays usable";
+        // A later row's line, edited now, is the one that runs.
+        dialogs.answerInput(JoinArguments({u"dump"_s, u"cd0:"_s, dump}));
+        const QRect cell = jobsUi().lstJob->visualRect(context.jobs.index(2, 0));
+        QTest::mousePress(jobsUi().lstJob->viewport(), Qt::RightButton, {}, cell.center());
+        jobsUi().cmdStart->click();              // refused: locked
+        main().jobQueuePanel().StartJobQueue();  // refused: the tool is taken
+        clicked = true;
+    });
+    duringJob(3, [&] { tasks.append(status().ui().lblTask->text()); });
+    jobsUi().cmdStart->click();
+
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(results(), (QStringList{u"Complete"_s, u"Complete"_s, u"Complete"_s}));
+    EXPECT_EQ(tasks, QStringList{u"Currently on Job 3 of 3"_s});
+    EXPECT_EQ(
+        transfers(),
+        (QList<QStringList>{{u"inject_dvd"_s, u"127.0.0.1"_s, u"Ōkami"_s, kImage, kOkami.startup},
+                            {u"extract"_s, u"127.0.0.1"_s, kOnDisk.name, backup},
+                            {u"dump"_s, u"cd0:"_s, dump}}));
+    EXPECT_TRUE(QFile::exists(backup));
+    EXPECT_TRUE(QFile::exists(dump));
+    // The final refresh lists the new game; the windows are back.
+    EXPECT_EQ(env.toolVerbs().constLast(), u"hdl_toc"_s);
+    EXPECT_EQ(browseUi().lstHD->topLevelItemCount(), 2);
+    EXPECT_FALSE(status().isVisible());
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_TRUE(jobsUi().cmdRemove->isEnabled());
+    EXPECT_FALSE(runState().transferActive);
+    EXPECT_EQ(runState().currentJob, 4) << "one past the last row";
+    EXPECT_TRUE(env.powerCommands().isEmpty());
+
+    // A second start runs nothing again, but still ends as a run ends.
+    const qsizetype before = transfers().size();
+    jobsUi().cmdStart->click();
+    EXPECT_EQ(transfers().size(), before);
+    EXPECT_EQ(env.toolVerbs().constLast(), u"hdl_toc"_s);
+}
+
+TEST_F(JobRunnerTest, FailuresAndACancelEndEveryRowWithAResult) {
+    WriteSetting(SettingKey::TurnOffPS2, u"1"_s);
+    WriteSetting(SettingKey::TurnOffPC, u"1"_s);
+    queueInstall(u"Too Big"_s);
+    queueInstall(u"Cancelled"_s);
+    queueInstall(u"Never Run"_s);
+    queueInstall(u"Done Before"_s);
+    context.jobs.setResult(4, u"Complete"_s);
+    script({.verb = u"inject_dvd"_s,
+            .args = QStringList{u"127.0.0.1"_s, u"Too Big"_s, kImage, kOkami.startup},
+            .err = "127.0.0.1: not enough free space.\n",
+            .exitCode = 106});
+    StandInState w = state();
+    w.progress.durationMs = 60000;  // the second job runs until it is cancelled
+    w.save(env.statePath());
+    duringJob(2, [this] { status().ui().cmdStop->click(); });
+    jobsUi().cmdStart->click();
+
+    EXPECT_EQ(results(), (QStringList{u"Error (Insufficient disk space)"_s, u"Aborted"_s,
+                                      u"Aborted"_s, u"Aborted"_s}));
+    EXPECT_EQ(runState().currentJob, 2) << "left on the cancelled row";
+    EXPECT_EQ(context.jobs.count(), 4) << "nothing is lost from the list";
+    EXPECT_FALSE(env.toolVerbs().contains(u"poweroff"_s));
+    EXPECT_TRUE(env.powerCommands().isEmpty());
+    EXPECT_EQ(env.toolVerbs().constLast(), u"hdl_toc"_s) << "read again after a cancel too";
+    EXPECT_FALSE(status().isVisible());
+
+    // The next run repeats what is not complete; end actions follow a run not cancelled.
+    // (The interrupted tool has removed its half-made game and let go of the world first.)
+    ASSERT_TRUE(WaitUntil([this] { return main().StdIO().pendingProcessCount() == 0; }, 10000));
+    w = state();
+    w.scripts.clear();
+    w.progress.durationMs = 200;
+    w.save(env.statePath());
+    context.jobs.setResult(3, u"Complete"_s);
+    jobsUi().cmdStart->click();
+    EXPECT_EQ(results(), (QStringList{u"Complete"_s, u"Complete"_s, u"Complete"_s, u"Complete"_s}));
+    QStringList names;
+    for (const QStringList& run : transfers()) {
+        names.append(run.value(2));
+    }
+    EXPECT_EQ(names, (QStringList{u"Too Big"_s, u"Cancelled"_s, u"Too Big"_s, u"Cancelled"_s,
+                                  u"Done Before"_s}));
+    EXPECT_TRUE(env.toolVerbs().contains(u"poweroff"_s));
+    EXPECT_EQ(env.powerCommands(), (QList<QStringList>{{u"systemctl"_s, u"poweroff"_s}}));
+}
+
+// A row whose line names nothing the tool can do, or a tool that dies, still ends with a
+// Result, and the queue goes on.
+TEST_F(JobRunnerTest, JobsTheToolCannotRunStillEndWithAResult) {
+    queueInstall(u"First"_s);
+    queueInstall(u"Second"_s);
+    queueInstall(u"Third"_s);
+    context.jobs.setCommandLine(1, u"frobnicate 127.0.0.1"_s);
+    script({.verb = u"inject_dvd"_s,
+            .args = QStringList{u"127.0.0.1"_s, u"Second"_s, kImage, kOkami.startup},
+            .out = " 10%\r",
+            .exitCode = 0});
+    jobsUi().cmdStart->click();
+    EXPECT_EQ(results(),
+              (QStringList{u"Error (Not run)"_s, u"Error (Dual-Layer DVD?)"_s, u"Complete"_s}));
+    EXPECT_EQ(dialogs.messages().size(), 1) << "the missing command is told once";
+}
