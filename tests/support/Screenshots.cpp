@@ -11,6 +11,8 @@
 // install-panel.png    the install panel with a game's details read from its image, and the
 //                      compatibility flags popup open
 // status-window.png    the status window in the middle of an Install Now
+// job-queue.png        the Job Queue panel after a run: installs, a copy to the PC and a dump,
+//                      one of them refused by the tool for want of space
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -25,8 +27,10 @@
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "base/Settings.h"
+#include "games/GameListPanel.h"
 #include "install/CompatFlagsMenu.h"
 #include "install/InstallPanel.h"
+#include "jobs/JobQueuePanel.h"
 #include "jobs/StatusWindow.h"
 #include "platform/BlockDevices.h"
 #include "platform/SystemPower.h"
@@ -171,6 +175,43 @@ bool StatusScene(const QString& folder) {
     return saved;
 }
 
+bool JobQueueScene(const QString& folder) {
+    test::TestEnvironment env;
+    const QString image = u"/home/user/Games/Okami.iso"_s;
+    test::StandInState world = test::StandInState::Default();
+    world.addImage(image, {.startup = u"SLUS_215.15"_s, .label = u"OKAMI"_s, .sizeKB = 1048576});
+    world.addImage(u"/home/user/Games/Big.iso"_s,
+                   {.startup = u"SLUS_999.99"_s, .label = u"TOO BIG"_s, .sizeKB = 8000000});
+    world.setProgress({.reportsPerSecond = 50, .durationMs = 200, .flushIntervalMs = 50});
+    world.save(env.statePath());
+    test::ScriptedDialogService dialogs;
+    AppContext context(dialogs);
+    ProgramWindows windows = StartGantrel(context);
+    MainWindow& main = *windows.main;
+    main.setEndProgram([] {});
+    main.targetPanel().ui().cmdAttach->click();
+    Ui::InstallFrame& install = main.installPanel().ui();
+    for (const QString& file : {image, u"/home/user/Games/Big.iso"_s}) {
+        dialogs.answerFile(file);
+        install.cmdISO->click();
+        install.cmdAddGame->click();
+    }
+    main.ui().optBrowse->click();
+    QTreeWidget& games = *main.gameListPanel().ui().lstHD;
+    games.setCurrentItem(games.topLevelItem(1));
+    dialogs.answerFile(env.dir() + u"Ico.iso"_s);
+    main.gameListPanel().ui().cmdBackupPC->click();
+    main.ui().optInstall->click();
+    install.optOptical->click();
+    install.cmbOptical->setCurrentIndex(0);
+    dialogs.answerFile(env.dir() + u"Jak and Daxter.iso"_s);
+    install.cmdMakeISO->click();
+    main.ui().optJobQueue->click();
+    main.jobQueuePanel().ui().cmdStart->click();
+    main.jobQueuePanel().ui().lstJob->clearSelection();
+    return Save(main, folder, u"job-queue.png"_s);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -190,5 +231,6 @@ int main(int argc, char** argv) {
     const bool local = LocalScenes(folder);
     const bool install = InstallScene(folder);
     const bool status = StatusScene(folder);
-    return console && local && install && status ? 0 : 1;
+    const bool queue = JobQueueScene(folder);
+    return console && local && install && status && queue ? 0 : 1;
 }
