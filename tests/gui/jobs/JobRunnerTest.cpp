@@ -105,6 +105,7 @@ protected:
 }  // namespace
 
 TEST_F(JobRunnerTest, AQueueOfAnInstallACopyAndADumpRunsToTheEnd) {
+    WriteSetting(SettingKey::StayOnTop, u"0"_s);
     const QString backup = folder() + u"Ico \"PAL\" @ home.iso"_s;
     const QString dump = folder() + u"ico disc.iso"_s;
     queueInstall(u"Ōkami"_s);
@@ -149,6 +150,7 @@ TEST_F(JobRunnerTest, AQueueOfAnInstallACopyAndADumpRunsToTheEnd) {
     EXPECT_FALSE(runState().transferActive);
     EXPECT_EQ(runState().currentJob, 4) << "one past the last row";
     EXPECT_TRUE(env.powerCommands().isEmpty());
+    EXPECT_FALSE(status().windowFlags() & Qt::WindowStaysOnTopHint) << "StayOnTop reads 0";
 
     // A second start runs nothing again, but still ends as a run ends.
     const qsizetype before = transfers().size();
@@ -211,6 +213,7 @@ TEST_F(JobRunnerTest, JobsTheToolCannotRunStillEndWithAResult) {
     queueInstall(u"Second"_s);
     queueInstall(u"Third"_s);
     context.jobs.setCommandLine(1, u"frobnicate 127.0.0.1"_s);
+    WriteSetting(SettingKey::StayOnTop, u"1"_s);
     script({.verb = u"inject_dvd"_s,
             .args = QStringList{u"127.0.0.1"_s, u"Second"_s, kImage, kOkami.startup},
             .out = " 10%\r",
@@ -219,4 +222,5 @@ TEST_F(JobRunnerTest, JobsTheToolCannotRunStillEndWithAResult) {
     EXPECT_EQ(results(),
               (QStringList{u"Error (Not run)"_s, u"Error (Dual-Layer DVD?)"_s, u"Complete"_s}));
     EXPECT_EQ(dialogs.messages().size(), 1) << "the missing command is told once";
+    EXPECT_TRUE(status().windowFlags() & Qt::WindowStaysOnTopHint);
 }
