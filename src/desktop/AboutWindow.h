@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "ui_AboutWindow.h"
+
+namespace gantrel {
+
+// The About window: the program's name and version, credits that type themselves out, links to
+// the hdl_dump project and to this program's documentation, and the versions of the outside
+// programs recommended. It keeps its own colours whatever the theme.
+class AboutWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kTypingDelayMs = 18;
+
+    explicit AboutWindow(QWidget* parent = nullptr);
+    ~AboutWindow() override;
+
+    Ui::frmAbout& ui() { return m_ui; }
+
+    // "About": nothing while the window is shown; otherwise the version taken from the main
+    // window's caption (the text from the first " v" up to the next blank), the window shown
+    // on top of the others, and the credits typed out again. Returns once they are typed, or
+    // at once when the window is closed meanwhile.
+    void Open(const QString& mainCaption);
+
+    // The version in a caption: " Gantrel v1.0b by quenbry" gives "v1.0b"; empty without one.
+    static QString VersionFromCaption(const QString& caption);
+    static QString CreditsText();
+    // The addresses the two links open.
+    static QString ProjectAddress();
+    static QString DocumentationAddress();
+
+    // How the links are opened; tests put their own in place of the desktop's.
+    void setUrlOpener(std::function<void(const QString&)> opener) {
+        m_openUrl = std::move(opener);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    Ui::frmAbout m_ui;
+    std::function<void(const QString&)> m_openUrl;
+    bool m_typing = false;
+    bool m_stopTyping = false;
+};
+
+}  // namespace gantrel

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The tool's own configuration file, hdl_dump.conf, as the program reads and writes the seven
+// settings it shows (and the console's address, which it records there). The file belongs to
+// the outside tool: every line the program does not own is kept as it was, in its place.
+namespace gantrel {
+
+// The seven settings as the "HDL_Dump" tab holds them; the defaults are those of a fresh tab.
+struct ToolConfig {
+    QString discDatabase;         // "disc_database_file"
+    bool autoThrottle = false;    // "auto_throttle"
+    bool enableAspi = true;       // "enable_aspi"
+    bool limitTo28bit = true;     // "limit_to_28bit"
+    bool toxicOsNaming = false;   // "partition_naming"
+    QString targetKbps;           // "target_kbps"
+    bool useCompression = false;  // "use_compression"
+};
+
+// The file names of the tool's files in its folder: "hdl_dump.conf" and "hdl_dump.list" on
+// Windows, ".hdl_dump.conf" and ".hdl_dump.list" elsewhere (the tool keeps them in the home
+// folder there).
+QString ToolConfigFileName();
+QString DiscDatabaseFileName();
+
+// The folder the tool keeps its files in when nothing else is known, with a trailing separator:
+// on Windows the Application Data folder of the user, elsewhere the home folder.
+QString DefaultToolFolder();
+
+// Applies the text of a configuration file to `config`, line by line: lines end at LF, every CR
+// is ignored, text after the last LF and lines without " = " have no effect; keys compare with
+// case; quotes are ignored wherever they stand; a key given twice applies twice. `toolFolder`
+// (with its separator) completes an empty "disc_database_file".
+void ApplyToolConfigText(const QByteArray& text, const QString& toolFolder, ToolConfig& config);
+
+// The new text of the file: each of the program's keys written as `"key" = "value"` and LF in
+// the place of its first line in `existing` (later lines of the same key are dropped), those
+// not yet present appended in the program's order; every other non-empty line of `existing`
+// kept byte for byte where it stood (a last line without its LF gets one); the text ends with
+// CR LF, once. "disc_database_file" is written only when `config.discDatabase` is not blank.
+// `lastIp` is written as "last_ip".
+QByteArray ToolConfigText(const QByteArray& existing, const ToolConfig& config,
+                          const QString& lastIp);
+
+// Reads the file at `path` into `config`; false (and `config` unchanged) when it does not exist
+// or cannot be read.
+bool ReadToolConfigFile(const QString& path, const QString& toolFolder, ToolConfig& config);
+
+enum class ToolConfigWrite { Written, Missing, Failed };
+// Rewrites the existing file at `path` through a temporary file that replaces it, so that a
+// failure (a read-only folder, a full disk) leaves the old file whole. Missing: there is no
+// such file, and none is created.
+ToolConfigWrite WriteToolConfigFile(const QString& path, const ToolConfig& config,
+                                    const QString& lastIp);
+
+}  // namespace gantrel
