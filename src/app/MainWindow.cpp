@@ -16,6 +16,7 @@
 #include "base/ProgramIcon.h"
 #include "base/Settings.h"
 #include "base/WindowGeometry.h"
+#include "desktop/AboutWindow.h"
 #include "desktop/TrayIcon.h"
 #include "exec/CommandLine.h"
 #include "games/GameListPanel.h"
@@ -114,6 +115,7 @@ void MainWindow::createPanels() {
     m_target = std::make_unique<TargetPanel>(m_features, *m_ui.fmMain, m_mnuHDD);
     m_games = std::make_unique<GameListPanel>(m_features, *m_ui.fmBrowse, *m_target, *m_mnuBackup);
     m_status = std::make_unique<StatusWindow>(m_features);
+    m_about = std::make_unique<AboutWindow>();
     m_install = std::make_unique<InstallPanel>(m_features, *m_ui.fmInstall, *m_target, *m_status);
     m_jobQueue = std::make_unique<JobQueuePanel>(m_features, *m_ui.fmJob, *m_status, *m_target);
 
@@ -197,6 +199,7 @@ void MainWindow::connectNavigation() {
     });
     connect(m_ui.cmdMinimize, &QPushButton::clicked, this, &MainWindow::Minimize);
     connect(m_ui.cmdSettings, &QPushButton::clicked, this, &MainWindow::OpenSettings);
+    connect(m_ui.cmdAbout, &QPushButton::clicked, this, &MainWindow::OpenAbout);
     connect(m_ui.cmdExit, &QPushButton::clicked, this, &MainWindow::ExitProgram);
 }
 
@@ -289,10 +292,14 @@ void MainWindow::OpenSettings() {
     if (m_settings == nullptr) {
         return;
     }
-    m_settings->SelectFirstTab();
+    m_settings->Open();
     CentreOver(*m_settings, *this);
     m_settings->show();
     m_settings->raise();
+}
+
+void MainWindow::OpenAbout() {
+    m_about->Open(windowTitle());
 }
 
 void MainWindow::ExitProgram() {
@@ -353,8 +360,9 @@ bool MainWindow::StatusMinimized() {
 }
 
 void MainWindow::ListToolsDisks(const QList<ListedDisk>& disks) {
-    // The Tools tab of the Settings & Tools window lists these once it has its disk tools.
-    Q_UNUSED(disks);
+    if (m_settings != nullptr) {
+        m_settings->ListToolsDisks(disks);
+    }
 }
 
 // An answer of hdl_toc reaches three frames: the disk space of the target, the game list, and

@@ -25,6 +25,7 @@ class QTimer;
 namespace gantrel {
 
 struct AppContext;
+class AboutWindow;
 class GameListPanel;
 class InstallPanel;
 class JobQueuePanel;
@@ -64,6 +65,7 @@ public:
     JobQueuePanel& jobQueuePanel() { return *m_jobQueue; }
     // The window that accompanies every transfer.
     StatusWindow& statusWindow() { return *m_status; }
+    AboutWindow& aboutWindow() { return *m_about; }
 
     OutputInterpreter& interpreter() { return m_interpreter; }
 
@@ -100,6 +102,7 @@ public:
     void ToggleMinimize();         // the tray menu's Minimize / Maximize
     void ShowFromTray() override;  // double-click on the tray icon
     void OpenSettings();
+    void OpenAbout();
     void ExitProgram();
     // How the exit steps end the program; tests replace it.
     void setEndProgram(std::function<void()> endProgram) { m_endProgram = std::move(endProgram); }
@@ -159,6 +162,7 @@ private:
     std::unique_ptr<InstallPanel> m_install;
     std::unique_ptr<JobQueuePanel> m_jobQueue;
     std::unique_ptr<StatusWindow> m_status;
+    std::unique_ptr<AboutWindow> m_about;
     SettingsWindow* m_settings = nullptr;
     platform::TerminationRequests m_terminationRequests;
     std::function<void()> m_endProgram;

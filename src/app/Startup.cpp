@@ -24,11 +24,12 @@ ProgramWindows StartGantrel(AppContext& context) {
     }
     ProgramWindows windows;
     windows.main = std::make_unique<MainWindow>(context);
-    windows.settings = std::make_unique<SettingsWindow>(windows.main->features());
+    windows.settings =
+        std::make_unique<SettingsWindow>(windows.main->features(), *windows.main,
+                                         windows.main->statusWindow(), windows.main->targetPanel());
     windows.main->setSettingsWindow(windows.settings.get());
-    windows.settings->setProgramWindows(*windows.main, windows.main->statusWindow());
-    // The Settings & Tools window's load keeps the windows on top before the first is shown.
-    windows.settings->ApplyStayOnTop(ReadSettingNumber(SettingKey::StayOnTop) == 1);
+    // Its load keeps the windows on top and paints them before the first is shown.
+    windows.settings->Load();
     windows.main->StartUp();
     return windows;
 }

@@ -1,14 +1,187 @@
 #include "base/ColorTheme.h"
 
-// Stub: the passes come next.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QWidget>
+#include <optional>
+
 namespace gantrel {
 
-QColor ColorFromStored(qint64) {
-    return {};
+namespace {
+
+constexpr quint32 kSystemColourBit = 0x80000000u;
+
+QPalette::ColorRole RoleOfSystemColour(int index) {
+    switch (index) {
+        case 15:  // button face
+            return QPalette::Button;
+        case 18:  // button text
+            return QPalette::ButtonText;
+        case 5:  // window
+            return QPalette::Base;
+        case 8:  // window text
+            return QPalette::Text;
+        case 7:  // menu text
+            return QPalette::WindowText;
+        case 13:  // highlight
+            return QPalette::Highlight;
+        case 14:  // highlight text
+            return QPalette::HighlightedText;
+        case 16:  // button shadow
+            return QPalette::Dark;
+        case 20:  // button highlight
+            return QPalette::Light;
+        case 17:  // gray text
+            return QPalette::PlaceholderText;
+        case 24:  // info background
+            return QPalette::ToolTipBase;
+        case 23:  // info text
+            return QPalette::ToolTipText;
+        case 4:   // menu
+        case 1:   // desktop
+        case 12:  // application workspace
+        default:
+            return QPalette::Window;
+    }
 }
-qint64 StoredFromColor(const QColor&) {
-    return 0;
+
+// The palette roles a kind of control draws its text and its background with.
+struct ControlRoles {
+    QList<QPalette::ColorRole> text;
+    QList<QPalette::ColorRole> background;
+    bool fillsBackground = false;  // paints its background only when told to
+};
+
+std::optional<ControlRoles> RolesOf(const QWidget& control) {
+    using R = QPalette;
+    // Parts of other controls, and controls without colours of their own: the bars, sliders
+    // and the headers of lists keep the system's look.
+    if (qobject_cast<const QHeaderView*>(&control) != nullptr) {
+        return std::nullopt;
+    }
+    if (qobject_cast<const QCheckBox*>(&control) != nullptr ||
+        qobject_cast<const QRadioButton*>(&control) != nullptr) {
+        // Not Text nor Base: those are the box's tick and its white square.
+        return ControlRoles{{R::WindowText}, {R::Window}, true};
+    }
+    if (qobject_cast<const QAbstractButton*>(&control) != nullptr) {
+        return ControlRoles{{R::ButtonText}, {R::Button}, false};
+    }
+    if (qobject_cast<const QComboBox*>(&control) != nullptr) {
+        // A list to pick from shows its choice on a button; one to type in, in a text box.
+        return ControlRoles{{R::ButtonText, R::Text}, {R::Button, R::Base}, false};
+    }
+    if (qobject_cast<const QLineEdit*>(&control) != nullptr ||
+        qobject_cast<const QTextEdit*>(&control) != nullptr ||
+        qobject_cast<const QPlainTextEdit*>(&control) != nullptr ||
+        qobject_cast<const QAbstractItemView*>(&control) != nullptr ||
+        qobject_cast<const QAbstractSpinBox*>(&control) != nullptr) {
+        return ControlRoles{{R::Text}, {R::Base}, false};
+    }
+    if (qobject_cast<const QGroupBox*>(&control) != nullptr) {
+        // Styles draw the caption in one or the other.
+        return ControlRoles{{R::WindowText, R::Text}, {R::Window}, true};
+    }
+    if (qobject_cast<const QFrame*>(&control) != nullptr ||  // labels too
+        qobject_cast<const QTabBar*>(&control) != nullptr ||
+        qobject_cast<const QTabWidget*>(&control) != nullptr) {
+        return ControlRoles{{R::WindowText}, {R::Window}, true};
+    }
+    // A plain container (a panel's own widget, a list's viewport) passes its colours on to
+    // what it holds; it is given them, but left to paint as it did.
+    if (control.metaObject() == &QWidget::staticMetaObject) {
+        return ControlRoles{{R::WindowText}, {R::Window}, false};
+    }
+    return std::nullopt;
 }
-void ApplyColors(bool, qint64, const QList<QWidget*>&) {}
+
+// Only the roles given change; what the control had set for itself otherwise stays. Text
+// keeps its disabled colour, so that a disabled control still looks disabled.
+void SetRoles(QWidget& widget, const QList<QPalette::ColorRole>& roles, const QColor& colour,
+              bool disabledToo) {
+    QPalette colours = widget.palette();
+    for (const QPalette::ColorRole role : roles) {
+        colours.setColor(QPalette::Active, role, colour);
+        colours.setColor(QPalette::Inactive, role, colour);
+        if (disabledToo) {
+            colours.setColor(QPalette::Disabled, role, colour);
+        }
+    }
+    widget.setPalette(colours);
+}
+
+// A control of the window, not of another window it owns (the About window is never themed,
+// whoever its parent is). A list's drop-down belongs to its window.
+bool IsControlOf(const QWidget& control, const QWidget& window) {
+    for (const QWidget* widget = &control; widget != nullptr; widget = widget->parentWidget()) {
+        if (widget == &window) {
+            return true;
+        }
+        if (widget->isWindow() && widget->windowType() != Qt::Popup) {
+            return false;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+QColor ColorFromStored(qint64 stored) {
+    const auto value = static_cast<quint32>(stored);
+    if ((value & kSystemColourBit) != 0) {
+        return QApplication::palette().color(RoleOfSystemColour(static_cast<int>(value & 0xFF)));
+    }
+    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+                  static_cast<int>((value >> 16) & 0xFF));
+}
+
+qint64 StoredFromColor(const QColor& color) {
+    const QColor rgb = color.toRgb();
+    return static_cast<qint64>(rgb.red()) | (static_cast<qint64>(rgb.green()) << 8) |
+           (static_cast<qint64>(rgb.blue()) << 16);
+}
+
+void ApplyColors(bool textPass, qint64 color, const QList<QWidget*>& windows) {
+    const QColor colour = ColorFromStored(color);
+    for (QWidget* window : windows) {
+        if (window == nullptr) {
+            continue;
+        }
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            if (!IsControlOf(*control, *window)) {
+                continue;
+            }
+            const std::optional<ControlRoles> roles = RolesOf(*control);
+            if (!roles) {
+                continue;
+            }
+            if (textPass) {
+                SetRoles(*control, roles->text, colour, false);
+            } else {
+                SetRoles(*control, roles->background, colour, true);
+                if (roles->fillsBackground) {
+                    control->setAutoFillBackground(true);
+                }
+            }
+        }
+        if (!textPass) {
+            SetRoles(*window, {QPalette::Window}, colour, true);
+        }
+    }
+}
 
 }  // namespace gantrel

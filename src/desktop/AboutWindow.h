@@ -8,6 +8,8 @@
 
 namespace gantrel {
 
+class LocalWait;
+
 // The About window: the program's name and version, credits that type themselves out, links to
 // the hdl_dump project and to this program's documentation, and the versions of the outside
 // programs recommended. It keeps its own colours whatever the theme.
@@ -35,19 +37,25 @@ public:
     static QString DocumentationAddress();
 
     // How the links are opened; tests put their own in place of the desktop's.
-    void setUrlOpener(std::function<void(const QString&)> opener) {
-        m_openUrl = std::move(opener);
-    }
+    void setUrlOpener(std::function<void(const QString&)> opener) { m_openUrl = std::move(opener); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Types the credits into the empty box, one character at a time, until they are all
+    // there or the typing is stopped.
+    void TypeCredits();
+    void StopTyping();
+
     Ui::frmAbout m_ui;
     std::function<void(const QString&)> m_openUrl;
     bool m_typing = false;
-    bool m_stopTyping = false;
+    // Counts the typings begun and stopped: a typing goes on only while it is the latest.
+    quint64 m_typingRun = 0;
+    LocalWait* m_wait = nullptr;  // the pause after the last character, while there is one
 };
 
 }  // namespace gantrel

@@ -1,47 +1,93 @@
 #include "settings/SettingsWindow.h"
 
+#include <QPushButton>
+
+#include "base/AppPaths.h"
+#include "base/DialogService.h"
 #include "base/FeatureContext.h"
 #include "base/PlainTextLabels.h"
 #include "base/ProgramIcon.h"
+#include "base/Settings.h"
 #include "base/Topmost.h"
 #include "base/WindowGeometry.h"
+#include "settings/DiskToolsPage.h"
+#include "settings/GuiOptionsPage.h"
+#include "settings/ToolOptionsPage.h"
 
 using namespace Qt::StringLiterals;
 
 namespace gantrel {
 
-SettingsWindow::SettingsWindow(FeatureContext& context, QWidget* parent)
+SettingsWindow::SettingsWindow(FeatureContext& context, QWidget& main, QWidget& status,
+                               TargetPanel& target, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_context(context) {
+      m_context(context),
+      m_main(main),
+      m_status(status) {
     m_ui.setupUi(this);
     setWindowIcon(ProgramIcon());
     setFont(DesignFont());
     ShowLabelsAsPlainText(*this);
     SetFixedOuterSize(*this, kWidthTwips, kHeightTwips);
+    // No button is drawn as the default one.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
     m_ui.TabStrip->addTab(u"HDL_Dump"_s);
     m_ui.TabStrip->addTab(u"GUI"_s);
     m_ui.TabStrip->addTab(u"Tools"_s);
     connect(m_ui.TabStrip, &QTabBar::currentChanged, this, &SettingsWindow::ShowPage);
-    // Until its options arrive, both ways out simply close the window.
-    connect(m_ui.cmdExit, &QPushButton::clicked, this, &QWidget::hide);
-    connect(m_ui.cmdExitNoSave, &QPushButton::clicked, this, &QWidget::hide);
-    m_ui.cmdDefaults->setEnabled(false);
+    m_toolOptions = std::make_unique<ToolOptionsPage>(context, m_ui, *this, target);
+    m_toolOptions->ResetInputs();
+    m_guiOptions = std::make_unique<GuiOptionsPage>(
+        context, m_ui, *this, [this](bool onTop) { ApplyStayOnTop(onTop); },
+        [this] { return ThemedWindows(); });
+    m_tools = std::make_unique<DiskToolsPage>(context, m_ui, *this, target);
+    connect(m_ui.cmdExit, &QPushButton::clicked, this, &SettingsWindow::SaveAndExit);
+    connect(m_ui.cmdExitNoSave, &QPushButton::clicked, this, &SettingsWindow::ExitWithoutSaving);
+    connect(m_ui.cmdDefaults, &QPushButton::clicked, this, &SettingsWindow::UseDefaults);
     ShowPage(0);
 }
 
-void SettingsWindow::setProgramWindows(QWidget& main, QWidget& status) {
-    m_main = &main;
-    m_status = &status;
+SettingsWindow::~SettingsWindow() = default;
+
+void SettingsWindow::Load() {
+    m_discarded = false;
+    if (!FileExists(ConfigPath())) {
+        WriteDefaultSettings();
+    }
+    LoadGuiTab();
+    m_toolOptions->ReadToolConfig();
+}
+
+// After the user was asked for the tool's folder the load goes on, so that the windows are
+// kept on top and painted as stored at this start too.
+void SettingsWindow::LoadGuiTab() {
+    m_toolOptions->LocateAppDataFolder();
+    m_guiOptions->Load();
+}
+
+void SettingsWindow::Open() {
+    if (m_discarded) {
+        // As at the program's start: a fresh window, loaded.
+        m_toolOptions->ResetInputs();
+        m_tools->Clear();
+        Load();
+    }
+    SelectFirstTab();
+}
+
+QList<QWidget*> SettingsWindow::ThemedWindows() {
+    return {this, &m_main, &m_status};
 }
 
 void SettingsWindow::ApplyStayOnTop(bool onTop) {
     const auto apply = onTop ? SetTopmost : ClearTopmost;
-    if (m_main != nullptr) {
-        apply(*m_main);
-    }
+    apply(m_main);
     apply(*this);
-    if (m_status != nullptr && m_status->isVisible()) {
-        apply(*m_status);
+    if (m_status.isVisible()) {
+        apply(m_status);
     }
 }
 
@@ -51,9 +97,43 @@ void SettingsWindow::SelectFirstTab() {
 }
 
 void SettingsWindow::ShowPage(int index) {
-    m_ui.fmHDL_Dump->setVisible(index == 0);
-    m_ui.fmGUI->setVisible(index == 1);
-    m_ui.fmTools->setVisible(index == 2);
+    const QString caption = m_ui.TabStrip->tabText(index);
+    m_ui.fmHDL_Dump->setVisible(caption == u"HDL_Dump"_s);
+    m_ui.fmGUI->setVisible(caption == u"GUI"_s);
+    m_ui.fmTools->setVisible(caption != u"HDL_Dump"_s && caption != u"GUI"_s);
+}
+
+void SettingsWindow::SaveAndExit() {
+    const ToolConfigWrite written = m_toolOptions->WriteToolConfig();
+    if (written == ToolConfigWrite::Failed) {
+        return;  // the file is as it was: the window stays, with what the user typed
+    }
+    if (written == ToolConfigWrite::Missing) {
+        // Refused: what the tab held is dropped, and the next opening loads the window afresh.
+        m_discarded = true;
+    }
+    hide();
+}
+
+void SettingsWindow::ExitWithoutSaving() {
+    hide();  // the tab keeps what it holds, saved or not, for the next opening
+}
+
+void SettingsWindow::UseDefaults() {
+    if (m_context.dialogs.message(
+            {u"Are you sure you want to reset all of your settings to default for both hdl_dump "
+             u"and the GUI?"_s,
+             MessageIcon::Warning, MessageButtons::YesNo}) != MessageAnswer::Yes) {
+        return;
+    }
+    m_toolOptions->TakeDefaultFolder();
+    m_toolOptions->ShowDefaults();
+    WriteDefaultSettings();
+    LoadGuiTab();
+}
+
+void SettingsWindow::ListToolsDisks(const QList<ListedDisk>& disks) {
+    m_tools->ListToolsDisks(disks);
 }
 
 }  // namespace gantrel

@@ -26,7 +26,8 @@ QString ToolConfigFileName();
 QString DiscDatabaseFileName();
 
 // The folder the tool keeps its files in when nothing else is known, with a trailing separator:
-// on Windows the Application Data folder of the user, elsewhere the home folder.
+// on Windows the Application Data folder of the user (%APPDATA%, or where the tool looks without
+// it, %USERPROFILE%\Application Data; empty when neither is set), elsewhere the home folder.
 QString DefaultToolFolder();
 
 // Applies the text of a configuration file to `config`, line by line: lines end at LF, every CR
@@ -50,8 +51,9 @@ bool ReadToolConfigFile(const QString& path, const QString& toolFolder, ToolConf
 
 enum class ToolConfigWrite { Written, Missing, Failed };
 // Rewrites the existing file at `path` through a temporary file that replaces it, so that a
-// failure (a read-only folder, a full disk) leaves the old file whole. Missing: there is no
-// such file, and none is created.
+// failure (a read-only folder, a full disk) leaves the old file whole; the new file keeps the
+// old one's permission bits. A file or folder without write bits is not written even where the
+// process could (root): Failed. Missing: there is no such file, and none is created.
 ToolConfigWrite WriteToolConfigFile(const QString& path, const ToolConfig& config,
                                     const QString& lastIp);
 

@@ -53,7 +53,10 @@ std::optional<quint32> ScriptedDialogService::color(quint32 initial) {
     asked.kind = Asked::Kind::Color;
     asked.defaultText = QString::number(initial);
     m_asked.append(asked);
-    return std::nullopt;
+    if (m_colorAnswers.isEmpty()) {
+        return std::nullopt;
+    }
+    return m_colorAnswers.takeFirst();
 }
 
 QStringList ScriptedDialogService::messages() const {

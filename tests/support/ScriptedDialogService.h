@@ -35,6 +35,9 @@ public:
     void answerMessage(MessageAnswer answer) { m_messageAnswers.append(answer); }
     void answerInput(std::optional<QString> answer) { m_textAnswers.append(answer); }
     void answerFile(std::optional<QString> answer) { m_textAnswers.append(answer); }
+    void answerFolder(std::optional<QString> answer) { m_textAnswers.append(answer); }
+    // A colour as the dialog gives it, 0x00RRGGBB.
+    void answerColor(std::optional<quint32> answer) { m_colorAnswers.append(answer); }
 
     const QList<Asked>& asked() const { return m_asked; }
     // The texts of the message boxes shown, in order.
@@ -48,6 +51,7 @@ private:
     QList<Asked> m_asked;
     QList<MessageAnswer> m_messageAnswers;
     QList<std::optional<QString>> m_textAnswers;
+    QList<std::optional<quint32>> m_colorAnswers;
 };
 
 }  // namespace gantrel::test

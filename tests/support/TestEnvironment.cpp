@@ -42,6 +42,10 @@ TestEnvironment::TestEnvironment(const QString& folderName)
     });
     // What the program keeps for itself (the tool's working folder) stays in the test's folder.
     qputenv("XDG_CACHE_HOME", QFile::encodeName(m_dir.filePath(u"cache"_s)));
+    // The tool's own files (.hdl_dump.conf) are looked for in the home folder: the test's.
+    m_savedHome = qgetenv("HOME");
+    QDir(m_dir.path()).mkpath(u"home"_s);
+    qputenv("HOME", QFile::encodeName(m_dir.filePath(u"home"_s)));
     qputenv("GANTREL_STANDIN_STATE", QFile::encodeName(statePath()));
     qputenv("GANTREL_STANDIN_LOG", QFile::encodeName(logPath()));
     WriteDefaultSettings();
@@ -56,6 +60,7 @@ TestEnvironment::~TestEnvironment() {
     // Never the system's launcher again within a test program.
     platform::SetPowerLauncherForTesting([](const QString&, const QStringList&) {});
     qunsetenv("XDG_CACHE_HOME");
+    qputenv("HOME", m_savedHome);
     qunsetenv("GANTREL_STANDIN_STATE");
     qunsetenv("GANTREL_STANDIN_LOG");
 }
@@ -74,6 +79,9 @@ QString TestEnvironment::logPath() const {
 }
 QString TestEnvironment::toolPath() const {
     return ToolPath();
+}
+QString TestEnvironment::homePath() const {
+    return m_dir.filePath(u"home"_s);
 }
 QList<QStringList> TestEnvironment::powerCommands() const {
     return PowerCommands();

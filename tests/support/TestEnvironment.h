@@ -54,8 +54,12 @@ public:
     // test they are never started.
     QList<QStringList> powerCommands() const;
 
+    // The home folder the program and the tool see: a folder of the test's own.
+    QString homePath() const;
+
 private:
     QTemporaryDir m_dir;
+    QByteArray m_savedHome;
 };
 
 }  // namespace gantrel::test

@@ -1,1 +1,388 @@
 #include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "base/ColorTheme.h"
+#include "base/Settings.h"
+#include "desktop/AboutWindow.h"
+#include "desktop/TrayIcon.h"
+#include "settings/DiskToolsPage.h"
+#include "settings/SettingsWindow.h"
+#include "settings/ToolConfigFile.h"
+#include "support/ProgramFixture.h"
+#include "support/StandIn.h"
+#include "target/PingHost.h"
+
+using namespace Qt::StringLiterals;
+using namespace gantrel;
+using test::StandInState;
+
+namespace {
+
+// The tool's file as the newer generation on Linux leaves it, with keys the program does not
+// show.
+const QByteArray kToolFile =
+    "\"auto_throttle\" = \"1\"\n"
+    "\"disc_database_file\" = \"/home/u/.hdl_dump.list\"\n"
+    "\"enable_aspi\" = \"no\"\n"
+    "\"ui_language\" = \"en\"\n"
+    "\"target_kbps\" = \"4000\"\n"
+    "\"partition_naming\" = \"toxicos\"\n"
+    "\"use_compression\" = \"yes\"\n";
+
+class SettingsWindowTest : public test::ProgramFixture {
+protected:
+    Ui::frmSettings& setUi() { return settings().ui(); }
+    QString toolFile() { return env.homePath() + u'/' + ToolConfigFileName(); }
+    void writeToolFile(const QByteArray& text) {
+        QFile file(toolFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    QByteArray readToolFile() {
+        QFile file(toolFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QString home() { return env.homePath() + u'/'; }
+};
+
+}  // namespace
+
+TEST_F(SettingsWindowTest, ItsTabsAndControlsFitTheWindow) {
+    start();
+    EXPECT_EQ(settings().windowTitle(), u" Settings & Tools"_s);
+    for (int tab = 0; tab < 3; ++tab) {
+        setUi().TabStrip->setCurrentIndex(tab);
+        const QStringList captions = {u"HDL_Dump"_s, u"GUI"_s, u"Tools"_s};
+        EXPECT_EQ(setUi().TabStrip->tabText(tab), captions[tab]);
+        EXPECT_EQ(setUi().fmHDL_Dump->isVisibleTo(&settings()), tab == 0);
+        EXPECT_EQ(setUi().fmGUI->isVisibleTo(&settings()), tab == 1);
+        EXPECT_EQ(setUi().fmTools->isVisibleTo(&settings()), tab == 2);
+    }
+    for (QWidget* frame :
+         {static_cast<QWidget*>(setUi().fmHDL_Dump), static_cast<QWidget*>(setUi().fmGUI),
+          static_cast<QWidget*>(setUi().fmTools)}) {
+        EXPECT_TRUE(settings().rect().contains(frame->geometry()));
+        for (QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isHidden()) {
+                EXPECT_TRUE(frame->rect().contains(control->geometry()))
+                    << qPrintable(control->objectName()) << " is cut off";
+            }
+        }
+    }
+}
+
+// Each option is stored the moment it changes, and a state set by the program acts as a click.
+TEST_F(SettingsWindowTest, TheGuiTabStoresEachOptionAtOnce) {
+    WriteSetting(SettingKey::TurnOffPC, u"1"_s);
+    WriteSetting(SettingKey::StandbyPC, u"1"_s);
+    start();
+    EXPECT_TRUE(setUi().chkStandby->isChecked());
+    EXPECT_FALSE(setUi().chkShutdownPC->isChecked());
+    EXPECT_EQ(ReadSetting(SettingKey::TurnOffPC), u"0"_s);
+
+    setUi().chkShutdownPC->click();
+    EXPECT_FALSE(setUi().chkStandby->isChecked());
+    EXPECT_EQ(ReadSetting(SettingKey::StandbyPC), u"0"_s);
+    EXPECT_EQ(ReadSetting(SettingKey::TurnOffPC), u"1"_s);
+    const std::pair<QCheckBox*, QString> boxes[] = {
+        {setUi().chkShutdownPS2, SettingKey::TurnOffPS2},
+        {setUi().chkClosePS2, SettingKey::ClosePS2},
+        {setUi().chkBalloonTips, SettingKey::BalloonTips},
+    };
+    for (const auto& [box, key] : boxes) {
+        box->click();
+        EXPECT_EQ(ReadSetting(key), box->isChecked() ? u"1"_s : u"0"_s) << qPrintable(key);
+    }
+    // On top, or no longer, at once.
+    ASSERT_TRUE(setUi().chkStayOnTop->isChecked());
+    setUi().chkStayOnTop->click();
+    EXPECT_EQ(ReadSetting(SettingKey::StayOnTop), u"0"_s);
+    EXPECT_FALSE(main().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    dialogs.answerFolder(u"/games/ps2"_s);
+    setUi().cmdDefaultISO->click();
+    EXPECT_EQ(dialogs.asked().constLast().title, u"Select PS2 Game ISO directory"_s);
+    EXPECT_EQ(ReadSetting(SettingKey::DefaultISO), u"/games/ps2/"_s);
+    EXPECT_EQ(setUi().txtDefaultISO->text(), u"/games/ps2/"_s);
+    setUi().cmdDefaultISO->click();  // cancelled
+    EXPECT_EQ(ReadSetting(SettingKey::DefaultISO), u"/games/ps2/"_s);
+}
+
+TEST_F(SettingsWindowTest, TheColourThemeIsStoredAndPainted) {
+    WriteSetting(SettingKey::UseColor, u"1"_s);
+    WriteSetting(SettingKey::Backcolor, u"0"_s);
+    WriteSetting(SettingKey::Forecolor, u"0"_s);
+    start();
+    EXPECT_EQ(ReadSetting(SettingKey::Backcolor), u"-2147483633"_s);
+    EXPECT_EQ(ReadSetting(SettingKey::Forecolor), u"-2147483630"_s);
+    EXPECT_TRUE(setUi().cmdForecolor->isEnabled());
+
+    // A colour chosen: painted over the three windows and stored with red in the low byte.
+    dialogs.answerColor(0x112233u);
+    setUi().cmdBackcolor->click();
+    EXPECT_EQ(ReadSetting(SettingKey::Backcolor), QString::number(0x332211));
+    EXPECT_EQ(ui().cmdExit->palette().color(QPalette::Button), QColor(0x11, 0x22, 0x33));
+    EXPECT_EQ(status().ui().lblSpeed->palette().color(QPalette::Window), QColor(0x11, 0x22, 0x33));
+    setUi().cmdForecolor->click();  // cancelled: nothing changes
+    EXPECT_EQ(ReadSetting(SettingKey::Forecolor), u"-2147483630"_s);
+
+    // Off: the system's colours, the stored ones kept; on again: the stored ones back.
+    setUi().chkColors->click();
+    EXPECT_EQ(ReadSetting(SettingKey::UseColor), u"0"_s);
+    EXPECT_FALSE(setUi().cmdBackcolor->isEnabled());
+    EXPECT_EQ(ui().cmdExit->palette().color(QPalette::Button), ColorFromStored(kButtonFaceColor));
+    EXPECT_EQ(ReadSetting(SettingKey::Backcolor), QString::number(0x332211));
+    setUi().chkColors->click();
+    EXPECT_EQ(ui().cmdExit->palette().color(QPalette::Button), QColor(0x11, 0x22, 0x33));
+}
+
+TEST_F(SettingsWindowTest, TheToolsOptionsAreReadAndSavedKeepingTheToolsOwnLines) {
+    writeToolFile(kToolFile);
+    start();
+    EXPECT_EQ(ReadSetting(SettingKey::ApplicationData), home()) << "the home folder, taken";
+    EXPECT_TRUE(dialogs.asked().isEmpty()) << "found without asking";
+    EXPECT_TRUE(setUi().chkAutoThrottle->isChecked());
+    EXPECT_FALSE(setUi().chkEnableASPI->isChecked());
+    EXPECT_TRUE(setUi().chkLimit28bit->isChecked()) << "not in the file: as a fresh tab has it";
+    EXPECT_TRUE(setUi().chkToxicOS->isChecked());
+    EXPECT_TRUE(setUi().chkUseCompression->isChecked());
+    EXPECT_EQ(setUi().txtTargetkbps->text(), u"4000"_s);
+    EXPECT_EQ(setUi().txtDiscDatabase->text(), u"/home/u/.hdl_dump.list"_s);
+
+    // Left without saving: the file stays, the tab keeps what was typed.
+    main().OpenSettings();
+    setUi().txtTargetkbps->setText(u"1234"_s);
+    setUi().cmdExitNoSave->click();
+    EXPECT_FALSE(settings().isVisible());
+    EXPECT_EQ(readToolFile(), kToolFile);
+    main().OpenSettings();
+    EXPECT_EQ(setUi().txtTargetkbps->text(), u"1234"_s);
+
+    // Saved: the program's keys written, the tool's own line where it was.
+    setUi().chkUseCompression->click();
+    setUi().cmdExit->click();
+    EXPECT_FALSE(settings().isVisible());
+    const QByteArray saved = readToolFile();
+    EXPECT_TRUE(saved.contains("\"ui_language\" = \"en\"\n")) << saved.constData();
+    EXPECT_TRUE(saved.contains("\"target_kbps\" = \"1234\"\n"));
+    EXPECT_TRUE(saved.contains("\"use_compression\" = \"no\"\n"));
+    EXPECT_TRUE(saved.contains("\"last_ip\" = \"127.0.0.1\"\n"));
+    ToolConfig back;
+    ASSERT_TRUE(ReadToolConfigFile(toolFile(), home(), back));
+    EXPECT_EQ(back.targetKbps, u"1234"_s);
+    EXPECT_FALSE(back.useCompression);
+}
+
+// Without the tool's file there is nothing to save into: the user is told, and the next
+// opening loads the window afresh.
+TEST_F(SettingsWindowTest, ASaveWithoutTheToolsFileIsRefused) {
+    start();
+    main().OpenSettings();
+    setUi().txtTargetkbps->setText(u"999"_s);
+    setUi().cmdExit->click();
+    EXPECT_EQ(dialogs.messages().constLast(),
+              u"HDL_Dump settings will not be saved because your Application Data folder has not "
+              u"been properly set."_s);
+    EXPECT_FALSE(settings().isVisible());
+    EXPECT_FALSE(QFile::exists(toolFile())) << "the tool's file is the tool's to make";
+    // Made meanwhile by a run of the tool: the next opening reads it, the typed value is gone.
+    writeToolFile("\"target_kbps\" = \"3000\"\n");
+    dialogs.clear();
+    main().OpenSettings();
+    EXPECT_EQ(setUi().txtTargetkbps->text(), u"3000"_s);
+}
+
+TEST_F(SettingsWindowTest, UseDefaultsResetsBothTabs) {
+    writeToolFile(kToolFile);
+    WriteSetting(SettingKey::ClosePS2, u"1"_s);
+    start();
+    targetUi().txtIP->setText(u"127.0.0.9"_s);
+    dialogs.answerMessage(MessageAnswer::No);
+    setUi().cmdDefaults->click();
+    EXPECT_TRUE(setUi().chkClosePS2->isChecked()) << "No changes nothing";
+
+    dialogs.answerMessage(MessageAnswer::Yes);
+    setUi().cmdDefaults->click();
+    EXPECT_EQ(dialogs.messageRequests().constLast().text,
+              u"Are you sure you want to reset all of your settings to default for both hdl_dump "
+              u"and the GUI?"_s);
+    EXPECT_FALSE(setUi().chkClosePS2->isChecked());
+    EXPECT_EQ(ReadSetting(SettingKey::ClosePS2), u"0"_s);
+    EXPECT_FALSE(setUi().chkAutoThrottle->isChecked());
+    EXPECT_FALSE(setUi().chkEnableASPI->isChecked());
+    EXPECT_TRUE(setUi().chkLimit28bit->isChecked());
+    EXPECT_TRUE(setUi().chkToxicOS->isChecked()) << "not one of the defaults";
+    EXPECT_EQ(setUi().txtTargetkbps->text(), u"2300"_s);
+    EXPECT_EQ(setUi().txtDiscDatabase->text(), home() + DiscDatabaseFileName());
+    EXPECT_EQ(targetUi().txtIP->text(), kDefaultConsoleAddress);
+    EXPECT_EQ(readToolFile(), kToolFile) << "written only by Save and Exit";
+    // Every test sets the console's address back before anything can reach it.
+    targetUi().txtIP->setText(u"127.0.0.1"_s);
+}
+
+namespace {
+
+// The Tools tab with the Windows build of the tool: two disks, one a PS2 disk, and the console.
+class DiskToolsTest : public SettingsWindowTest {
+protected:
+    void SetUp() override {
+        StandInState world;
+        world.addConsole(u"127.0.0.1"_s, 8192);
+        world.addDisk(u"hdd1:"_s, 76319, true, {{.name = u"Ico"_s, .sizeKB = 655360}});
+        world.addDisk(u"hdd2:"_s, 152627, false);
+        world.save(env.statePath());
+        start();
+        main().OpenSettings();
+        setUi().TabStrip->setCurrentIndex(2);
+        setUi().cmdRefresh->click();
+    }
+    QStringList entries() {
+        QStringList texts;
+        for (int i = 0; i < setUi().cmbHD->count(); ++i) {
+            texts.append(setUi().cmbHD->itemText(i));
+        }
+        return texts;
+    }
+    QList<QStringList> runsOf(const QString& verb) {
+        QList<QStringList> runs;
+        for (const QStringList& run : env.toolRuns()) {
+            if (run.value(0) == verb) {
+                runs.append(run);
+            }
+        }
+        return runs;
+    }
+};
+
+}  // namespace
+
+TEST_F(DiskToolsTest, TheListHoldsTheDisksAndTheConsole) {
+    EXPECT_EQ(entries(), (QStringList{u"hdd1:  [74.5 GB] - Playstation2 Formatted"_s,
+                                      u"hdd2:  [149.0 GB] - Unknown Format"_s, u"127.0.0.1"_s}));
+    EXPECT_EQ(setUi().cmbHD->currentIndex(), 0);
+    EXPECT_TRUE(setUi().cmdFormat->isEnabled());
+    EXPECT_TRUE(setUi().cmdBackupTOC->isEnabled());
+    setUi().cmbHD->setCurrentIndex(1);
+    EXPECT_FALSE(setUi().cmdBackupTOC->isEnabled());
+    EXPECT_FALSE(setUi().cmdRestoreTOC->isEnabled());
+    EXPECT_TRUE(setUi().cmdFormat->isEnabled());
+    setUi().cmbHD->setCurrentIndex(2);
+    EXPECT_TRUE(setUi().cmdBackupTOC->isEnabled());
+    EXPECT_FALSE(setUi().cmdFormat->isEnabled()) << "the console's address names no disk";
+}
+
+TEST_F(DiskToolsTest, FormatAsksThenPreparesTheDisk) {
+    setUi().cmbHD->setCurrentIndex(1);
+    dialogs.answerMessage(MessageAnswer::No);
+    setUi().cmdFormat->click();
+    const MessageRequest question = dialogs.messageRequests().constLast();
+    EXPECT_EQ(question.title, u"ARE YOU 100% SURE?"_s);
+    EXPECT_EQ(question.icon, MessageIcon::Critical);
+    EXPECT_EQ(question.text,
+              u"ARE YOU SURE YOU WANT TO FORMAT THIS HARD DRIVE?\n\n"
+              u"hdd2:  [149.0 GB] - Unknown Format\n\n"
+              u"ALL EXISTING DATA ON THIS DRIVE WILL BE LOST"_s);
+    EXPECT_TRUE(runsOf(u"initialize"_s).isEmpty());
+
+    dialogs.answerMessage(MessageAnswer::Yes);
+    setUi().cmdFormat->click();
+    EXPECT_EQ(runsOf(u"initialize"_s), (QList<QStringList>{{u"initialize"_s, u"hdd2:"_s}}));
+    EXPECT_EQ(setUi().cmbHD->currentIndex(), 1) << "the same entry, read again";
+    EXPECT_EQ(setUi().cmbHD->currentText(), u"hdd2:  [149.0 GB] - Playstation2 Formatted"_s);
+    EXPECT_EQ(main().tray().lastBalloon(),
+              u"hdd2:  [149.0 GB] - Playstation2 Formatted has been formatted for HDLoader"_s);
+}
+
+TEST_F(DiskToolsTest, BackupAndRestoreOfTheTableOfContents) {
+    const QString backup = env.dir() + u"hdltoc.bak"_s;
+    {
+        QFile old(backup);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("older");
+    }
+    dialogs.answerFile(backup);
+    setUi().cmdBackupTOC->click();
+    const FileDialogRequest& saveAs = dialogs.asked().constLast().file;
+    EXPECT_EQ(saveAs.mode, FileDialogRequest::Mode::Save);
+    EXPECT_EQ(saveAs.fileName, u"hdltoc.bak"_s);
+    EXPECT_EQ(saveAs.filter, u"HDLoader TOC File (*.bak)|*.bak|"_s);
+    EXPECT_TRUE(saveAs.confirmOverwrite);
+    EXPECT_EQ(saveAs.initialDirectory, env.dir());
+    EXPECT_EQ(runsOf(u"backup_toc"_s), (QList<QStringList>{{u"backup_toc"_s, u"hdd1:"_s, backup}}));
+    QFile written(backup);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_NE(written.readAll(), QByteArray("older")) << "the tool wrote it anew";
+
+    // Restore: asked first; No opens no dialog.
+    dialogs.clear();
+    dialogs.answerMessage(MessageAnswer::No);
+    setUi().cmdRestoreTOC->click();
+    EXPECT_EQ(dialogs.asked().size(), 1);
+    EXPECT_EQ(dialogs.messages(), QStringList{u"Are you sure you want to do this?"_s});
+    dialogs.answerMessage(MessageAnswer::Yes);
+    dialogs.answerFile(backup);
+    setUi().cmdRestoreTOC->click();
+    EXPECT_EQ(dialogs.asked().constLast().file.filter,
+              u"HDLoader TOC File (*.bak)|*.bak|All Files (*.*)|*.*|"_s);
+    EXPECT_EQ(runsOf(u"restore_toc"_s),
+              (QList<QStringList>{{u"restore_toc"_s, u"hdd1:"_s, backup}}));
+    EXPECT_EQ(StandInState::Load(env.statePath()).gameNames(u"hdd1:"_s), QStringList{u"Ico"_s});
+}
+
+TEST_F(DiskToolsTest, AConsoleThatDoesNotAnswerIsToldAndNothingOpens) {
+    targetUi().txtIP->setText(u"0.0.0.0"_s);
+    setUi().cmdRefresh->click();
+    setUi().cmbHD->setCurrentIndex(2);
+    ASSERT_EQ(setUi().cmbHD->currentText(), u"0.0.0.0"_s);
+    dialogs.clear();
+    setUi().cmdBackupTOC->click();
+    setUi().cmdRestoreTOC->click();
+    EXPECT_EQ(dialogs.messages(), QStringList(2, ConsoleNotFoundMessage(u"0.0.0.0"_s)));
+    EXPECT_TRUE(runsOf(u"backup_toc"_s).isEmpty());
+    targetUi().txtIP->setText(u"127.0.0.1"_s);
+}
+
+// A Linux build of the tool has no "query": the system's disks are listed, each asked of the
+// tool, and a disk is named by its device path in every command.
+TEST_F(SettingsWindowTest, OnLinuxTheToolsTabListsTheSystemsDisks) {
+    const QString ps2 = env.addBlockDevice(u"sdb"_s, 80'000'000'000LL, u"WDC WD800JB"_s);
+    const QString other = env.addBlockDevice(u"sdc"_s, 160'000'000'000LL);
+    StandInState world;
+    world.setGeneration(u"0.8.6"_s).setPlatform(u"linux"_s);
+    world.addConsole(u"127.0.0.1"_s, 8192);
+    world.addDisk(ps2, 76293, true);
+    world.addDisk(other, 152587, false);
+    world.save(env.statePath());
+    start();
+    main().OpenSettings();
+    setUi().TabStrip->setCurrentIndex(2);
+    setUi().cmdRefresh->click();
+    ASSERT_EQ(setUi().cmbHD->count(), 3);
+    EXPECT_TRUE(setUi().cmbHD->itemText(0).endsWith(u" - Playstation2 Formatted"_s));
+    EXPECT_TRUE(setUi().cmbHD->itemText(1).endsWith(u" - Unknown Format"_s));
+    EXPECT_EQ(setUi().cmbHD->itemText(2), u"127.0.0.1"_s);
+    EXPECT_FALSE(env.toolVerbs().contains(u"query"_s));
+
+    setUi().cmbHD->setCurrentIndex(1);
+    dialogs.answerMessage(MessageAnswer::Yes);
+    setUi().cmdFormat->click();
+    EXPECT_TRUE(env.toolRuns().contains(QStringList{u"initialize"_s, other}));
+    EXPECT_TRUE(setUi().cmbHD->itemText(1).endsWith(u" - Playstation2 Formatted"_s));
+}
+
+TEST_F(SettingsWindowTest, AboutShowsTheVersionAndTypesTheCreditsUnthemed) {
+    WriteSetting(SettingKey::UseColor, u"1"_s);
+    WriteSetting(SettingKey::Backcolor, QString::number(0x332211));
+    start();
+    AboutWindow& about = main().aboutWindow();
+    const QPalette before = about.ui().txtAbout->palette();
+    ui().cmdAbout->click();
+    EXPECT_TRUE(about.isVisible());
+    EXPECT_EQ(about.ui().Label2->text(), u"v1.0b"_s);
+    EXPECT_EQ(about.ui().txtAbout->toPlainText(), AboutWindow::CreditsText());
+    EXPECT_TRUE(about.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(about.ui().txtAbout->palette().color(QPalette::Base), before.color(QPalette::Base))
+        << "the theme never reaches it";
+    about.close();
+}

@@ -1,0 +1,241 @@
+#include "settings/DiskToolsPage.h"
+
+#include <QFile>
+#include <QSignalBlocker>
+
+#include "base/AppPaths.h"
+#include "base/BalloonNotices.h"
+#include "base/BusyPointer.h"
+#include "base/CommonMessages.h"
+#include "base/DialogService.h"
+#include "base/FeatureContext.h"
+#include "base/Settings.h"
+#include "base/SharedFileDialog.h"
+#include "interpret/OutputInterpreter.h"
+#include "interpret/RunState.h"
+#include "target/LocalDevices.h"
+#include "target/PingHost.h"
+#include "target/TargetPanel.h"
+
+using namespace Qt::StringLiterals;
+
+namespace gantrel {
+
+namespace {
+
+const QString kTocFilter = u"HDLoader TOC File (*.bak)|*.bak|"_s;
+
+// Shown in the tool's words when it refused: nothing else would tell.
+void TellFailure(DialogService& dialogs, const QString& couldNot, const CommandResult& result) {
+    if (result.failed()) {
+        dialogs.warning(ToolFailedMessage(couldNot, result));
+    }
+}
+
+}  // namespace
+
+DiskToolsPage::DiskToolsPage(FeatureContext& context, Ui::frmSettings& ui, QWidget& window,
+                             TargetPanel& target)
+    : m_context(context), m_ui(ui), m_window(window), m_target(target) {
+    QObject::connect(m_ui.cmdRefresh, &QPushButton::clicked, &window, [this] { Refresh(); });
+    QObject::connect(m_ui.cmbHD, &QComboBox::currentIndexChanged, &window,
+                     [this](int index) { EntrySelected(index); });
+    QObject::connect(m_ui.cmdFormat, &QPushButton::clicked, &window, [this] { FormatDrive(); });
+    QObject::connect(m_ui.cmdBackupTOC, &QPushButton::clicked, &window, [this] { BackupToc(); });
+    QObject::connect(m_ui.cmdRestoreTOC, &QPushButton::clicked, &window, [this] { RestoreToc(); });
+}
+
+void DiskToolsPage::Clear() {
+    m_ui.cmbHD->clear();
+    m_networkEntryPresent = false;
+    m_ui.cmdFormat->setEnabled(false);
+    m_ui.cmdBackupTOC->setEnabled(false);
+    m_ui.cmdRestoreTOC->setEnabled(false);
+}
+
+void DiskToolsPage::Refresh() {
+    ToolSession session = m_context.gateway.Begin();
+    if (!session) {
+        return;  // another command has the tool: the click changes nothing
+    }
+    if (!FileExists(ToolPath())) {
+        m_context.dialogs.warning(ToolNotFoundMessage());
+        return;
+    }
+    Refresh(session);
+}
+
+void DiskToolsPage::Refresh(ToolSession& session) {
+    Clear();
+    RunState& state = m_context.runState;
+    if (session.ToolHas(u"query"_s)) {
+        state.toolsHddQuery = true;
+        session.HDL_Command(QStringList{u"query"_s});
+    } else {
+        // The tool cannot list the disks (its Linux builds): the system's, asked of the tool.
+        const DeviceListing listing =
+            ListLocalDevices(session, ReadSetting(SettingKey::OtherDevice));
+        state.toolsHddQuery = true;
+        m_context.interpreter.ReadDeviceListing(listing);
+    }
+    // The answer was read before the command returned, or will not come.
+    state.toolsHddQuery = false;
+    const QString address = m_target.Address();
+    m_networkEntryPresent = !address.isEmpty();
+    if (m_networkEntryPresent) {
+        m_ui.cmbHD->addItem(address);
+    }
+    if (m_ui.cmbHD->count() == 0) {
+        Clear();
+    } else if (m_ui.cmbHD->currentIndex() < 0) {
+        m_ui.cmbHD->setCurrentIndex(0);
+    }
+    EntrySelected(m_ui.cmbHD->currentIndex());
+}
+
+void DiskToolsPage::ListToolsDisks(const QList<ListedDisk>& disks) {
+    for (const ListedDisk& disk : disks) {
+        m_ui.cmbHD->addItem(disk.toolsEntryText, disk.device);
+    }
+    if (!disks.isEmpty()) {
+        m_ui.cmbHD->setCurrentIndex(0);
+    }
+}
+
+bool DiskToolsPage::ConsoleSelected() const {
+    return m_networkEntryPresent && m_ui.cmbHD->currentIndex() == m_ui.cmbHD->count() - 1;
+}
+
+void DiskToolsPage::EntrySelected(int index) {
+    if (index < 0) {
+        m_ui.cmdFormat->setEnabled(false);
+        return;
+    }
+    const QString entry = m_ui.cmbHD->itemText(index);
+    const bool toc =
+        !entry.contains(u"Unknown"_s) || entry.contains(u"playstation"_s, Qt::CaseInsensitive);
+    m_ui.cmdBackupTOC->setEnabled(toc);
+    m_ui.cmdRestoreTOC->setEnabled(toc);
+    // Only a disk is formatted: the console's address names none.
+    m_ui.cmdFormat->setEnabled(!ConsoleSelected());
+}
+
+QString DiskToolsPage::TargetArgument(bool backup) const {
+    if (ConsoleSelected()) {
+        return backup ? m_target.Address() : m_ui.cmbHD->currentText();
+    }
+    return m_ui.cmbHD->currentData().toString();
+}
+
+bool DiskToolsPage::ConsoleReady(const QString& address) {
+    if (!ConsoleSelected() || PingHost(address) != -1) {
+        return true;
+    }
+    m_context.dialogs.warning(ConsoleNotFoundMessage(address));
+    m_context.runState.tocQuery = false;
+    return false;
+}
+
+void DiskToolsPage::FormatDrive() {
+    const int index = m_ui.cmbHD->currentIndex();
+    if (index < 0 || ConsoleSelected()) {
+        return;  // only a listed disk can be formatted
+    }
+    ToolSession session = m_context.gateway.Begin();
+    if (!session) {
+        m_context.dialogs.message({ToolGateway::BusyMessage(), MessageIcon::Critical});
+        return;
+    }
+    if (!FileExists(ToolPath())) {
+        m_context.dialogs.warning(ToolNotFoundMessage());
+        return;
+    }
+    const QString entry = m_ui.cmbHD->currentText();
+    const QString device = m_ui.cmbHD->currentData().toString();
+    const MessageAnswer answer = m_context.dialogs.message(
+        {u"ARE YOU SURE YOU WANT TO FORMAT THIS HARD DRIVE?\n\n"_s + entry +
+             u"\n\nALL EXISTING DATA ON THIS DRIVE WILL BE LOST"_s,
+         MessageIcon::Critical, MessageButtons::YesNo, u"ARE YOU 100% SURE?"_s});
+    if (answer != MessageAnswer::Yes) {
+        return;
+    }
+    CommandResult result;
+    {
+        BusyPointer busy;
+        result = session.HDL_Execute(QStringList{u"initialize"_s, device});
+        Refresh(session);
+    }
+    if (index < m_ui.cmbHD->count()) {
+        m_ui.cmbHD->setCurrentIndex(index);
+    }
+    if (result.started && !result.failed()) {
+        NotifyByBalloon(m_context.notices,
+                        m_ui.cmbHD->currentText() + u" has been formatted for HDLoader"_s);
+    }
+    TellFailure(m_context.dialogs, u"format "_s + device, result);
+}
+
+void DiskToolsPage::BackupToc() {
+    ToolSession session = m_context.gateway.Begin();
+    if (!session) {
+        m_context.dialogs.message({ToolGateway::BusyMessage(), MessageIcon::Critical});
+        return;
+    }
+    if (!ConsoleReady(m_target.Address())) {
+        return;
+    }
+    const QString target = TargetArgument(true);
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Save;
+    request.filter = kTocFilter;
+    request.fileName = u"hdltoc.bak"_s;
+    request.initialDirectory = AppDir();
+    request.confirmOverwrite = true;
+    const std::optional<QString> file = m_context.fileDialog.Choose(request);
+    if (!file || file->isEmpty()) {
+        return;
+    }
+    // The user agreed to replace it; the tool writes a new one.
+    if (QFile::exists(*file)) {
+        QFile::remove(*file);
+    }
+    CommandResult result;
+    {
+        BusyPointer busy;
+        result = session.HDL_Execute(QStringList{u"backup_toc"_s, target, *file});
+    }
+    TellFailure(m_context.dialogs, u"back up the table of contents of "_s + target, result);
+}
+
+void DiskToolsPage::RestoreToc() {
+    ToolSession session = m_context.gateway.Begin();
+    if (!session) {
+        m_context.dialogs.message({ToolGateway::BusyMessage(), MessageIcon::Critical});
+        return;
+    }
+    if (!ConsoleReady(m_ui.cmbHD->currentText())) {
+        return;
+    }
+    const QString target = TargetArgument(false);
+    if (m_context.dialogs.message({u"Are you sure you want to do this?"_s, MessageIcon::Warning,
+                                   MessageButtons::YesNo}) != MessageAnswer::Yes) {
+        return;
+    }
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Open;
+    request.filter = kTocFilter + u"All Files (*.*)|*.*|"_s;
+    request.initialDirectory = AppDir();
+    request.mustExist = true;
+    const std::optional<QString> file = m_context.fileDialog.Choose(request);
+    if (!file || file->isEmpty()) {
+        return;
+    }
+    CommandResult result;
+    {
+        BusyPointer busy;
+        result = session.HDL_Execute(QStringList{u"restore_toc"_s, target, *file});
+    }
+    TellFailure(m_context.dialogs, u"restore the table of contents of "_s + target, result);
+}
+
+}  // namespace gantrel
