@@ -169,10 +169,13 @@ void ApplyColors(bool textPass, qint64 color, const QList<QWidget*>& windows) {
             if (!roles) {
                 continue;
             }
+            // And whatever role the control paints itself with (a check box fills with the
+            // button colour, whatever its label is drawn on).
             if (textPass) {
-                SetRoles(*control, roles->text, colour, false);
+                SetRoles(*control, roles->text + QList{control->foregroundRole()}, colour, false);
             } else {
-                SetRoles(*control, roles->background, colour, true);
+                SetRoles(*control, roles->background + QList{control->backgroundRole()}, colour,
+                         true);
                 if (roles->fillsBackground) {
                     control->setAutoFillBackground(true);
                 }

@@ -13,11 +13,16 @@
 // status-window.png    the status window in the middle of an Install Now
 // job-queue.png        the Job Queue panel after a run: installs, a copy to the PC and a dump,
 //                      one of them refused by the tool for want of space
+// settings-hdl-dump.png, settings-gui.png, settings-tools.png
+//                      the three tabs of the Settings & Tools window; with -themed, the same
+//                      under a colour theme, and main-window-themed.png
+// about.png, about-themed.png  the About window, which keeps its colours under a theme
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
@@ -27,6 +32,7 @@
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "base/Settings.h"
+#include "desktop/AboutWindow.h"
 #include "games/GameListPanel.h"
 #include "install/CompatFlagsMenu.h"
 #include "install/InstallPanel.h"
@@ -34,6 +40,7 @@
 #include "jobs/StatusWindow.h"
 #include "platform/BlockDevices.h"
 #include "platform/SystemPower.h"
+#include "settings/SettingsWindow.h"
 #include "support/ScriptedDialogService.h"
 #include "support/StandIn.h"
 #include "support/TestEnvironment.h"
@@ -212,6 +219,49 @@ bool JobQueueScene(const QString& folder) {
     return Save(main, folder, u"job-queue.png"_s);
 }
 
+bool SettingsScenes(const QString& folder, bool themed) {
+    test::TestEnvironment env;
+    const QString suffix = themed ? u"-themed.png"_s : u".png"_s;
+    if (themed) {
+        WriteSetting(SettingKey::UseColor, u"1"_s);
+        WriteSetting(SettingKey::Backcolor, QString::number(0x503020));  // dark blue
+        WriteSetting(SettingKey::Forecolor, QString::number(0xF0F0F0));
+    }
+    {
+        QFile conf(env.homePath() + u"/.hdl_dump.conf"_s);
+        if (conf.open(QIODevice::WriteOnly)) {
+            conf.write(
+                "\"auto_throttle\" = \"0\"\n\"disc_database_file\" = "
+                "\"/home/user/.hdl_dump.list\"\n\"target_kbps\" = \"2300\"\n");
+        }
+    }
+    test::StandInState::Default().save(env.statePath());
+    test::ScriptedDialogService dialogs;
+    AppContext context(dialogs);
+    ProgramWindows windows = StartGantrel(context);
+    MainWindow& main = *windows.main;
+    main.setEndProgram([] {});
+    main.targetPanel().ui().cmdAttach->click();
+    bool saved = !themed || Save(main, folder, u"main-window-themed.png"_s);
+    main.OpenSettings();
+    SettingsWindow& settings = *windows.settings;
+    const QString pages[] = {u"settings-hdl-dump"_s, u"settings-gui"_s, u"settings-tools"_s};
+    for (int tab = 0; tab < 3; ++tab) {
+        settings.ui().TabStrip->setCurrentIndex(tab);
+        if (tab == 2) {
+            settings.ui().cmdRefresh->click();
+        }
+        saved = Save(settings, folder, pages[tab] + suffix) && saved;
+    }
+    settings.hide();
+    main.aboutWindow().setUrlOpener([](const QString&) {});
+    main.ui().cmdAbout->click();
+    saved = Save(main.aboutWindow(), folder, (themed ? u"about-themed.png"_s : u"about.png"_s)) &&
+            saved;
+    main.aboutWindow().close();
+    return saved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -232,5 +282,7 @@ int main(int argc, char** argv) {
     const bool install = InstallScene(folder);
     const bool status = StatusScene(folder);
     const bool queue = JobQueueScene(folder);
-    return console && local && install && status && queue ? 0 : 1;
+    const bool plain = SettingsScenes(folder, false);
+    const bool themed = SettingsScenes(folder, true);
+    return console && local && install && status && queue && plain && themed ? 0 : 1;
 }

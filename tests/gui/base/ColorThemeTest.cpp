@@ -138,6 +138,9 @@ TEST(ColorThemeTest, EachPassColoursEveryControlOfTheWindowsAndOnlyThose) {
                 EXPECT_EQ(control->palette().color(group, background), kPaleBlue) << name;
             }
             EXPECT_EQ(control->palette().color(text), kRed) << name << ": the text stays";
+            // What the control really paints with (a check box fills with the button colour).
+            EXPECT_EQ(control->palette().color(control->backgroundRole()), kPaleBlue) << name;
+            EXPECT_EQ(control->palette().color(control->foregroundRole()), kRed) << name;
         }
         EXPECT_EQ(window->window.palette().color(Role::Window), kPaleBlue);
         // Those that would show their parent's background paint their own.
