@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "base/ColorTheme.h"
@@ -385,4 +386,48 @@ TEST_F(SettingsWindowTest, AboutShowsTheVersionAndTypesTheCreditsUnthemed) {
     EXPECT_EQ(about.ui().txtAbout->palette().color(QPalette::Base), before.color(QPalette::Base))
         << "the theme never reaches it";
     about.close();
+}
+
+// A remembered folder without the tool's file: the user is asked at the load, and only a folder
+// holding it is taken.
+TEST_F(SettingsWindowTest, AFolderWithoutTheToolsFileIsAskedForAgain) {
+    const QString empty = env.dir() + u"empty/"_s;
+    QDir().mkpath(empty);
+    WriteSetting(SettingKey::ApplicationData, empty);
+    dialogs.answerFolder(empty);
+    start();
+    ASSERT_GE(dialogs.asked().size(), 3);
+    EXPECT_TRUE(dialogs.asked()[0].message.text.startsWith(
+        u"Please locate your \"Application Data\" folder."_s));
+    EXPECT_EQ(dialogs.asked()[1].kind, test::ScriptedDialogService::Asked::Kind::Folder);
+    EXPECT_TRUE(dialogs.asked()[2].message.text.startsWith(
+        u"The hdl_dump configuration file was not found in the selected directory."_s));
+    EXPECT_TRUE(settings().isVisible());
+    EXPECT_EQ(setUi().TabStrip->currentIndex(), 1) << "shown on the GUI tab";
+    EXPECT_FALSE(setUi().chkAutoThrottle->isEnabled());
+    EXPECT_FALSE(setUi().txtDiscDatabase->isEnabled());
+    EXPECT_TRUE(setUi().cmdDiskDatabase->isEnabled());
+    EXPECT_EQ(ReadSetting(SettingKey::ApplicationData), empty) << "kept until one will do";
+    EXPECT_TRUE(setUi().chkStayOnTop->isChecked()) << "the load went on after asking";
+
+    writeToolFile("\"target_kbps\" = \"1500\"\n");
+    dialogs.answerFolder(env.homePath());
+    setUi().cmdApplicationData->click();
+    EXPECT_EQ(ReadSetting(SettingKey::ApplicationData), home());
+    EXPECT_EQ(setUi().txtApplicationData->text(), home());
+    EXPECT_TRUE(setUi().chkAutoThrottle->isEnabled());
+    EXPECT_EQ(setUi().txtTargetkbps->text(), u"1500"_s);
+
+    // The disc database: only a file of that name is taken.
+    dialogs.answerFile(u"/somewhere/games.txt"_s);
+    setUi().cmdDiskDatabase->click();
+    EXPECT_TRUE(setUi().txtDiscDatabase->text().isEmpty());
+    const QString list = u"/somewhere/"_s + DiscDatabaseFileName();
+    dialogs.answerFile(list);
+    setUi().cmdDiskDatabase->click();
+    EXPECT_EQ(setUi().txtDiscDatabase->text(), list);
+    const FileDialogRequest& asked = dialogs.asked().constLast().file;
+    EXPECT_TRUE(asked.mustExist);
+    EXPECT_EQ(asked.filter, u"HDL_Dump Disk Database|"_s + DiscDatabaseFileName() + u'|');
+    EXPECT_EQ(asked.initialDirectory, home());
 }
