@@ -2,12 +2,16 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,6 +24,7 @@
 #include "desktop/TrayIcon.h"
 #include "exec/CommandLine.h"
 #include "games/GameListPanel.h"
+#include "install/BatchAdd.h"
 #include "install/CompatFlagsMenu.h"
 #include "install/InstallPanel.h"
 #include "jobs/JobQueuePanel.h"
@@ -104,6 +109,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     }
     connectNavigation();
     collectControls();
+    setAcceptDrops(true);
     // Asked to end by the system or a terminal (a logout, kill, Ctrl+C): the exit steps, as
     // Exit takes them, so that a running tool is interrupted rather than orphaned.
     connect(&m_terminationRequests, &platform::TerminationRequests::requested, this,
@@ -315,6 +321,59 @@ void MainWindow::ExitProgram() {
     // A tool still running is stopped the way Ctrl+C stops it, never left behind.
     m_stdIO.Shutdown(m_exitGraceMs);
     m_endProgram();
+}
+
+bool MainWindow::CanTakeDrop(const QList<QUrl>& urls) {
+    if (urls.isEmpty()) {
+        return false;
+    }
+    for (const QUrl& url : urls) {
+        const QFileInfo file(url.toLocalFile());
+        if (!url.isLocalFile() ||
+            !(file.isDir() || (file.isFile() && BatchAdd::IsImageFile(file.filePath())))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void MainWindow::TakeDrop(const QList<QUrl>& urls) {
+    QStringList paths;
+    for (const QUrl& url : urls) {
+        paths.append(url.toLocalFile());
+    }
+    if (paths.size() == 1 && QFileInfo(paths.constFirst()).isFile()) {
+        m_ui.optInstall->setChecked(true);
+        m_install->UseImage(paths.constFirst());
+        return;
+    }
+    m_install->QueueImages(paths);
+}
+
+// Only what can be taken is accepted, so that the pointer shows a refusal for anything else;
+// nothing is taken while the window is locked or the tool is busy.
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!m_context.runState.transferActive && !m_gateway.busy() && event->mimeData()->hasUrls() &&
+        CanTakeDrop(event->mimeData()->urls())) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+    event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    if (!event->mimeData()->hasUrls() || !CanTakeDrop(event->mimeData()->urls())) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    const QList<QUrl> urls = event->mimeData()->urls();
+    // Taken once the drop is over: reading the images runs commands.
+    QTimer::singleShot(0, this, [this, urls] { TakeDrop(urls); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -19,6 +19,10 @@
 #include "ui_MainWindow.h"
 
 class QAction;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QUrl;
 class QMenu;
 class QTimer;
 
@@ -109,8 +113,16 @@ public:
     // How long a tool that is still running at exit gets to stop after the interrupt.
     void setExitGraceMs(int ms) { m_exitGraceMs = ms; }
 
+    // Files dropped on the window: one image goes to the install panel, several (or a folder)
+    // to the job queue; anything else is refused.
+    static bool CanTakeDrop(const QList<QUrl>& urls);
+    void TakeDrop(const QList<QUrl>& urls);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createMenus();

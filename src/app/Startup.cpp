@@ -1,17 +1,39 @@
 #include "app/Startup.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include "app/AppContext.h"
 #include "app/MainWindow.h"
 #include "base/AppPaths.h"
+#include "base/DialogService.h"
+#include "base/JobListFile.h"
 #include "base/QtDialogService.h"
 #include "base/Settings.h"
 #include "jobs/StatusWindow.h"
 #include "platform/ProgramSignals.h"
 #include "settings/SettingsWindow.h"
 
+using namespace Qt::StringLiterals;
+
 namespace gantrel {
+
+namespace {
+
+QString DamagedQueueMessage(const JobListLoad& load, const QString& path) {
+    QString what;
+    if (load.rowsLost > 0) {
+        what = u"The saved job queue is damaged: "_s + QString::number(load.rowsLost) +
+               (load.rowsLost == 1 ? u" job could not be read and is lost."_s
+                                   : u" jobs could not be read and are lost."_s);
+    } else {
+        what = u"The saved job queue could not be read; the queue starts empty."_s;
+    }
+    return what + u" The file "_s + QDir::toNativeSeparators(path) +
+           u" is kept as it was until the queue changes."_s;
+}
+
+}  // namespace
 
 ProgramWindows::ProgramWindows() = default;
 ProgramWindows::~ProgramWindows() = default;
@@ -31,6 +53,14 @@ ProgramWindows StartGantrel(AppContext& context) {
     // Its load keeps the windows on top and paints them before the first is shown.
     windows.settings->Load();
     windows.main->StartUp();
+
+    // Loaded once the Job Queue panel listens, so that its buttons follow the loaded rows.
+    const QString jobsPath = JobListPath();
+    windows.jobKeeper = std::make_unique<JobListKeeper>(context.jobs, jobsPath);
+    const JobListLoad load = windows.jobKeeper->Load();
+    if (load.damaged()) {
+        context.dialogs.warning(DamagedQueueMessage(load, jobsPath));
+    }
     return windows;
 }
 

@@ -5,6 +5,7 @@
 namespace gantrel {
 
 struct AppContext;
+class JobListKeeper;
 class MainWindow;
 class SettingsWindow;
 
@@ -12,6 +13,8 @@ class SettingsWindow;
 struct ProgramWindows {
     std::unique_ptr<MainWindow> main;
     std::unique_ptr<SettingsWindow> settings;  // the status window is the main window's
+    // Loads the job queue of the last run and saves every change of it.
+    std::unique_ptr<JobListKeeper> jobKeeper;
 
     ProgramWindows();
     ~ProgramWindows();
@@ -20,7 +23,8 @@ struct ProgramWindows {
 };
 
 // Everything of the start but the event loop: the settings file, the windows, the tray icon,
-// and the main window sized, centred, filled and shown.
+// the main window sized, centred, filled and shown, and the job queue of the last run loaded
+// and from then on saved with every change.
 ProgramWindows StartGantrel(AppContext& context);
 
 // The program's entry.

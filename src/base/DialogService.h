@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <optional>
 
@@ -41,6 +42,8 @@ public:
     virtual std::optional<QString> input(const QString& prompt, const QString& title,
                                          const QString& defaultText) = 0;
     virtual std::optional<QString> file(const FileDialogRequest& request) = 0;
+    // An open dialog where several existing files can be chosen at once; nothing when cancelled.
+    virtual std::optional<QStringList> files(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> folder(const QString& title, const QString& start) = 0;
     // A colour as 0x00RRGGBB.
     virtual std::optional<quint32> color(quint32 initial) = 0;

@@ -42,9 +42,11 @@ QString JobList::commandLine(int row) const {
 }
 
 void JobList::setCommandLine(int row, const QString& commandLine) {
-    if (hasRow(row)) {
-        m_rows[row - 1].commandLine = commandLine;
+    if (!hasRow(row)) {
+        return;
     }
+    m_rows[row - 1].commandLine = commandLine;
+    Q_EMIT commandLineChanged(row);
 }
 
 void JobList::removeJob(int row) {

@@ -18,9 +18,10 @@ struct JobDescription {
     QString flags;
 };
 
-// The job list: one row per job, its Result, six texts that describe it, and the command line
-// the job runner hands to the tool. It lives only as long as the program runs. Rows are
-// numbered from 1 in the program's own calls.
+// The job list: one row per job, its Result, seven texts that describe it, and the command line
+// the job runner hands to the tool. Rows are numbered from 1 in the program's own calls. Every
+// change of it shows in a signal (rows inserted or removed, a reset, dataChanged for a Result,
+// commandLineChanged), so that JobListKeeper (JobListFile.h) can keep it on disk.
 class JobList : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -49,6 +50,10 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+Q_SIGNALS:
+    // The command line is no column of the model, so dataChanged does not tell of it.
+    void commandLineChanged(int row);
 
 private:
     struct Row {

@@ -107,14 +107,21 @@ QString QtDialogService::ToQtFilter(const QString& filter) {
     return filters.join(u";;"_s);
 }
 
-std::optional<QString> QtDialogService::file(const FileDialogRequest& request) {
-    const NormalPointerWhileShown pointer;
-    QFileDialog dialog(DialogParent(), request.title, request.initialDirectory,
-                       ToQtFilter(request.filter));
+namespace {
+
+// What the user chose in a file dialog set up for the request; nothing when cancelled.
+std::optional<QStringList> ChooseFiles(QWidget* parent, const FileDialogRequest& request,
+                                       bool several) {
+    QFileDialog dialog(parent, request.title, request.initialDirectory,
+                       QtDialogService::ToQtFilter(request.filter));
     const bool save = request.mode == FileDialogRequest::Mode::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save || !request.mustExist ? QFileDialog::AnyFile
-                                                  : QFileDialog::ExistingFile);
+    if (several && !save) {
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+    } else {
+        dialog.setFileMode(save || !request.mustExist ? QFileDialog::AnyFile
+                                                      : QFileDialog::ExistingFile);
+    }
     if (!request.confirmOverwrite) {
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     }
@@ -129,7 +136,20 @@ std::optional<QString> QtDialogService::file(const FileDialogRequest& request) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return dialog.selectedFiles().constFirst();
+    return dialog.selectedFiles();
+}
+
+}  // namespace
+
+std::optional<QString> QtDialogService::file(const FileDialogRequest& request) {
+    const NormalPointerWhileShown pointer;
+    const std::optional<QStringList> chosen = ChooseFiles(DialogParent(), request, false);
+    return chosen ? std::optional<QString>(chosen->constFirst()) : std::nullopt;
+}
+
+std::optional<QStringList> QtDialogService::files(const FileDialogRequest& request) {
+    const NormalPointerWhileShown pointer;
+    return ChooseFiles(DialogParent(), request, true);
 }
 
 std::optional<QString> QtDialogService::folder(const QString& title, const QString& start) {

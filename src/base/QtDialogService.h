@@ -14,6 +14,7 @@ public:
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& defaultText) override;
     std::optional<QString> file(const FileDialogRequest& request) override;
+    std::optional<QStringList> files(const FileDialogRequest& request) override;
     std::optional<QString> folder(const QString& title, const QString& start) override;
     std::optional<quint32> color(quint32 initial) override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "base/DialogService.h"
@@ -15,6 +16,8 @@ public:
 
     // Nothing when the user cancelled.
     std::optional<QString> Choose(FileDialogRequest request);
+    // Several existing files at once; the first of them carries over.
+    std::optional<QStringList> ChooseMany(FileDialogRequest request);
 
 private:
     DialogService& m_dialogs;

@@ -17,6 +17,8 @@ struct CommandResult {
     int exitCode = -1;         // how its last run ended; -1 when it was stopped, crashed or absent
     bool crashed = false;
     QString lastLine;  // the last line it printed, without line end and terminal escapes
+    // The whole answer of a listing command (hdl_toc, query, cdvd_info), as it was printed.
+    QString listing;
 
     // HDL_Command's answer: 1 when the tool printed something, -1 otherwise.
     int answer() const { return outputSeen ? 1 : -1; }

@@ -173,6 +173,7 @@ void ToolGateway::run(const QStringList& arguments, CommandResult& result) {
     m_running = true;
     m_runOutputSeen = false;
     m_runTail.clear();
+    m_runAnswer.clear();
     RunReport report;
     m_runner.setWorkingDirectory(ToolWorkingDir());
     m_runner.ExecuteCommand(ToolPath(), arguments, &report);
@@ -183,6 +184,7 @@ void ToolGateway::run(const QStringList& arguments, CommandResult& result) {
     result.crashed = report.crashed;
     result.outputSeen = m_runOutputSeen;
     result.lastLine = LastPrintedLine(m_runTail);
+    result.listing = std::exchange(m_runAnswer, QString());
 }
 
 CommandResult ToolGateway::command(const QStringList& arguments) {
@@ -232,6 +234,10 @@ void ToolGateway::GotData(const QString& chunk) {
         return;  // a run given straight to the runner (the power-off at exit)
     }
     m_runOutputSeen = true;
+    if (ToolOutputAssembler::IsListingVerb(m_runner.runArguments().value(0)) &&
+        m_runAnswer.size() < ToolOutputAssembler::kMaxHeld) {
+        m_runAnswer += chunk;
+    }
     m_runTail += chunk;
     if (m_runTail.size() > 2 * kTailLength) {
         m_runTail.remove(0, m_runTail.size() - kTailLength);

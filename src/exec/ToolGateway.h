@@ -143,6 +143,7 @@ private:
     bool m_retrying = false;
     bool m_retryCancelled = false;
     QString m_runTail;
+    QString m_runAnswer;  // a listing command's whole answer
     ToolInfo m_toolInfo;
     int m_silentWaitMs = kDefaultSilentWaitMs;
 };

@@ -1,7 +1,9 @@
 #include "install/InstallPanel.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QMenu>
 #include <QTimer>
 
 #include "base/AppPaths.h"
@@ -16,10 +18,13 @@
 #include "base/Settings.h"
 #include "base/SharedFileDialog.h"
 #include "exec/CommandLine.h"
+#include "install/BatchAdd.h"
 #include "install/CompatFlagsMenu.h"
+#include "install/DiskCheck.h"
 #include "install/InstallCommand.h"
 #include "interpret/OutputInterpreter.h"
 #include "interpret/RunState.h"
+#include "jobs/InstallCheck.h"
 #include "jobs/StatusWindow.h"
 #include "jobs/TransferRun.h"
 #include "target/LocalDevices.h"
@@ -55,7 +60,14 @@ InstallPanel::InstallPanel(FeatureContext& context, QGroupBox& frame, TargetPane
     });
     connect(m_ui.optOptical, &QRadioButton::clicked, this, &InstallPanel::ChooseOpticalSource);
     connect(m_ui.cmbOptical, &QComboBox::currentIndexChanged, this, &InstallPanel::DriveSelected);
-    connect(m_ui.cmdISO, &QPushButton::clicked, this, &InstallPanel::BrowseImage);
+    connect(m_ui.cmdISO, &QToolButton::clicked, this, &InstallPanel::BrowseImage);
+    // Beside "Browse", for many games at once.
+    auto* more = new QMenu(m_ui.cmdISO);
+    more->setObjectName(u"mnuAddImages"_s);
+    QAction* folder = more->addAction(u"Add a Folder of Images to the Job Queue..."_s);
+    folder->setObjectName(u"mnuAddFolder"_s);
+    connect(folder, &QAction::triggered, this, &InstallPanel::AddFolder);
+    m_ui.cmdISO->setMenu(more);
     connect(m_ui.txtISO, &QLineEdit::textChanged, this,
             [this](const QString& path) { m_ui.cmdCompat->setEnabled(!path.isEmpty()); });
     connect(m_ui.cmdCompat, &QPushButton::clicked, this, &InstallPanel::OpenCompatFlags);
@@ -230,17 +242,74 @@ void InstallPanel::BrowseImage() {
     request.defaultSuffix = u"*.iso"_s;
     request.mustExist = true;
     request.initialDirectory = ReadSetting(SettingKey::DefaultISO);
-    const std::optional<QString> chosen = m_context.fileDialog.Choose(request);
-    if (!chosen || chosen->isEmpty()) {
+    const std::optional<QStringList> chosen = m_context.fileDialog.ChooseMany(request);
+    if (!chosen || chosen->isEmpty() || chosen->constFirst().isEmpty()) {
         // A source chosen before is dropped.
         m_ui.txtISO->clear();
         ClearGameDetails(true, true);
         m_ui.cmdCompat->setEnabled(false);
         return;
     }
+    if (chosen->size() == 1) {
+        ShowImage(session, chosen->constFirst());
+        return;
+    }
+    BatchAdd(m_context, *m_ui.cmdISO->window()).AddImages(session, *chosen, BatchChoices());
+}
+
+void InstallPanel::ShowImage(ToolSession& session, const QString& path) {
+    if (!m_ui.optISO->isChecked()) {
+        m_ui.optISO->setChecked(true);
+    }
     ClearCompatFlags();
-    m_ui.txtISO->setText(*chosen);
-    ReadDiscInfo(session, *chosen);
+    m_ui.txtISO->setText(path);
+    ReadDiscInfo(session, path);
+}
+
+BatchAdd::Choices InstallPanel::BatchChoices() const {
+    return {m_target.TargetArgument(), m_ui.cmbType->currentText() == u"DVD-ROM"_s,
+            m_ui.cmbType->currentText(), CompatFlagsArgument()};
+}
+
+void InstallPanel::UseImage(const QString& path) {
+    ToolSession session = m_context.gateway.Begin();
+    if (!session) {
+        return;
+    }
+    if (!FileExists(ToolPath())) {
+        m_context.dialogs.warning(ToolNotFoundMessage());
+        return;
+    }
+    ShowImage(session, path);
+}
+
+void InstallPanel::QueueImages(const QStringList& paths) {
+    ToolSession session = m_context.gateway.Begin();
+    if (!session) {
+        return;
+    }
+    if (!FileExists(ToolPath())) {
+        m_context.dialogs.warning(ToolNotFoundMessage());
+        return;
+    }
+    QStringList images;
+    for (const QString& path : paths) {
+        if (QFileInfo(path).isDir()) {
+            images += BatchAdd::ImagesIn(path);
+        } else {
+            images.append(path);
+        }
+    }
+    BatchAdd(m_context, *m_ui.cmdISO->window()).AddImages(session, images, BatchChoices());
+}
+
+void InstallPanel::AddFolder() {
+    const std::optional<QString> folder = m_context.dialogs.folder(
+        u"Add the images of a folder to the job queue"_s, ReadSetting(SettingKey::DefaultISO));
+    if (!folder || folder->isEmpty()) {
+        return;
+    }
+    QueueImages({*folder});
 }
 
 void InstallPanel::ReadDiscInfo(ToolSession& session, const QString& source) {
@@ -324,7 +393,15 @@ void InstallPanel::InstallNow() {
     session.HDL_Command(InstallArguments(pieces));
     // Its outcome was read before the command returned (or it was cancelled).
     state.singleInstall = false;
-    const QString outcome = state.transferOutcome;
+    QString outcome = state.transferOutcome;
+    if (outcome == u"Complete"_s && !state.cancelRequested) {
+        // Complete only when the disk lists the game.
+        const QString seen = CheckInstalled(m_context, session, pieces.target, pieces.name,
+                                            ImageSizeKB(pieces.source), u"install"_s);
+        if (!seen.isEmpty()) {
+            outcome = seen;
+        }
+    }
     const bool told = m_context.interpreter.messagesShown() != messagesBefore;
 
     // The window's controls as they were, then the panel ready for the next game (in this

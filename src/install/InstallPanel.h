@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "exec/ToolGateway.h"
+#include "install/BatchAdd.h"
 #include "interpret/DeviceListing.h"
 #include "interpret/InterpreterSink.h"
 #include "ui_InstallFrame.h"
@@ -59,6 +60,13 @@ public:
     void InstallNow();
     // "Add to Job Queue" (and Enter in the name box): the same install as a job.
     void AddToJobQueue();
+
+    // One image chosen or dropped: the source, read as "Browse" reads it.
+    void UseImage(const QString& path);
+    // Several images, or folders of them: a job each, with the panel's media type and flags.
+    void QueueImages(const QStringList& paths);
+    // "Browse" menu: the images of a folder, each as a job.
+    void AddFolder();
     // "Make ISO": a job that dumps the disc in the chosen drive to an image file.
     void MakeIso();
 
@@ -81,6 +89,10 @@ private:
     void ListDrives(ToolSession& session);
     // Asks the tool for the disc's information; the interpreter fills the details.
     void ReadDiscInfo(ToolSession& session, const QString& source);
+
+    void ShowImage(ToolSession& session, const QString& path);
+    // The target, media type and flags every row of a batch gets.
+    BatchAdd::Choices BatchChoices() const;
 
     FeatureContext& m_context;
     TargetPanel& m_target;

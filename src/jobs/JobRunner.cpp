@@ -1,5 +1,6 @@
 #include "jobs/JobRunner.h"
 
+#include <QFileInfo>
 #include <QTreeView>
 
 #include "base/AppPaths.h"
@@ -10,7 +11,10 @@
 #include "base/MainWindowShell.h"
 #include "base/Settings.h"
 #include "base/Topmost.h"
+#include "exec/CommandLine.h"
+#include "install/DiskCheck.h"
 #include "interpret/RunState.h"
+#include "jobs/InstallCheck.h"
 #include "jobs/StatusWindow.h"
 #include "jobs/TransferRun.h"
 
@@ -79,12 +83,33 @@ void JobRunner::RunJob(ToolSession& session, int job) {
     jobs.setResult(job, u"Active"_s);
     state.commandFinished = false;
     state.transferOutcome.clear();
-    const CommandResult result = session.HDL_Command(jobs.commandLine(job));
+    const QStringList arguments = SplitArguments(jobs.commandLine(job));
+    const CommandResult result = session.HDL_Command(arguments);
     // A job the tool was never given (a verb it lacks, a tool that could not start) still ends
     // with a Result; the Result of a cancelled one is written by the caller.
     if (jobs.result(job) == u"Active"_s && !state.cancelRequested && !result.started) {
         jobs.setResult(job, u"Error (Not run)"_s);
     }
+    if (jobs.result(job) == u"Complete"_s && !state.cancelRequested) {
+        const QString seen = CheckJobOnDisk(session, arguments);
+        if (!seen.isEmpty()) {
+            jobs.setResult(job, seen);
+        }
+    }
+}
+
+// A job that puts a game on a disk is "Complete" only when the disk then lists it: its game
+// table is read again, for the game the line that ran names (its target and title, whatever
+// the row says).
+QString JobRunner::CheckJobOnDisk(ToolSession& session, const QStringList& arguments) {
+    const QString verb = arguments.value(0).toLower();
+    if ((verb != u"inject_dvd"_s && verb != u"inject_cd"_s) || arguments.size() < 4) {
+        return QString();
+    }
+    return CheckInstalled(m_context, session, arguments[1], arguments[2], ImageSizeKB(arguments[3]),
+                          arguments[3].contains(u'@') && !QFileInfo(arguments[3]).exists()
+                              ? u"copy"_s
+                              : u"install"_s);
 }
 
 }  // namespace gantrel

@@ -39,6 +39,18 @@ std::optional<QString> ScriptedDialogService::file(const FileDialogRequest& requ
     return nextText();
 }
 
+std::optional<QStringList> ScriptedDialogService::files(const FileDialogRequest& request) {
+    Asked asked;
+    asked.kind = Asked::Kind::Files;
+    asked.file = request;
+    m_asked.append(asked);
+    if (!m_filesAnswers.isEmpty()) {
+        return m_filesAnswers.takeFirst();
+    }
+    const std::optional<QString> one = nextText();
+    return one ? std::optional<QStringList>(QStringList{*one}) : std::nullopt;
+}
+
 std::optional<QString> ScriptedDialogService::folder(const QString& title, const QString& start) {
     Asked asked;
     asked.kind = Asked::Kind::Folder;

@@ -16,7 +16,7 @@ namespace gantrel::test {
 class ScriptedDialogService : public DialogService {
 public:
     struct Asked {
-        enum class Kind { Message, Input, File, Folder, Color };
+        enum class Kind { Message, Input, File, Files, Folder, Color };
         Kind kind = Kind::Message;
         MessageRequest message;
         QString prompt;
@@ -29,6 +29,8 @@ public:
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& defaultText) override;
     std::optional<QString> file(const FileDialogRequest& request) override;
+    // A scripted list when there is one; otherwise the next file answer, as a list of one.
+    std::optional<QStringList> files(const FileDialogRequest& request) override;
     std::optional<QString> folder(const QString& title, const QString& start) override;
     std::optional<quint32> color(quint32 initial) override;
 
@@ -36,6 +38,7 @@ public:
     void answerInput(std::optional<QString> answer) { m_textAnswers.append(answer); }
     void answerFile(std::optional<QString> answer) { m_textAnswers.append(answer); }
     void answerFolder(std::optional<QString> answer) { m_textAnswers.append(answer); }
+    void answerFiles(std::optional<QStringList> answer) { m_filesAnswers.append(answer); }
     // A colour as the dialog gives it, 0x00RRGGBB.
     void answerColor(std::optional<quint32> answer) { m_colorAnswers.append(answer); }
 
@@ -52,6 +55,7 @@ private:
     QList<MessageAnswer> m_messageAnswers;
     QList<std::optional<QString>> m_textAnswers;
     QList<std::optional<quint32>> m_colorAnswers;
+    QList<std::optional<QStringList>> m_filesAnswers;
 };
 
 }  // namespace gantrel::test

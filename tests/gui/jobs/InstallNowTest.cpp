@@ -296,8 +296,8 @@ TEST_F(InstallNowTest, WhatIsMissingIsToldBeforeAnythingRuns) {
     EXPECT_FALSE(runState().singleInstall);
 }
 
-// Once the transfer is over, Cancel leaves the last steps of the install to finish: the disk
-// is read whole.
+// Once the transfer is over, Cancel leaves the disk to be read whole (the check of the game and
+// the refresh); only the end actions are dropped.
 TEST_F(InstallNowTest, ACancelAfterTheTransferLetsTheDiskBeReadWhole) {
     StandInState w = world(200);
     ready(w);
@@ -319,5 +319,6 @@ TEST_F(InstallNowTest, ACancelAfterTheTransferLetsTheDiskBeReadWhole) {
     ASSERT_TRUE(clicked);
     EXPECT_EQ(browseUi().lstHD->topLevelItemCount(), 1) << "the new game is listed";
     EXPECT_TRUE(dialogs.messages().isEmpty());
-    EXPECT_EQ(main().tray().lastBalloon(), u"Installation of Ōkami   complete!"_s);
+    EXPECT_EQ(env.toolVerbs().count(u"hdl_toc"_s), 3) << "the first read, the check, the refresh";
+    EXPECT_EQ(main().tray().lastBalloon(), u"Installing Ōkami  "_s) << "cancelled: no end actions";
 }

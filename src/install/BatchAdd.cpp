@@ -1,0 +1,124 @@
+#include "install/BatchAdd.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <algorithm>
+
+#include "base/BalloonNotices.h"
+#include "base/DialogService.h"
+#include "base/FeatureContext.h"
+#include "base/JobList.h"
+#include "exec/CommandLine.h"
+#include "install/InstallCommand.h"
+#include "interpret/DiscInfo.h"
+#include "interpret/FailureTexts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace gantrel {
+
+namespace {
+
+const QStringList kImageSuffixes = {u"iso"_s, u"cue"_s, u"nrg"_s, u"gi"_s, u"iml"_s};
+
+// At most this many files are named in the closing message; the rest are counted.
+constexpr int kNamedFailures = 15;
+
+QString FailureReason(const CommandResult& result) {
+    const QString text = result.listing.isEmpty() ? result.lastLine : result.listing;
+    if (SaysNotPs2Disc(text) || SaysBadIsofs(text)) {
+        return u"not a PS2 game disc"_s;
+    }
+    if (!result.lastLine.isEmpty()) {
+        return result.lastLine;
+    }
+    return u"the tool gave no answer"_s;
+}
+
+QString FailureMessage(const QStringList& failures) {
+    QString text = failures.size() == 1 ? u"This file was not added to the job queue:\n\n"_s
+                                        : u"These files were not added to the job queue:\n\n"_s;
+    for (qsizetype i = 0; i < failures.size() && i < kNamedFailures; ++i) {
+        text += failures[i] + u'\n';
+    }
+    if (failures.size() > kNamedFailures) {
+        text += u"... and "_s + QString::number(failures.size() - kNamedFailures) + u" more.\n"_s;
+    }
+    return text.trimmed();
+}
+
+}  // namespace
+
+BatchAdd::BatchAdd(FeatureContext& context, QWidget& window)
+    : m_context(context), m_window(window) {}
+
+bool BatchAdd::IsImageFile(const QString& path) {
+    return kImageSuffixes.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive);
+}
+
+QStringList BatchAdd::ImagesIn(const QString& folder) {
+    QStringList images;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Readable | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (IsImageFile(entry.fileName())) {
+            images.append(entry.filePath());
+        }
+    }
+    QCollator order;
+    order.setNumericMode(true);  // "Disc 2" before "Disc 10"
+    std::sort(images.begin(), images.end(), order);
+    return images;
+}
+
+int BatchAdd::AddImages(ToolSession& session, const QStringList& files, const Choices& choices) {
+    QProgressDialog progress(u"Reading the images..."_s, u"Cancel"_s, 0,
+                             static_cast<int>(files.size()), &m_window);
+    progress.setObjectName(QString::fromLatin1(kProgressName));
+    progress.setWindowTitle(u"Gantrel"_s);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);  // shown at once: many images take a while
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+
+    QStringList failures;
+    int added = 0;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (progress.wasCanceled()) {
+            break;
+        }
+        const QString& path = files[i];
+        progress.setLabelText(u"Reading "_s + QString::number(i + 1) + u" of "_s +
+                              QString::number(files.size()) + u": "_s + QFileInfo(path).fileName());
+        progress.setValue(static_cast<int>(i));
+        const CommandResult result = session.HDL_Command(QStringList{u"cdvd_info"_s, path});
+        const std::optional<DiscInfo> info = ParseDiscInfo(result.listing);
+        if (!info || SaysNotPs2Disc(result.listing) || SaysBadIsofs(result.listing)) {
+            failures.append(QDir::toNativeSeparators(path) + u" ("_s + FailureReason(result) +
+                            u')');
+            continue;
+        }
+        const QString name = info->name.isEmpty() ? NameFromImageFile(path) : info->name;
+        const InstallPieces pieces{choices.dvd, choices.target, name,
+                                   path,        info->startup,  choices.flags};
+        m_context.jobs.AddJob(
+            {u"Install"_s, path, choices.target, name, info->startup, choices.type, choices.flags},
+            JoinArguments(InstallArguments(pieces)));
+        ++added;
+    }
+    progress.setValue(static_cast<int>(files.size()));
+    progress.close();
+    if (added > 0) {
+        NotifyByBalloon(m_context.notices,
+                        added == 1 ? u"Job added to job queue"_s
+                                   : QString::number(added) + u" jobs added to job queue"_s);
+    }
+    if (!failures.isEmpty()) {
+        m_context.dialogs.warning(FailureMessage(failures));
+    }
+    return added;
+}
+
+}  // namespace gantrel
