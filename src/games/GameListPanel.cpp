@@ -20,8 +20,10 @@
 #include "exec/CommandLine.h"
 #include "exec/LocalWait.h"
 #include "exec/ToolGateway.h"
+#include "install/DiskCheck.h"
 #include "install/InstallCommand.h"
 #include "interpret/TextConventions.h"
+#include "interpret/TitleRules.h"
 #include "target/PingHost.h"
 #include "target/TargetPanel.h"
 
@@ -89,6 +91,7 @@ void GameListPanel::SetColumnWidths() {
 }
 
 void GameListPanel::ClearGames() {
+    m_table.reset();
     m_ui.lstHD->clear();
     ClearGameCount();
 }
@@ -124,6 +127,9 @@ void GameListPanel::ShowGameTable(const GameTable& table) {
     }
     for (const GameRow& game : table.games) {
         AddGameRow(game.title, game.startup, game.sizeText, game.type, game.flags);
+    }
+    if (table.space) {
+        m_table = table;
     }
     m_frame.setTitle(BrowseFrameCaption(m_ui.lstHD->topLevelItemCount()));
 }
@@ -170,7 +176,20 @@ void GameListPanel::Rename(const QString& oldTitle, const QString& newTitle,
     if (result.failed() && !sameTitle) {
         m_context.dialogs.warning(
             ToolFailedMessage(u"rename \""_s + oldTitle + u"\" to \""_s + newTitle + u'"', result));
+        return;
     }
+    // What the disk shows, not what the tool said.
+    if (!result.failed() && !sameTitle && Listed(newTitle) == false) {
+        m_context.dialogs.warning(u"The disk does not list \""_s + TitleAsKept(newTitle).kept +
+                                  u"\" after the rename."_s);
+    }
+}
+
+std::optional<bool> GameListPanel::Listed(const QString& title) const {
+    if (!m_table) {
+        return std::nullopt;
+    }
+    return ListedGame(*m_table, title).has_value();
 }
 
 std::optional<QString> GameListPanel::TitleToCopy() {
@@ -301,6 +320,15 @@ void GameListPanel::DeleteGames() {
         WaitUntil([] { return false; }, kDeletePauseMs);
     }
     m_target.Refresh(session);
+    // A game the tool said it deleted but the disk still lists is told as such.
+    for (const QString& title : titles) {
+        if (Listed(title) == true && !failures.join(u'\n').contains(u'"' + title + u'"')) {
+            failures.append(u"\""_s + title + u"\" is still on the disk after the delete."_s);
+            if (title == titles.constLast()) {
+                lastDeleted = false;
+            }
+        }
+    }
     if (lastDeleted) {
         NotifyByBalloon(m_context.notices, titles.constLast() + u" deleted from HDD"_s);
     }

@@ -73,8 +73,12 @@ private:
     void QueueCopy(const JobDescription& job, const QStringList& arguments);
     void Rename(const QString& oldTitle, const QString& newTitle, const QPersistentModelIndex& row);
 
+    // What the disk shows for a title, by the table read last; nothing when none was read.
+    std::optional<bool> Listed(const QString& title) const;
+
     FeatureContext& m_context;
     TargetPanel& m_target;
+    std::optional<GameTable> m_table;  // the last table read whole
     QGroupBox& m_frame;
     QMenu& m_diskMenu;
     Ui::BrowseFrame m_ui;

@@ -240,3 +240,17 @@ TEST_F(CopyAndDeleteWithNewerToolTest, AToolWithoutDeleteIsNeverSentOne) {
     ASSERT_EQ(dialogs.messages().size(), 2);
     EXPECT_TRUE(dialogs.messages()[1].contains(u"has no \"delete\" command"_s));
 }
+
+TEST_F(CopyAndDeleteTest, ADeleteTheDiskStillShowsIsTold) {
+    StandInState w = StandInState::Load(env.statePath());
+    w.addScript({.verb = u"delete"_s});  // answers nothing, deletes nothing, exit 0
+    w.save(env.statePath());
+    choose(2);
+    const QString before = main().tray().lastBalloon();
+    dialogs.answerMessage(MessageAnswer::Yes);
+    browseUi().cmdDelete->click();
+    ASSERT_EQ(dialogs.messages().size(), 2);
+    EXPECT_EQ(dialogs.messages()[1],
+              u"\""_s + kPlain.name + u"\" is still on the disk after the delete."_s);
+    EXPECT_EQ(main().tray().lastBalloon(), before);
+}

@@ -171,3 +171,16 @@ TEST_F(GameListPanelTest, ARenameTheToolRefusesIsToldInItsOwnWords) {
                           u"found: \"Ico\"."_s});
     EXPECT_EQ(titles(), QStringList{u"Kingdom Hearts"_s}) << "the list shows the disk as it is";
 }
+
+// What the tool says is not taken on trust: the table read after the rename must list the new
+// title.
+TEST_F(GameListPanelTest, ARenameTheDiskDoesNotShowIsTold) {
+    StandInState world = StandInState::Load(env.statePath());
+    world.addScript({.verb = u"modify"_s});  // answers nothing, changes nothing, exit 0
+    world.save(env.statePath());
+    editTitle(0, 0, u"Ico Renamed"_s);
+    ASSERT_TRUE(WaitUntil([this] { return !dialogs.messages().isEmpty(); }, 5000));
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{u"The disk does not list \"Ico Renamed\" after the rename."_s});
+    EXPECT_EQ(titles().value(0), u"Ico"_s);
+}

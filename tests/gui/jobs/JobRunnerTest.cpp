@@ -51,6 +51,11 @@ protected:
         w.save(env.statePath());
     }
     QString folder() { return env.dir(); }
+    void clearScripts() {
+        StandInState w = state();
+        w.scripts.clear();
+        w.save(env.statePath());
+    }
 
     void queueInstall(const QString& name) {
         dialogs.answerFile(kImage);
@@ -223,4 +228,28 @@ TEST_F(JobRunnerTest, JobsTheToolCannotRunStillEndWithAResult) {
               (QStringList{u"Error (Not run)"_s, u"Error (Dual-Layer DVD?)"_s, u"Complete"_s}));
     EXPECT_EQ(dialogs.messages().size(), 1) << "the missing command is told once";
     EXPECT_TRUE(status().windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+// The tool's "100%" is not taken on trust: the disk's table, read again, must list the game.
+TEST_F(JobRunnerTest, AnInstallTheDiskDoesNotShowIsNotComplete) {
+    queueInstall(u"Phantom"_s);
+    queueInstall(u"Real"_s);
+    script({.verb = u"inject_dvd"_s,
+            .args = QStringList{u"127.0.0.1"_s, u"Phantom"_s, kImage, kOkami.startup},
+            .out = " 50%\r100%\r"});
+    jobsUi().cmdStart->click();
+    EXPECT_EQ(results(), (QStringList{u"Not on the disk after install"_s, u"Complete"_s}));
+    // One table read per job, shown like every other command.
+    QList<QStringList> reads;
+    for (const QStringList& run : env.toolRuns()) {
+        if (run.value(0) == u"hdl_toc"_s) {
+            reads.append(run);
+        }
+    }
+    EXPECT_EQ(reads.size(), 4) << "the first refresh, one per job, the last refresh";
+
+    // A later start runs it again: it is not done.
+    clearScripts();
+    jobsUi().cmdStart->click();
+    EXPECT_EQ(results(), (QStringList{u"Complete"_s, u"Complete"_s}));
 }
