@@ -24,6 +24,7 @@
 #include "install/InstallCommand.h"
 #include "interpret/OutputInterpreter.h"
 #include "interpret/RunState.h"
+#include "interpret/TitleRules.h"
 #include "jobs/InstallCheck.h"
 #include "jobs/StatusWindow.h"
 #include "jobs/TransferRun.h"
@@ -74,12 +75,39 @@ InstallPanel::InstallPanel(FeatureContext& context, QGroupBox& frame, TargetPane
     connect(m_ui.cmdInstall, &QPushButton::clicked, this, &InstallPanel::InstallNow);
     connect(m_ui.cmdAddGame, &QPushButton::clicked, this, &InstallPanel::AddToJobQueue);
     connect(m_ui.cmdMakeISO, &QPushButton::clicked, this, &InstallPanel::MakeIso);
+    connect(m_ui.txtGameName, &QLineEdit::textChanged, this, &InstallPanel::ShowNameLimit);
+    ShowNameLimit(QString());
     // Enter in the name box queues the game, as "Add to Job Queue" does, whether or not the
     // button can be clicked.
     connect(m_ui.txtGameName, &QLineEdit::returnPressed, this, &InstallPanel::AddToJobQueue);
 }
 
 InstallPanel::~InstallPanel() = default;
+
+void InstallPanel::ShowNameLimit(const QString& name) {
+    const KeptTitle title = TitleAsKept(name);
+    m_ui.lblNameLimit->setText(QString::number(title.bytes) + u'/' +
+                               QString::number(kMaxTitleBytes));
+    QPalette colours = m_ui.lblNameLimit->palette();
+    // Grey while the whole title is kept, red once the tool would cut it.
+    colours.setColor(QPalette::WindowText,
+                     title.cut.isEmpty()
+                         ? m_ui.txtGameName->palette().color(QPalette::Disabled, QPalette::Text)
+                         : QColor(0xC0, 0x00, 0x00));
+    m_ui.lblNameLimit->setPalette(colours);
+    QFont font = m_ui.lblNameLimit->font();
+    font.setBold(!title.cut.isEmpty());
+    m_ui.lblNameLimit->setFont(font);
+    QString tip =
+        u"The tool keeps the first "_s + QString::number(kMaxTitleBytes) + u" bytes of a title."_s;
+    if (!title.cut.isEmpty()) {
+        tip.chop(1);
+        tip += u": \""_s + title.cut + u"\" will be cut, and the game will be called \""_s +
+               title.kept + u"\"."_s;
+    }
+    m_ui.lblNameLimit->setToolTip(tip);
+    m_ui.txtGameName->setToolTip(title.cut.isEmpty() ? QString() : tip);
+}
 
 void InstallPanel::EnableInstallButtons(bool enable) {
     m_ui.cmdInstall->setEnabled(enable);

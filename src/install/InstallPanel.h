@@ -91,6 +91,8 @@ private:
     void ReadDiscInfo(ToolSession& session, const QString& source);
 
     void ShowImage(ToolSession& session, const QString& path);
+    // The count of the title's bytes beside the name, and what the tool will cut of it.
+    void ShowNameLimit(const QString& name);
     // The target, media type and flags every row of a batch gets.
     BatchAdd::Choices BatchChoices() const;
 

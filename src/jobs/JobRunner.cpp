@@ -13,10 +13,13 @@
 #include "base/Topmost.h"
 #include "exec/CommandLine.h"
 #include "install/DiskCheck.h"
+#include "interpret/GameTable.h"
 #include "interpret/RunState.h"
+#include "interpret/TitleRules.h"
 #include "jobs/InstallCheck.h"
 #include "jobs/StatusWindow.h"
 #include "jobs/TransferRun.h"
+#include "target/PingHost.h"
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +36,9 @@ void JobRunner::StartJobQueue() {
     }
     if (!FileExists(ToolPath())) {
         m_context.dialogs.warning(ToolNotFoundMessage());
+        return;
+    }
+    if (!ClashesAccepted(session)) {
         return;
     }
     JobList& jobs = m_context.jobs;
@@ -71,6 +77,63 @@ void JobRunner::StartJobQueue() {
         run.EndActions(session);
     }
     run.Finish(session);
+}
+
+// Jobs that would end up with a title, or a partition name, that another job or a game on
+// the same disk has would fail half-way through the queue, or leave two games the tool cannot
+// tell apart: the user hears of them before anything runs, and decides.
+bool JobRunner::ClashesAccepted(ToolSession& session) {
+    const JobList& jobs = m_context.jobs;
+    QList<PlannedTitle> planned;
+    QStringList targets;
+    for (int row = 1; row <= jobs.count(); ++row) {
+        if (jobs.result(row) == u"Complete"_s) {
+            continue;
+        }
+        const QStringList arguments = SplitArguments(jobs.commandLine(row));
+        const QString verb = arguments.value(0).toLower();
+        if ((verb != u"inject_dvd"_s && verb != u"inject_cd"_s) || arguments.size() < 4) {
+            continue;
+        }
+        const QString startup =
+            arguments.value(4).isEmpty() ? jobs.text(row, JobList::Startup) : arguments.value(4);
+        planned.append({arguments[1], arguments[2], startup, u"job "_s + QString::number(row)});
+        if (!targets.contains(arguments[1])) {
+            targets.append(arguments[1]);
+        }
+    }
+    if (planned.isEmpty()) {
+        return true;
+    }
+    QList<PlannedTitle> onTargets;
+    RunState& state = m_context.runState;
+    for (const QString& target : targets) {
+        // A console that does not answer is not waited for here; its job will tell.
+        if (ParseIPv4Address(target) && PingHost(target) == -1) {
+            continue;
+        }
+        state.tocQuery = false;
+        const GameTable table =
+            ParseGameTable(session.HDL_Command(QStringList{u"hdl_toc"_s, target}).listing);
+        for (const GameRow& game : table.games) {
+            onTargets.append({target, game.title, game.startup, u'"' + game.title + u'"'});
+        }
+    }
+    const QList<TitleClash> clashes =
+        FindTitleClashes(planned, onTargets, GenerationOf(m_context.gateway.toolInfo().version()));
+    if (clashes.isEmpty()) {
+        return true;
+    }
+    QString text = u"Some jobs would clash on the disk:\n\n"_s;
+    for (qsizetype i = 0; i < clashes.size() && i < 10; ++i) {
+        text += clashes[i].reason + u"\n\n"_s;
+    }
+    if (clashes.size() > 10) {
+        text += u"... and "_s + QString::number(clashes.size() - 10) + u" more.\n\n"_s;
+    }
+    text += u"Start the job queue anyway?"_s;
+    return m_context.dialogs.message({text, MessageIcon::Warning, MessageButtons::YesNo}) ==
+           MessageAnswer::Yes;
 }
 
 void JobRunner::RunJob(ToolSession& session, int job) {

@@ -26,6 +26,7 @@ public:
 private:
     // One job: its row shown as running, its command line given to the tool.
     void RunJob(ToolSession& session, int job);
+    bool ClashesAccepted(ToolSession& session);
     QString CheckJobOnDisk(ToolSession& session, const QStringList& arguments);
 
     FeatureContext& m_context;

@@ -258,3 +258,21 @@ TEST_F(InstallPanelTest, EnterInTheNameBoxQueuesTheGame) {
     EXPECT_EQ(context.jobs.text(1, JobList::Name), u"My Game "_s) << "blanks and all";
     EXPECT_TRUE(installUi().txtGameName->text().isEmpty()) << "the panel is ready for the next";
 }
+
+// The tool keeps 64 bytes of a title: the count beside the name says how many are typed, and
+// what would be cut is named before it is cut.
+TEST_F(InstallPanelTest, TheNameFieldShowsWhatTheToolWillKeep) {
+    startWith(windowsWorld());
+    installUi().txtGameName->setText(u"Ico"_s);
+    EXPECT_EQ(installUi().lblNameLimit->text(), u"3/64"_s);
+    EXPECT_TRUE(installUi().txtGameName->toolTip().isEmpty());
+
+    const QString kept = QString(60, u'x') + u"Ōka"_s;  // 64 bytes: Ō takes two
+    installUi().txtGameName->setText(kept + u"mi!"_s);
+    EXPECT_EQ(installUi().lblNameLimit->text(), u"67/64"_s);
+    EXPECT_TRUE(installUi().lblNameLimit->font().bold());
+    EXPECT_TRUE(installUi().txtGameName->toolTip().contains(u"\"mi!\" will be cut"_s))
+        << qPrintable(installUi().txtGameName->toolTip());
+    EXPECT_TRUE(installUi().txtGameName->toolTip().contains(u"called \""_s + kept + u'"'));
+    EXPECT_TRUE(installUi().fmGameInfo->rect().contains(installUi().lblNameLimit->geometry()));
+}

@@ -246,10 +246,35 @@ TEST_F(JobRunnerTest, AnInstallTheDiskDoesNotShowIsNotComplete) {
             reads.append(run);
         }
     }
-    EXPECT_EQ(reads.size(), 4) << "the first refresh, one per job, the last refresh";
+    EXPECT_EQ(reads.size(), 5)
+        << "the first refresh, the look before the run, one per job, the last refresh";
 
     // A later start runs it again: it is not done.
     clearScripts();
     jobsUi().cmdStart->click();
     EXPECT_EQ(results(), (QStringList{u"Complete"_s, u"Complete"_s}));
+}
+
+// Jobs that would end up with the same title, or the same name as a game already there, are
+// pointed out before anything runs; the user decides.
+TEST_F(JobRunnerTest, ClashingTitlesAreToldBeforeTheQueueRuns) {
+    queueInstall(u"Ico \"PAL\" @ HOME"_s);  // the game on the disk, in other letters
+    queueInstall(u"Twice"_s);
+    queueInstall(u"twice"_s);
+    const qsizetype before = transfers().size();
+    dialogs.answerMessage(MessageAnswer::No);
+    jobsUi().cmdStart->click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    const QString told = dialogs.messages()[0];
+    EXPECT_TRUE(told.startsWith(u"Some jobs would clash on the disk:"_s)) << qPrintable(told);
+    EXPECT_TRUE(told.contains(u"Job 1"_s)) << qPrintable(told);
+    EXPECT_TRUE(told.contains(u"Job 2 and job 3"_s)) << qPrintable(told);
+    EXPECT_EQ(transfers().size(), before) << "No: nothing runs";
+    EXPECT_EQ(results(), (QStringList{u"Pending"_s, u"Pending"_s, u"Pending"_s}));
+    EXPECT_FALSE(status().isVisible());
+
+    // Answered Yes, the queue runs, and the tool says what it says.
+    dialogs.answerMessage(MessageAnswer::Yes);
+    jobsUi().cmdStart->click();
+    EXPECT_EQ(transfers().size(), before + 3);
 }
