@@ -8,9 +8,10 @@ namespace gantrel::bench {
 void RunSpineBench(bool quick);
 void RunRefreshBench(bool quick);
 void RunTransferBench(bool quick);
+void RunBatchBench(bool quick);
 }  // namespace gantrel::bench
 
-// gantrel_bench [spine|refresh|transfer|all] [--quick]
+// gantrel_bench [spine|refresh|transfer|batch|all] [--quick]
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
     }
     if (std::strcmp(which, "transfer") == 0 || std::strcmp(which, "all") == 0) {
         gantrel::bench::RunTransferBench(quick);
+    }
+    if (std::strcmp(which, "batch") == 0 || std::strcmp(which, "all") == 0) {
+        gantrel::bench::RunBatchBench(quick);
     }
     return 0;
 }

@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include "app/AppContext.h"
+#include "base/JobList.h"
 #include "base/PlainTextLabels.h"
 #include "base/ProgramIcon.h"
 #include "base/Settings.h"
@@ -320,6 +321,8 @@ void MainWindow::ExitProgram() {
     m_tray->RemoveTrayIcon();
     // A tool still running is stopped the way Ctrl+C stops it, never left behind.
     m_stdIO.Shutdown(m_exitGraceMs);
+    // Rows added so far by a batch cut short by the exit are kept.
+    m_context.jobs.FinishBatches();
     m_endProgram();
 }
 

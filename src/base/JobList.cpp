@@ -64,6 +64,19 @@ void JobList::clearJobs() {
     endResetModel();
 }
 
+void JobList::EndBatch() {
+    if (m_batchDepth > 0 && --m_batchDepth == 0) {
+        Q_EMIT batchEnded();
+    }
+}
+
+void JobList::FinishBatches() {
+    if (m_batchDepth > 0) {
+        m_batchDepth = 0;
+        Q_EMIT batchEnded();
+    }
+}
+
 int JobList::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : count();
 }

@@ -46,6 +46,15 @@ public:
     void removeJob(int row);
     void clearJobs();
 
+    // Changes made between BeginBatch() and EndBatch() belong together (many rows added at
+    // once): batchEnded() tells of them once, when the outermost batch ends, so that the file
+    // is written once rather than at every row. Batches nest.
+    void BeginBatch() { ++m_batchDepth; }
+    void EndBatch();
+    bool inBatch() const { return m_batchDepth > 0; }
+    // Ends every open batch at once: the program is ending in the middle of one.
+    void FinishBatches();
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -54,6 +63,7 @@ public:
 Q_SIGNALS:
     // The command line is no column of the model, so dataChanged does not tell of it.
     void commandLineChanged(int row);
+    void batchEnded();
 
 private:
     struct Row {
@@ -61,6 +71,19 @@ private:
         QString commandLine;
     };
     QList<Row> m_rows;
+    int m_batchDepth = 0;
+};
+
+// A batch of the job list for the length of a scope.
+class JobListBatch {
+public:
+    explicit JobListBatch(JobList& jobs) : m_jobs(jobs) { m_jobs.BeginBatch(); }
+    ~JobListBatch() { m_jobs.EndBatch(); }
+    JobListBatch(const JobListBatch&) = delete;
+    JobListBatch& operator=(const JobListBatch&) = delete;
+
+private:
+    JobList& m_jobs;
 };
 
 }  // namespace gantrel

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "base/AppPaths.h"
 #include "base/JobList.h"
@@ -300,6 +301,11 @@ JobListKeeper::JobListKeeper(JobList& jobs, const QString& path, QObject* parent
     connect(&jobs, &QAbstractItemModel::modelReset, this, [this] { Save(); });
     connect(&jobs, &QAbstractItemModel::dataChanged, this, [this] { Save(); });
     connect(&jobs, &JobList::commandLineChanged, this, [this] { Save(); });
+    connect(&jobs, &JobList::batchEnded, this, [this] {
+        if (std::exchange(m_unsaved, false)) {
+            Save();
+        }
+    });
 }
 
 JobListLoad JobListKeeper::Load() {
@@ -309,9 +315,14 @@ JobListLoad JobListKeeper::Load() {
 
 void JobListKeeper::Save() {
     // A failed save is silent: the list stays in memory and the next change tries again.
-    if (!m_loading) {
-        SaveJobList(m_jobs, m_path);
+    if (m_loading) {
+        return;
     }
+    if (m_jobs.inBatch()) {
+        m_unsaved = true;
+        return;
+    }
+    SaveJobList(m_jobs, m_path);
 }
 
 }  // namespace gantrel

@@ -53,7 +53,7 @@ JobListLoad LoadJobList(const QString& path, JobList& jobs);
 // Keeps the file in step with the list: every change of the list is saved at once (settings
 // and jobs alike are written the moment they change, as the program may end at any moment).
 // The rows it loads are no change; so a damaged file stays as it was until the user changes
-// the queue.
+// the queue. Within a batch of the list (JobListBatch) it saves once, when the batch ends.
 class JobListKeeper : public QObject {
     Q_OBJECT
 public:
@@ -67,6 +67,7 @@ private:
     JobList& m_jobs;
     QString m_path;
     bool m_loading = false;
+    bool m_unsaved = false;  // changed within a batch
 };
 
 }  // namespace gantrel

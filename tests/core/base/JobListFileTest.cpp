@@ -352,6 +352,32 @@ TEST_F(JobListFileTest, TheKeeperSavesEveryChange) {
     EXPECT_TRUE(saved.isArray() && saved.toArray().isEmpty());
 }
 
+TEST_F(JobListFileTest, ABatchIsSavedOnceWhenItsOutermostScopeEnds) {
+    JobList jobs;
+    JobListKeeper keeper(jobs, path_);
+    Fill(jobs, kRows.first(1));
+    const QByteArray before = Stored();
+    {
+        const JobListBatch outer(jobs);
+        Fill(jobs, kRows.sliced(1, 1));
+        {
+            const JobListBatch inner(jobs);
+            jobs.AddJob(u"Install"_s, u"b.iso"_s, {}, u"B"_s, {}, {}, {});
+        }
+        EXPECT_EQ(Stored(), before) << "nothing is written inside the batch";
+        jobs.setResult(1, u"Complete"_s);
+    }
+    EXPECT_EQ(Loaded(), Snapshot(jobs));
+
+    // A batch cut short by the end of the program keeps its rows.
+    jobs.BeginBatch();
+    Fill(jobs, kRows.sliced(3, 1));
+    jobs.FinishBatches();
+    EXPECT_FALSE(jobs.inBatch());
+    EXPECT_EQ(Loaded(), Snapshot(jobs));
+    EXPECT_EQ(jobs.count(), 4);
+}
+
 TEST_F(JobListFileTest, TheKeeperKeepsADamagedFileUntilTheQueueChanges) {
     const QByteArray whole = Saved(kRows);
     const QByteArray cut = whole.first(LineStart(whole, 6) + 10);
