@@ -318,10 +318,14 @@ void JobListKeeper::Save() {
     if (m_loading) {
         return;
     }
-    if (m_jobs.inBatch()) {
+    // Within a batch, at most one save an interval: a crash loses at most the rows of that
+    // moment, and 200 rows do not cost 200 syncs to disk.
+    if (m_jobs.inBatch() && m_lastSave.isValid() && !m_lastSave.hasExpired(m_batchSaveIntervalMs)) {
         m_unsaved = true;
         return;
     }
+    m_unsaved = false;
+    m_lastSave.start();
     SaveJobList(m_jobs, m_path);
 }
 

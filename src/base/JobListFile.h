@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -53,7 +54,8 @@ JobListLoad LoadJobList(const QString& path, JobList& jobs);
 // Keeps the file in step with the list: every change of the list is saved at once (settings
 // and jobs alike are written the moment they change, as the program may end at any moment).
 // The rows it loads are no change; so a damaged file stays as it was until the user changes
-// the queue. Within a batch of the list (JobListBatch) it saves once, when the batch ends.
+// the queue. Within a batch of the list (JobListBatch) it saves at most twice a second, and
+// once more when the batch ends.
 class JobListKeeper : public QObject {
     Q_OBJECT
 public:
@@ -61,13 +63,18 @@ public:
 
     JobListLoad Load();
 
+    // How long a batch goes without a save (the default: half a second).
+    void setBatchSaveInterval(qint64 ms) { m_batchSaveIntervalMs = ms; }
+
 private:
     void Save();
 
     JobList& m_jobs;
     QString m_path;
     bool m_loading = false;
-    bool m_unsaved = false;  // changed within a batch
+    bool m_unsaved = false;  // changed within a batch since its last save
+    QElapsedTimer m_lastSave;
+    qint64 m_batchSaveIntervalMs = 500;
 };
 
 }  // namespace gantrel

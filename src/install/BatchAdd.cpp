@@ -85,7 +85,7 @@ int BatchAdd::AddImages(ToolSession& session, const QStringList& files, const Ch
 
     QStringList failures;
     int added = 0;
-    const JobListBatch batch(m_context.jobs);  // saved once, with every row
+    const JobListBatch batch(m_context.jobs);  // saved now and then, not at every row
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (progress.wasCanceled()) {
             break;

@@ -16,6 +16,8 @@
 // settings-hdl-dump.png, settings-gui.png, settings-tools.png
 //                      the three tabs of the Settings & Tools window; with -themed, the same
 //                      under a colour theme, and main-window-themed.png
+// batch-add.png        the Job Queue panel after a folder of images was added at once
+// name-limit.png       the install panel with a name the tool would cut, its count in red
 // about.png, about-themed.png  the About window, which keeps its colours under a theme
 
 #include <QAbstractItemView>
@@ -219,6 +221,58 @@ bool JobQueueScene(const QString& folder) {
     return Save(main, folder, u"job-queue.png"_s);
 }
 
+bool BatchScene(const QString& folder) {
+    test::TestEnvironment env;
+    test::StandInState world = test::StandInState::Default();
+    const struct {
+        QString file;
+        QString startup;
+        QString label;
+    } games[] = {
+        {u"Okami.iso"_s, u"SLUS_215.15"_s, u"OKAMI"_s},
+        {u"Ico.iso"_s, u"SCUS_971.13"_s, u"ICO"_s},
+        {u"Beyond Good & Evil.iso"_s, u"SLUS_208.63"_s, u"BEYOND GOOD AND EVIL"_s},
+        {u"Katamari Damacy.iso"_s, u"SLUS_210.08"_s, u"KATAMARI DAMACY"_s},
+        {u"Psychonauts.iso"_s, u"SLUS_211.20"_s, u"PSYCHONAUTS"_s},
+        {u"Rez.iso"_s, u"SLUS_201.16"_s, u"REZ"_s},
+    };
+    QStringList images;
+    for (const auto& game : games) {
+        const QString path = u"/home/user/Games/"_s + QString(game.file);
+        world.addImage(
+            path,
+            {.startup = QString(game.startup), .label = QString(game.label), .sizeKB = 1048576});
+        images.append(path);
+    }
+    world.save(env.statePath());
+    test::ScriptedDialogService dialogs;
+    AppContext context(dialogs);
+    ProgramWindows windows = StartGantrel(context);
+    MainWindow& main = *windows.main;
+    main.setEndProgram([] {});
+    main.targetPanel().ui().cmdAttach->click();
+    main.installPanel().QueueImages(images);
+    main.ui().optJobQueue->click();
+    main.jobQueuePanel().ui().lstJob->clearSelection();
+    return Save(main, folder, u"batch-add.png"_s);
+}
+
+bool NameLimitScene(const QString& folder) {
+    test::TestEnvironment env;
+    test::StandInState::Default().save(env.statePath());
+    test::ScriptedDialogService dialogs;
+    AppContext context(dialogs);
+    ProgramWindows windows = StartGantrel(context);
+    MainWindow& main = *windows.main;
+    main.setEndProgram([] {});
+    main.targetPanel().ui().cmdAttach->click();
+    Ui::InstallFrame& install = main.installPanel().ui();
+    install.txtGameName->setText(
+        u"Ōkami – 大神 (Capcom, Clover Studio) Director's Edition, Disc 1"_s);
+    install.txtGameStartup->setText(u"SLUS_215.15"_s);
+    return Save(main, folder, u"name-limit.png"_s);
+}
+
 bool SettingsScenes(const QString& folder, bool themed) {
     test::TestEnvironment env;
     const QString suffix = themed ? u"-themed.png"_s : u".png"_s;
@@ -282,7 +336,11 @@ int main(int argc, char** argv) {
     const bool install = InstallScene(folder);
     const bool status = StatusScene(folder);
     const bool queue = JobQueueScene(folder);
+    const bool batch = BatchScene(folder);
+    const bool nameLimit = NameLimitScene(folder);
     const bool plain = SettingsScenes(folder, false);
     const bool themed = SettingsScenes(folder, true);
-    return console && local && install && status && queue && plain && themed ? 0 : 1;
+    return console && local && install && status && queue && batch && nameLimit && plain && themed
+               ? 0
+               : 1;
 }

@@ -352,9 +352,10 @@ TEST_F(JobListFileTest, TheKeeperSavesEveryChange) {
     EXPECT_TRUE(saved.isArray() && saved.toArray().isEmpty());
 }
 
-TEST_F(JobListFileTest, ABatchIsSavedOnceWhenItsOutermostScopeEnds) {
+TEST_F(JobListFileTest, ABatchIsSavedNowAndThenAndWhenItsOutermostScopeEnds) {
     JobList jobs;
     JobListKeeper keeper(jobs, path_);
+    keeper.setBatchSaveInterval(3'600'000);
     Fill(jobs, kRows.first(1));
     const QByteArray before = Stored();
     {
@@ -364,12 +365,21 @@ TEST_F(JobListFileTest, ABatchIsSavedOnceWhenItsOutermostScopeEnds) {
             const JobListBatch inner(jobs);
             jobs.AddJob(u"Install"_s, u"b.iso"_s, {}, u"B"_s, {}, {}, {});
         }
-        EXPECT_EQ(Stored(), before) << "nothing is written inside the batch";
+        EXPECT_EQ(Stored(), before) << "nothing is written within the interval";
         jobs.setResult(1, u"Complete"_s);
     }
     EXPECT_EQ(Loaded(), Snapshot(jobs));
 
+    // Once the interval has passed, a change within the batch is saved.
+    keeper.setBatchSaveInterval(0);
+    {
+        const JobListBatch batch(jobs);
+        jobs.setResult(2, u"Complete"_s);
+        EXPECT_EQ(Loaded(), Snapshot(jobs));
+    }
+
     // A batch cut short by the end of the program keeps its rows.
+    keeper.setBatchSaveInterval(3'600'000);
     jobs.BeginBatch();
     Fill(jobs, kRows.sliced(3, 1));
     jobs.FinishBatches();
