@@ -64,8 +64,12 @@ void JobRunner::StartJobQueue() {
             RunJob(session, state.currentJob);
         }
         if (state.cancelRequested) {
+            // A job completed in an earlier run stays complete: marked "Aborted" it would be
+            // installed a second time at the next start.
             for (int row = state.currentJob; row <= count; ++row) {
-                jobs.setResult(row, u"Aborted"_s);
+                if (row == state.currentJob || jobs.result(row) != u"Complete"_s) {
+                    jobs.setResult(row, u"Aborted"_s);
+                }
             }
             break;
         }

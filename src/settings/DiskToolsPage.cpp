@@ -1,6 +1,8 @@
 #include "settings/DiskToolsPage.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalBlocker>
 
 #include "base/AppPaths.h"
@@ -195,14 +197,34 @@ void DiskToolsPage::BackupToc() {
     if (!file || file->isEmpty()) {
         return;
     }
-    // The user agreed to replace it; the tool writes a new one.
-    if (QFile::exists(*file)) {
-        QFile::remove(*file);
+    // The user agreed to replace it, and the tool writes a new one; but the old backup is only
+    // set aside until the tool has written the new one, so that a failed backup loses none.
+    QString setAside = *file + u".old"_s;
+    for (int n = 1; QFileInfo::exists(setAside); ++n) {
+        setAside = *file + u".old"_s + QString::number(n);  // never a file of the user's
+    }
+    const bool hadOld = QFile::exists(*file);
+    if (hadOld) {
+        if (!QFile::rename(*file, setAside)) {
+            m_context.dialogs.warning(u"Could not replace "_s + QDir::toNativeSeparators(*file) +
+                                      u": the file cannot be moved."_s);
+            return;
+        }
     }
     CommandResult result;
     {
         BusyPointer busy;
         result = session.HDL_Execute(QStringList{u"backup_toc"_s, target, *file});
+    }
+    const bool written = !result.failed() && result.started && !result.stopped &&
+                         QFileInfo(*file).isFile() && QFileInfo(*file).size() > 0;
+    if (hadOld) {
+        if (written) {
+            QFile::remove(setAside);
+        } else {
+            QFile::remove(*file);  // whatever the failed run left
+            QFile::rename(setAside, *file);
+        }
     }
     TellFailure(m_context.dialogs, u"back up the table of contents of "_s + target, result);
 }

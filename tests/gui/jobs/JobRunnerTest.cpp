@@ -183,7 +183,8 @@ TEST_F(JobRunnerTest, FailuresAndACancelEndEveryRowWithAResult) {
     jobsUi().cmdStart->click();
 
     EXPECT_EQ(results(), (QStringList{u"Error (Insufficient disk space)"_s, u"Aborted"_s,
-                                      u"Aborted"_s, u"Aborted"_s}));
+                                      u"Aborted"_s, u"Complete"_s}))
+        << "a job complete before the run stays complete";
     EXPECT_EQ(runState().currentJob, 2) << "left on the cancelled row";
     EXPECT_EQ(context.jobs.count(), 4) << "nothing is lost from the list";
     EXPECT_FALSE(env.toolVerbs().contains(u"poweroff"_s));
@@ -205,8 +206,8 @@ TEST_F(JobRunnerTest, FailuresAndACancelEndEveryRowWithAResult) {
     for (const QStringList& run : transfers()) {
         names.append(run.value(2));
     }
-    EXPECT_EQ(names, (QStringList{u"Too Big"_s, u"Cancelled"_s, u"Too Big"_s, u"Cancelled"_s,
-                                  u"Done Before"_s}));
+    EXPECT_EQ(names, (QStringList{u"Too Big"_s, u"Cancelled"_s, u"Too Big"_s, u"Cancelled"_s}))
+        << "nothing complete is installed twice";
     EXPECT_TRUE(env.toolVerbs().contains(u"poweroff"_s));
     EXPECT_EQ(env.powerCommands(), (QList<QStringList>{{u"systemctl"_s, u"poweroff"_s}}));
 }

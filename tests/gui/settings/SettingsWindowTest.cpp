@@ -331,6 +331,40 @@ TEST_F(DiskToolsTest, BackupAndRestoreOfTheTableOfContents) {
     EXPECT_EQ(StandInState::Load(env.statePath()).gameNames(u"hdd1:"_s), QStringList{u"Ico"_s});
 }
 
+TEST_F(DiskToolsTest, ABackupThatFailsKeepsTheOldBackup) {
+    const QString backup = env.dir() + u"hdltoc.bak"_s;
+    const QString usersOwn = backup + u".old"_s;  // a file of the user's that happens to be there
+    for (const QString& path : {backup, usersOwn}) {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(path == backup ? "older" : "mine");
+    }
+    StandInState w = StandInState::Load(env.statePath());
+    w.addScript({.verb = u"backup_toc"_s,
+                 .once = true,
+                 .out = "hdd1:: Permission denied.\n",
+                 .exitCode = 1});
+    w.save(env.statePath());
+    dialogs.answerFile(backup);
+    setUi().cmdBackupTOC->click();
+    ASSERT_EQ(runsOf(u"backup_toc"_s).size(), 1);
+    EXPECT_EQ(dialogs.messages().size(), 1) << "the failure is told";
+    const auto contents = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+    };
+    EXPECT_EQ(contents(backup), QByteArray("older")) << "the old backup is back in its place";
+    EXPECT_EQ(contents(usersOwn), QByteArray("mine"));
+    EXPECT_EQ(QDir(env.dir()).entryList(QDir::Files).filter(u"hdltoc"_s).size(), 2);
+
+    // A backup that works replaces the old one and leaves nothing beside it.
+    dialogs.answerFile(backup);
+    setUi().cmdBackupTOC->click();
+    EXPECT_NE(contents(backup), QByteArray("older"));
+    EXPECT_EQ(contents(usersOwn), QByteArray("mine"));
+    EXPECT_EQ(QDir(env.dir()).entryList(QDir::Files).filter(u"hdltoc"_s).size(), 2);
+}
+
 TEST_F(DiskToolsTest, AConsoleThatDoesNotAnswerIsToldAndNothingOpens) {
     targetUi().txtIP->setText(u"0.0.0.0"_s);
     setUi().cmdRefresh->click();
