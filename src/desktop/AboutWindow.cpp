@@ -72,6 +72,18 @@ AboutWindow::~AboutWindow() {
     StopTyping();
 }
 
+void AboutWindow::setToolInUse(const QString& path, const QString& versionLine) {
+    QString tip = u"Recommended version of HDL_Dump to use."_s;
+    if (!path.isEmpty()) {
+        tip += u"\nIn use: "_s + path;
+        if (!versionLine.isEmpty()) {
+            tip += u'\n' + versionLine;
+        }
+    }
+    // A tip would read markup in a path as such: it is given as escaped text.
+    m_ui.Label4->setToolTip(u"<p style='white-space:pre'>"_s + tip.toHtmlEscaped() + u"</p>"_s);
+}
+
 void AboutWindow::Open(const QString& mainCaption) {
     if (isVisible()) {
         return;

@@ -29,6 +29,10 @@ public:
     // at once when the window is closed meanwhile.
     void Open(const QString& mainCaption);
 
+    // The hdl_dump in use and the first line of its usage text, told in the tip of the
+    // recommended version beside it; nothing is told before the tool has first run.
+    void setToolInUse(const QString& path, const QString& versionLine);
+
     // The version in a caption: " Gantrel v1.0b by quenbry" gives "v1.0b"; empty without one.
     static QString VersionFromCaption(const QString& caption);
     static QString CreditsText();

@@ -420,6 +420,16 @@ TEST_F(SettingsWindowTest, AboutShowsTheVersionAndTypesTheCreditsUnthemed) {
     EXPECT_EQ(about.ui().txtAbout->palette().color(QPalette::Base), before.color(QPalette::Base))
         << "the theme never reaches it";
     about.close();
+
+    // Once the tool has run, the tip beside the recommended version names the one in use.
+    targetUi().cmdAttach->click();
+    ui().cmdAbout->click();
+    const QString tip = about.ui().Label4->toolTip();
+    EXPECT_TRUE(tip.contains(u"In use: "_s + main().gateway().toolInfo().path.toHtmlEscaped()))
+        << qPrintable(tip);
+    EXPECT_TRUE(tip.contains(main().gateway().toolInfo().usage->versionLine.toHtmlEscaped()))
+        << qPrintable(tip);
+    about.close();
 }
 
 // A remembered folder without the tool's file: the user is asked at the load, and only a folder
