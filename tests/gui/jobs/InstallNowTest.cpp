@@ -192,13 +192,16 @@ TEST_F(InstallNowTest, AFailedInstallIsToldForEveryFailureText) {
     }
 }
 
-// A tool that ends without its "100%", or killed mid-transfer, never completes.
+// A tool that ends without its "100%", a game the disk does not show, or a tool killed
+// mid-transfer: never complete.
 TEST_F(InstallNowTest, AToolThatEndsWithoutItsLastReportHasNotInstalled) {
     ready(world());
     const std::pair<StandInScript, QString> cases[] = {
         {{.verb = u"inject_dvd"_s, .out = " 10%\r 50%\r"}, u"Dual-Layer DVD?"_s},
         {{.verb = u"inject_dvd"_s, .out = " 10%\r100%\r", .exitCode = 3},
          u"Ended with exit code 3."_s},
+        // "100%" and exit 0, but the disk, read again, does not list the game.
+        {{.verb = u"inject_dvd"_s, .out = " 10%\r100%\r"}, u"Not on the disk after install."_s},
     };
     for (const auto& [script, reason] : cases) {
         StandInState w = state();
