@@ -216,7 +216,7 @@ Contents Read(const QByteArray& bytes) {
 }  // namespace
 
 QString JobListPath() {
-    return AppDir() + u"jobs.json"_s;
+    return SettingsDir() + u"jobs.json"_s;
 }
 
 bool SaveJobList(const JobList& jobs, const QString& path) {
@@ -320,7 +320,7 @@ void JobListKeeper::Save() {
     }
     // Within a batch, at most one save an interval: a crash loses at most the rows of that
     // moment, and 200 rows do not cost 200 syncs to disk.
-    if (m_jobs.inBatch() && m_lastSave.isValid() && !m_lastSave.hasExpired(m_batchSaveIntervalMs)) {
+    if (m_jobs.inBatch() && m_lastSave.isValid() && m_lastSave.elapsed() < m_batchSaveIntervalMs) {
         m_unsaved = true;
         return;
     }
