@@ -17,6 +17,7 @@
 
 #include "app/AppContext.h"
 #include "base/JobList.h"
+#include "base/ListViewRoom.h"
 #include "base/PlainTextLabels.h"
 #include "base/ProgramIcon.h"
 #include "base/Settings.h"
@@ -83,7 +84,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
                  context.runState, context.jobs, m_interpreter, *this},
       m_endProgram(EndProgramNow) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
     setWindowIcon(ProgramIcon());
     setFont(DesignFont());
     m_ui.txtOutput->setFont(OutputFont());
@@ -103,6 +104,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     m_tray = std::make_unique<TrayIcon>(*this, *m_mnuSystray);
     connect(m_tray.get(), &TrayIcon::doubleClicked, this, &MainWindow::ShowFromTray);
     createPanels();
+    giveRoom();
 
     ShowLabelsAsPlainText(*this);
     for (QPushButton* button : findChildren<QPushButton*>()) {
@@ -244,8 +246,49 @@ void MainWindow::collectControls() {
     m_lock.setControls(controls, kAlwaysEnabled);
 }
 
+void MainWindow::giveRoom() {
+    using Take = MainWindowRoom::Take;
+    Ui::BrowseFrame& browse = m_games->ui();
+    m_room.add(*m_ui.fmBrowse, Take::GrowWidth | Take::GrowPanelHeight);
+    m_room.add(*browse.lstHD, Take::GrowWidth | Take::GrowPanelHeight);
+    for (QWidget* button :
+         {browse.cmdBackupPC, browse.cmdBackupPS2, browse.cmdBackupHDD, browse.cmdDelete}) {
+        m_room.add(*button, Take::MovePanelDown);
+    }
+    Ui::JobQueueFrame& jobs = m_jobQueue->ui();
+    m_room.add(*m_ui.fmJob, Take::GrowWidth | Take::GrowPanelHeight);
+    m_room.add(*jobs.lstJob, Take::GrowWidth | Take::GrowPanelHeight);
+    m_room.add(*jobs.cmdControls, Take::MoveRight);
+    for (QWidget* button : {jobs.cmdStart, jobs.cmdRemove, jobs.cmdClear}) {
+        m_room.add(*button, Take::MovePanelDown);
+    }
+    // Hidden, the activity view lies below the window's bottom edge, wherever that is.
+    m_room.add(*m_ui.fmOutput, Take::GrowWidth | Take::MovePanelDown | Take::GrowActivityHeight);
+    m_room.add(*m_ui.txtCommand, Take::GrowWidth);
+    m_room.add(*m_ui.txtOutput, Take::GrowWidth | Take::GrowActivityHeight);
+}
+
+QSize MainWindow::DesignedSize(bool activityShown) {
+    return ClientSizeForOuterTwips(kWidthTwips,
+                                   activityShown ? kHeightWithActivityTwips : kHeightTwips);
+}
+
 void MainWindow::SetActivityViewShown(bool shown) {
-    SetFixedOuterSize(*this, kWidthTwips, shown ? kHeightWithActivityTwips : kHeightTwips);
+    // The room the user gave the window is kept; the designed size is the least it can be.
+    const QSize extra = m_extraRoom;
+    m_activityShown = shown;
+    const QSize designed = DesignedSize(shown);
+    setMinimumSize(designed);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    m_extraRoom = extra;
+    resize(designed + extra);
+    m_room.layOut(extra, shown);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_extraRoom = (size() - DesignedSize(m_activityShown)).expandedTo(QSize(0, 0));
+    m_room.layOut(m_extraRoom, m_activityShown);
 }
 
 void MainWindow::StartUp() {
@@ -268,6 +311,10 @@ void MainWindow::StartUp() {
 
     m_games->SetColumnWidths();
     m_jobQueue->SetColumnWidths();
+    KeepColumnWidths(*m_games->ui().lstHD, SettingKey::BrowseColumns);
+    KeepColumnWidths(*m_jobQueue->ui().lstJob, SettingKey::JobColumns);
+    ShowCutCellsInTips(*m_games->ui().lstHD);
+    ShowCutCellsInTips(*m_jobQueue->ui().lstJob);
     show();
 }
 

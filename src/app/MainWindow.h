@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/ActivityView.h"
+#include "app/MainWindowRoom.h"
 #include "base/BalloonNotices.h"
 #include "base/ControlLock.h"
 #include "base/FeatureContext.h"
@@ -87,6 +88,9 @@ public:
     void StartUp();
     // Window height for the activity view on or off; the top-left corner stays.
     void SetActivityViewShown(bool shown);
+    // The client size the window is designed for, with or without the activity view: the
+    // default and the least it can be made.
+    static QSize DesignedSize(bool activityShown);
 
     void setSettingsWindow(SettingsWindow* settings) { m_settings = settings; }
 
@@ -120,6 +124,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -127,6 +132,7 @@ protected:
 private:
     void createMenus();
     void createPanels();
+    void giveRoom();
     void connectNavigation();
     void collectControls();
     void GoBackToMainWindow();
@@ -179,6 +185,9 @@ private:
     platform::TerminationRequests m_terminationRequests;
     std::function<void()> m_endProgram;
     int m_exitGraceMs = cStdIO::kDefaultExitGraceMs;
+    MainWindowRoom m_room;
+    QSize m_extraRoom;  // beyond the designed size, which the user may add
+    bool m_activityShown = false;
 };
 
 }  // namespace gantrel

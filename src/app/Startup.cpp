@@ -41,6 +41,14 @@ ProgramWindows::ProgramWindows(ProgramWindows&&) noexcept = default;
 ProgramWindows& ProgramWindows::operator=(ProgramWindows&&) noexcept = default;
 
 ProgramWindows StartGantrel(AppContext& context) {
+    // An installed program keeps its files in the user's configuration folder, which may not
+    // be there yet; when it cannot be made, nothing can be kept, and the user hears so once.
+    if (!MakeSettingsDir()) {
+        context.dialogs.warning(
+            u"Gantrel cannot keep its settings or its job queue: the folder "_s +
+            QDir::toNativeSeparators(SettingsDir()) +
+            u" cannot be made. Changes last until the program ends."_s);
+    }
     if (!FileExists(ConfigPath())) {
         WriteDefaultSettings();
     }

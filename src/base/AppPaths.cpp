@@ -92,8 +92,38 @@ QString ToolWorkingDir() {
     return folder + u"/tool"_s;
 }
 
+QString InstalledMarkerFromAppDir() {
+    return u"../share/metainfo/io.github.gantrel.Gantrel.metainfo.xml"_s;
+}
+
+bool KeepsSettingsBesideProgram(const SettingsPlace& place) {
+    if (place.configBesideWritable) {
+        return true;
+    }
+    return place.programFolderWritable && !place.installed;
+}
+
+QString UserSettingsDir() {
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir::toNativeSeparators(base + u"/Gantrel"_s) + QDir::separator();
+}
+
+QString SettingsDir() {
+    const QString program = AppDir();
+    const QFileInfo config(program + u"config.cfg"_s);
+    SettingsPlace place;
+    place.programFolderWritable = QFileInfo(program).isWritable();
+    place.installed = QFileInfo::exists(program + InstalledMarkerFromAppDir());
+    place.configBesideWritable = config.isFile() && config.isWritable();
+    return KeepsSettingsBesideProgram(place) ? program : UserSettingsDir();
+}
+
+bool MakeSettingsDir() {
+    return QDir().mkpath(SettingsDir());
+}
+
 QString ConfigPath() {
-    return AppDir() + u"config.cfg"_s;
+    return SettingsDir() + u"config.cfg"_s;
 }
 
 bool FileExists(const QString& path) {

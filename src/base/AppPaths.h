@@ -29,7 +29,31 @@ void SetToolSearchOnPathForTesting(bool search);
 // that what the tool writes there lands neither beside the user's files nor the program.
 QString ToolWorkingDir();
 
-// AppDir() + "config.cfg".
+// The folder of the program's own files (config.cfg, jobs.json), with one trailing separator.
+// A program run from its build or unpacked folder keeps them beside itself, as it always did;
+// an installed one (its folder lies in a prefix that holds its desktop metadata), or one whose
+// folder cannot be written, keeps them in the user's configuration folder
+// (~/.config/Gantrel/). A writable config.cfg already beside the program keeps them there.
+QString SettingsDir();
+
+// What SettingsDir decides, given what it found.
+struct SettingsPlace {
+    bool programFolderWritable = true;
+    bool installed = false;             // the prefix holds the program's desktop metadata
+    bool configBesideWritable = false;  // a config.cfg beside the program that can be written
+};
+bool KeepsSettingsBesideProgram(const SettingsPlace& place);
+
+// The user's configuration folder for the program, "~/.config/Gantrel/" on Linux.
+QString UserSettingsDir();
+
+// Makes SettingsDir() when it is missing; false when it cannot be made.
+bool MakeSettingsDir();
+
+// The metadata file an installed program has under its prefix, as a path from AppDir().
+QString InstalledMarkerFromAppDir();
+
+// SettingsDir() + "config.cfg".
 QString ConfigPath();
 
 // True for an existing ordinary file that is not hidden; false for folders, hidden files and on

@@ -24,7 +24,7 @@ class JobList;
 // source, destination, name, startup, type, flags) and its command line. The count stands
 // before the rows, so that a file cut short still tells how many jobs it held.
 
-// AppDir() + "jobs.json".
+// SettingsDir() + "jobs.json": beside config.cfg.
 QString JobListPath();
 
 // What a load found.

@@ -24,6 +24,10 @@ inline const QString ApplicationData = QStringLiteral("ApplicationData");
 // The PS2 disk the user named that the system does not list (a device node or a disk image),
 // where the program lists the local disks itself; not written by the defaults.
 inline const QString OtherDevice = QStringLiteral("OtherDevice");
+// The column widths the user gave the game list and the job list, in pixels, comma-separated;
+// not written by the defaults.
+inline const QString BrowseColumns = QStringLiteral("BrowseColumns");
+inline const QString JobColumns = QStringLiteral("JobColumns");
 }  // namespace SettingKey
 
 inline const QString kSettingsSection = QStringLiteral("hdl_dump");

@@ -191,7 +191,7 @@ void DiskToolsPage::BackupToc() {
     request.mode = FileDialogRequest::Mode::Save;
     request.filter = kTocFilter;
     request.fileName = u"hdltoc.bak"_s;
-    request.initialDirectory = AppDir();
+    request.initialDirectory = SettingsDir();
     request.confirmOverwrite = true;
     const std::optional<QString> file = m_context.fileDialog.Choose(request);
     if (!file || file->isEmpty()) {
@@ -246,7 +246,7 @@ void DiskToolsPage::RestoreToc() {
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Open;
     request.filter = kTocFilter + u"All Files (*.*)|*.*|"_s;
-    request.initialDirectory = AppDir();
+    request.initialDirectory = SettingsDir();
     request.mustExist = true;
     const std::optional<QString> file = m_context.fileDialog.Choose(request);
     if (!file || file->isEmpty()) {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 #include <utility>
@@ -65,6 +66,59 @@ TEST_F(AppPathsDirTest, PathsFollowTheTestFolderAndReturnToTheExecutables) {
     SetAppDirForTesting(QString());
     EXPECT_EQ(AppDir(), AppDirFrom(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()),
                                    QDir::separator()));
+}
+
+TEST(AppPathsTest, SettingsStayBesideTheProgramOnlyWhereThatIsRight) {
+    struct Case {
+        SettingsPlace place;
+        bool beside;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{.programFolderWritable = true, .installed = false}, true, "a build or unpacked folder"},
+        {{.programFolderWritable = false, .installed = false}, false, "a read-only folder"},
+        {{.programFolderWritable = true, .installed = true}, false, "installed, even as root"},
+        {{.programFolderWritable = false, .installed = true}, false, "installed"},
+        {{.programFolderWritable = true, .installed = true, .configBesideWritable = true},
+         true,
+         "a config.cfg the user keeps beside the program"},
+        {{.programFolderWritable = false, .installed = false, .configBesideWritable = true},
+         true,
+         "a writable config.cfg in a folder that is not"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(KeepsSettingsBesideProgram(c.place), c.beside) << c.why;
+    }
+}
+
+// An installed layout: the program in <prefix>/bin, its metadata in <prefix>/share.
+TEST_F(AppPathsDirTest, AnInstalledProgramKeepsItsFilesInTheUsersConfigurationFolder) {
+    QTemporaryDir prefix;
+    QTemporaryDir home;
+    ASSERT_TRUE(prefix.isValid() && home.isValid());
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(u"config"_s)));
+    QDir().mkpath(prefix.filePath(u"bin"_s));
+    SetAppDirForTesting(prefix.filePath(u"bin"_s));
+    EXPECT_EQ(SettingsDir(), AppDir()) << "not installed yet";
+
+    const QString marker = QDir::cleanPath(AppDir() + InstalledMarkerFromAppDir());
+    QDir().mkpath(QFileInfo(marker).path());
+    QFile(marker).open(QIODevice::WriteOnly);
+    const QString user = QDir::toNativeSeparators(home.filePath(u"config/Gantrel"_s)) + u'/';
+    EXPECT_EQ(SettingsDir(), user);
+    EXPECT_EQ(ConfigPath(), user + u"config.cfg"_s);
+    EXPECT_FALSE(QFileInfo::exists(user)) << "made only when asked";
+    EXPECT_TRUE(MakeSettingsDir());
+    EXPECT_TRUE(QFileInfo(user).isDir());
+
+    // A configuration folder that cannot be made: a file stands in its way.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(marker));
+    EXPECT_FALSE(MakeSettingsDir());
+    qputenv("XDG_CONFIG_HOME", config);
+    if (config.isEmpty()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    }
 }
 
 #ifndef Q_OS_WIN

@@ -1,0 +1,108 @@
+#include "base/ListViewRoom.h"
+
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QStringList>
+#include <QTimer>
+#include <QToolTip>
+#include <QTreeView>
+
+#include "base/Settings.h"
+
+using namespace Qt::StringLiterals;
+
+namespace gantrel {
+
+namespace {
+
+constexpr int kMinWidth = 4;
+constexpr int kMaxWidth = 10000;
+// A drag gives a width with every mouse move: the file is written once it rests.
+constexpr int kSaveDelayMs = 300;
+
+QString WidthsText(const QHeaderView& header) {
+    QStringList widths;
+    for (int column = 0; column < header.count(); ++column) {
+        widths.append(QString::number(header.sectionSize(column)));
+    }
+    return widths.join(u',');
+}
+
+void ApplyStoredWidths(QTreeView& view, const QString& stored) {
+    const QStringList parts = stored.split(u',');
+    QHeaderView& header = *view.header();
+    if (stored.isEmpty() || parts.size() != header.count()) {
+        return;
+    }
+    QList<int> widths;
+    for (const QString& part : parts) {
+        bool ok = false;
+        const int width = part.trimmed().toInt(&ok);
+        if (!ok || width < kMinWidth || width > kMaxWidth) {
+            return;
+        }
+        widths.append(width);
+    }
+    for (int column = 0; column < widths.size(); ++column) {
+        view.setColumnWidth(column, widths[column]);
+    }
+}
+
+class CutCellTips : public QObject {
+public:
+    explicit CutCellTips(QTreeView& view) : QObject(&view), m_view(view) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip || watched != m_view.viewport()) {
+            return false;
+        }
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = m_view.indexAt(help->pos());
+        if (!index.isValid() || index.data(Qt::ToolTipRole).isValid()) {
+            return false;  // the view's own handling: no tip, or the cell's own
+        }
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const QRect cell = m_view.visualRect(index);
+        QStyleOptionViewItem option;
+        option.initFrom(&m_view);
+        option.font = m_view.font();
+        option.rect = cell;
+        const int needed = m_view.itemDelegateForIndex(index)->sizeHint(option, index).width();
+        if (text.isEmpty() || needed <= cell.width()) {
+            QToolTip::hideText();
+            return true;
+        }
+        // Escaped, so that a title holding markup is shown as it is.
+        QToolTip::showText(help->globalPos(),
+                           u"<p style='white-space:pre'>"_s + text.toHtmlEscaped() + u"</p>"_s,
+                           m_view.viewport(), cell);
+        return true;
+    }
+
+private:
+    QTreeView& m_view;
+};
+
+}  // namespace
+
+void KeepColumnWidths(QTreeView& view, const QString& key) {
+    ApplyStoredWidths(view, ReadSetting(key));
+    auto* save = new QTimer(&view);
+    save->setSingleShot(true);
+    save->setInterval(kSaveDelayMs);
+    QObject::connect(save, &QTimer::timeout, &view, [&view, key] {
+        const QString widths = WidthsText(*view.header());
+        if (widths != ReadSetting(key)) {
+            WriteSetting(key, widths);
+        }
+    });
+    QObject::connect(view.header(), &QHeaderView::sectionResized, save,
+                     qOverload<>(&QTimer::start));
+}
+
+void ShowCutCellsInTips(QTreeView& view) {
+    view.viewport()->installEventFilter(new CutCellTips(view));
+}
+
+}  // namespace gantrel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QTreeView;
+
+namespace gantrel {
+
+// The widths the user gives the columns of `view` are kept in config.cfg under `key`, as a
+// comma-separated list of pixels, and given back at the next start. Call once the view has
+// its default widths: a stored list that does not fit the view (another count of columns, a
+// width that cannot be) is ignored, and the defaults stand.
+void KeepColumnWidths(QTreeView& view, const QString& key);
+
+// A cell whose text does not fit its column shows the whole text as a tip; a cell that shows
+// it whole, or has a tip of its own, is left alone.
+void ShowCutCellsInTips(QTreeView& view);
+
+}  // namespace gantrel
