@@ -10,6 +10,7 @@ namespace gantrel {
 namespace {
 
 // A hard disk seen from above, in the console's dark blue, with a disc on its platter.
+// packaging/io.github.gantrel.Gantrel.svg draws the same as vector: keep the two alike.
 QPixmap DrawIcon(int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
@@ -37,11 +38,15 @@ QPixmap DrawIcon(int size) {
 
 }  // namespace
 
+QPixmap ProgramIconPixmap(int size) {
+    return DrawIcon(size);
+}
+
 QIcon ProgramIcon() {
     static const QIcon icon = [] {
         QIcon drawn;
         for (const int size : {16, 24, 32, 48, 64, 128}) {
-            drawn.addPixmap(DrawIcon(size));
+            drawn.addPixmap(ProgramIconPixmap(size));
         }
         return drawn;
     }();
