@@ -8,6 +8,7 @@ packages=(
   libgtest-dev
   fonts-wine fonts-liberation
   iputils-ping iproute2
+  dpkg-dev desktop-file-utils appstream
 )
 
 missing=()
