@@ -8,3 +8,13 @@ scripts/install-deps.sh
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-tests --target gantrel_screenshots
 QT_QPA_PLATFORM=offscreen build-tests/tests/gantrel_screenshots docs/screenshots
+
+# The same windows at the scale factors of high-density screens: each keeps its layout.
+for scale in 2 1.5; do
+  scaled=$(mktemp -d)
+  QT_SCALE_FACTOR=$scale QT_QPA_PLATFORM=offscreen build-tests/tests/gantrel_screenshots "$scaled" >/dev/null
+  for shot in main-window status-window settings-gui; do
+    cp "$scaled/$shot.png" "docs/screenshots/$shot@${scale}x.png"
+  done
+  rm -rf "$scaled"
+done

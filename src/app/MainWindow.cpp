@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -88,11 +89,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     setWindowIcon(ProgramIcon());
     setFont(DesignFont());
     m_ui.txtOutput->setFont(OutputFont());
-    // The output box is black with text in the window-background colour.
-    QPalette outputColours = m_ui.txtOutput->palette();
-    outputColours.setColor(QPalette::Base, Qt::black);
-    outputColours.setColor(QPalette::Text, palette().color(QPalette::Base));
-    m_ui.txtOutput->setPalette(outputColours);
+    SetOutputColours();
     SetActivityViewShown(false);
 
     m_stdIO.setEndOfRunCheck([this](const RunReport& run) {
@@ -244,6 +241,24 @@ void MainWindow::collectControls() {
     }
     controls.append(&compat.keepUpTimer());
     m_lock.setControls(controls, kAlwaysEnabled);
+}
+
+void MainWindow::SetOutputColours() {
+    // The output box is black with text in the window-background colour; under a dark
+    // desktop palette that colour is dark too, and the text is light grey instead.
+    const QColor background = QApplication::palette().color(QPalette::Base);
+    QPalette outputColours = m_ui.txtOutput->palette();
+    outputColours.setColor(QPalette::Base, Qt::black);
+    outputColours.setColor(QPalette::Text,
+                           background.lightness() >= 128 ? background : QColor(0xd8, 0xd8, 0xd8));
+    m_ui.txtOutput->setPalette(outputColours);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        SetOutputColours();  // the desktop went light or dark
+    }
 }
 
 void MainWindow::giveRoom() {

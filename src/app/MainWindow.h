@@ -125,6 +125,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -133,6 +134,7 @@ private:
     void createMenus();
     void createPanels();
     void giveRoom();
+    void SetOutputColours();
     void connectNavigation();
     void collectControls();
     void GoBackToMainWindow();

@@ -18,6 +18,9 @@
 //                      under a colour theme, and main-window-themed.png
 // batch-add.png        the Job Queue panel after a folder of images was added at once
 // name-limit.png       the install panel with a name the tool would cut, its count in red
+// dark.png             the Browse panel and the activity view under a dark desktop palette
+// browse-wide.png      the main window made larger: the game list takes the room, and a title
+//                      still cut shows itself in a tip
 // about.png, about-themed.png  the About window, which keeps its colours under a theme
 
 #include <QAbstractItemView>
@@ -25,9 +28,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QTimer>
+#include <QTreeWidget>
 #include <cstdio>
 
 #include "app/AppContext.h"
@@ -273,6 +279,92 @@ bool NameLimitScene(const QString& folder) {
     return Save(main, folder, u"name-limit.png"_s);
 }
 
+// A dark palette such as a dark desktop gives the program.
+QPalette DarkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x30));
+    dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x20));
+    dark.setColor(QPalette::AlternateBase, QColor(0x2a, 0x2a, 0x2d));
+    dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+    dark.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3e));
+    dark.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
+    dark.setColor(QPalette::Highlight, QColor(0x3d, 0x7e, 0xd6));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    dark.setColor(QPalette::ToolTipBase, QColor(0x3a, 0x3a, 0x3e));
+    dark.setColor(QPalette::ToolTipText, QColor(0xe8, 0xe8, 0xe8));
+    dark.setColor(QPalette::PlaceholderText, QColor(0x90, 0x90, 0x90));
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        dark.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+    }
+    return dark;
+}
+
+bool DarkScene(const QString& folder) {
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(DarkPalette());
+    bool saved = false;
+    {
+        test::TestEnvironment env;
+        WriteSetting(SettingKey::ViewOutput, u"1"_s);
+        test::StandInState::Default().save(env.statePath());
+        test::ScriptedDialogService dialogs;
+        AppContext context(dialogs);
+        ProgramWindows windows = StartGantrel(context);
+        MainWindow& main = *windows.main;
+        main.setEndProgram([] {});
+        main.targetPanel().ui().cmdAttach->click();
+        main.ui().optBrowse->click();
+        QTreeWidget& games = *main.gameListPanel().ui().lstHD;
+        games.setCurrentItem(games.topLevelItem(1));
+        saved = Save(main, folder, u"dark.png"_s);
+    }
+    QApplication::setPalette(before);
+    return saved;
+}
+
+bool WideScene(const QString& folder) {
+    test::TestEnvironment env;
+    test::StandInState world = test::StandInState::Default();
+    world.console(u"127.0.0.1"_s)
+        ->games.append({.name = u"Final Fantasy XII - The Zodiac Age International Edition"_s,
+                        .sizeKB = 2897152,
+                        .startup = u"SLPM_666.84"_s});
+    world.save(env.statePath());
+    test::ScriptedDialogService dialogs;
+    AppContext context(dialogs);
+    ProgramWindows windows = StartGantrel(context);
+    MainWindow& main = *windows.main;
+    main.setEndProgram([] {});
+    main.targetPanel().ui().cmdAttach->click();
+    main.ui().optBrowse->click();
+    main.resize(main.size() + QSize(240, 120));
+    QTreeWidget& games = *main.gameListPanel().ui().lstHD;
+    games.setColumnWidth(0, games.columnWidth(0) + 150);
+    QTreeWidgetItem* longest = games.topLevelItem(games.topLevelItemCount() - 1);
+    games.setCurrentItem(longest);
+    // The tip the pointer resting on the cut title shows, drawn where it would stand.
+    const QRect cell = games.visualItemRect(longest);
+    const QPoint at(cell.left() + 40, cell.center().y());
+    QHelpEvent help(QEvent::ToolTip, at, games.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(games.viewport(), &help);
+    QPixmap shot = main.grab();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->inherits("QTipLabel")) {
+            QPainter painter(&shot);
+            painter.drawPixmap(main.mapFromGlobal(top->pos()), top->grab());
+        }
+    }
+    const QString path = QDir(folder).filePath(u"browse-wide.png"_s);
+    if (!shot.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
 bool SettingsScenes(const QString& folder, bool themed) {
     test::TestEnvironment env;
     const QString suffix = themed ? u"-themed.png"_s : u".png"_s;
@@ -338,9 +430,11 @@ int main(int argc, char** argv) {
     const bool queue = JobQueueScene(folder);
     const bool batch = BatchScene(folder);
     const bool nameLimit = NameLimitScene(folder);
+    const bool dark = DarkScene(folder);
+    const bool wide = WideScene(folder);
     const bool plain = SettingsScenes(folder, false);
     const bool themed = SettingsScenes(folder, true);
-    return console && local && install && status && queue && batch && nameLimit && plain && themed
-               ? 0
-               : 1;
+    const bool all = console && local && install && status && queue && batch && nameLimit && dark &&
+                     wide && plain && themed;
+    return all ? 0 : 1;
 }

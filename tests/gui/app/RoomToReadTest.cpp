@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QPalette>
 #include <QTest>
 #include <QToolTip>
 
@@ -112,4 +113,23 @@ TEST_F(RoomToReadTest, ColumnWidthsTheUserSetsAreKept) {
         WriteSetting(SettingKey::BrowseColumns, bad);
         EXPECT_EQ(widthAtNextStart(), designed) << qPrintable(bad);
     }
+}
+
+// A dark desktop palette: the activity view's text stays light on its black, at start and
+// when the desktop changes its palette while the program runs.
+TEST_F(RoomToReadTest, TheActivityViewStaysReadableUnderADarkPalette) {
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x20));
+    dark.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x30));
+    start();
+    const auto textLightness = [this] {
+        return ui().txtOutput->palette().color(QPalette::Text).lightness();
+    };
+    EXPECT_GE(textLightness(), 128);
+    QApplication::setPalette(dark);
+    EXPECT_GE(textLightness(), 128) << "light grey, not the dark window colour";
+    EXPECT_EQ(ui().txtOutput->palette().color(QPalette::Base), QColor(Qt::black));
+    QApplication::setPalette(before);
+    EXPECT_EQ(ui().txtOutput->palette().color(QPalette::Text), before.color(QPalette::Base));
 }
