@@ -20,6 +20,12 @@ constexpr int kMaxWidth = 10000;
 // A drag gives a width with every mouse move: the file is written once it rests.
 constexpr int kSaveDelayMs = 300;
 
+// The last column of a list that stretches it fills whatever room is left: its width is the
+// view's, not the user's.
+bool StretchedToTheEnd(const QHeaderView& header, int column) {
+    return header.stretchLastSection() && column == header.count() - 1;
+}
+
 QString WidthsText(const QHeaderView& header) {
     QStringList widths;
     for (int column = 0; column < header.count(); ++column) {
@@ -44,7 +50,9 @@ void ApplyStoredWidths(QTreeView& view, const QString& stored) {
         widths.append(width);
     }
     for (int column = 0; column < widths.size(); ++column) {
-        view.setColumnWidth(column, widths[column]);
+        if (!StretchedToTheEnd(header, column)) {
+            view.setColumnWidth(column, widths[column]);
+        }
     }
 }
 
@@ -97,8 +105,12 @@ void KeepColumnWidths(QTreeView& view, const QString& key) {
             WriteSetting(key, widths);
         }
     });
-    QObject::connect(view.header(), &QHeaderView::sectionResized, save,
-                     qOverload<>(&QTimer::start));
+    QHeaderView* header = view.header();
+    QObject::connect(header, &QHeaderView::sectionResized, save, [header, save](int column) {
+        if (!StretchedToTheEnd(*header, column)) {
+            save->start();
+        }
+    });
 }
 
 void ShowCutCellsInTips(QTreeView& view) {

@@ -90,6 +90,9 @@ TEST_F(RoomToReadTest, ACutCellShowsItsWholeTextAsATip) {
 
 TEST_F(RoomToReadTest, ColumnWidthsTheUserSetsAreKept) {
     start();
+    main().resize(main().size() + QSize(100, 0));  // the stretched last column follows
+    QTest::qWait(400);
+    EXPECT_TRUE(ReadSetting(SettingKey::BrowseColumns).isEmpty()) << "nothing the user set";
     QTreeWidget& list = *browseUi().lstHD;
     const int designed = list.columnWidth(0);
     list.setColumnWidth(0, designed + 77);
