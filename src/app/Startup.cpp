@@ -74,8 +74,11 @@ ProgramWindows StartGantrel(AppContext& context) {
 
 int Main(int argc, char** argv) {
     platform::IgnoreFileSizeLimitSignal();
-    QApplication app(argc, argv);
+    // Named before the application exists: the window system takes its window class (the
+    // desktop entry's StartupWMClass) and, on Wayland, its app id from these.
     QApplication::setApplicationName(QStringLiteral("Gantrel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.gantrel.Gantrel"));
+    QApplication app(argc, argv);
     // Hiding the main window to the tray must not end the program; only its exit steps do.
     QApplication::setQuitOnLastWindowClosed(false);
     QtDialogService dialogs;
