@@ -5,6 +5,7 @@
 #include <QList>
 #include <cstdio>
 
+#include "BenchProgram.h"
 #include "BenchSupport.h"
 #include "app/MainWindow.h"
 #include "base/JobList.h"
@@ -16,27 +17,10 @@ using namespace Qt::StringLiterals;
 
 namespace gantrel::bench {
 
-namespace {
-
-struct Program {
-    test::TestEnvironment env;
-    test::ScriptedDialogService dialogs;
-    AppContext context{dialogs};
-    ProgramWindows windows;
-
-    Program() {
-        windows = StartGantrel(context);
-        windows.main->setEndProgram([] {});
-    }
-    MainWindow& main() { return *windows.main; }
-};
-
-}  // namespace
-
 void RunBatchBench(bool quick) {
     std::printf("== many images at once ==\n");
     const int count = 200;
-    Program program;
+    BenchProgram program;
     test::StandInState world;
     world.addConsole(u"127.0.0.1"_s, 65536);
     QStringList images;

@@ -4,6 +4,7 @@
 #include <QList>
 #include <cstdio>
 
+#include "BenchProgram.h"
 #include "BenchSupport.h"
 #include "app/MainWindow.h"
 #include "support/ProgramFixture.h"
@@ -40,12 +41,9 @@ struct Figures {
 };
 
 Figures Measure(int games, int rounds) {
-    test::TestEnvironment env;
-    test::ScriptedDialogService dialogs;
-    AppContext context(dialogs);
-    ConsoleWithGames(games).save(env.statePath());
-    ProgramWindows windows = StartGantrel(context);
-    windows.main->setEndProgram([] {});
+    BenchProgram program(
+        [games](test::TestEnvironment& env) { ConsoleWithGames(games).save(env.statePath()); });
+    ProgramWindows& windows = program.windows;
     QList<double> refresh;
     QList<double> commands;
     for (int round = 0; round < rounds; ++round) {
@@ -68,19 +66,17 @@ Figures Measure(int games, int rounds) {
 // Choosing the local target with a Linux build of the tool, which has no "query": 20 disks of a
 // device tree of the benchmark's own, one a PS2 disk, each asked of the tool.
 double LocalListing(int rounds) {
-    test::TestEnvironment env;
-    test::ScriptedDialogService dialogs;
-    AppContext context(dialogs);
-    StandInState world;
-    world.setGeneration(u"0.9.2"_s).setPlatform(u"linux"_s);
-    for (int i = 0; i < 20; ++i) {
-        const QString name = u"sd"_s + QChar(u'b' + i);
-        world.addDisk(env.addBlockDevice(name, qint64(500) << 30, u"Disk "_s + name), 512000,
-                      i == 7);
-    }
-    world.save(env.statePath());
-    ProgramWindows windows = StartGantrel(context);
-    windows.main->setEndProgram([] {});
+    BenchProgram program([](test::TestEnvironment& env) {
+        StandInState world;
+        world.setGeneration(u"0.9.2"_s).setPlatform(u"linux"_s);
+        for (int i = 0; i < 20; ++i) {
+            const QString name = u"sd"_s + QChar(u'b' + i);
+            world.addDisk(env.addBlockDevice(name, qint64(500) << 30, u"Disk "_s + name), 512000,
+                          i == 7);
+        }
+        world.save(env.statePath());
+    });
+    ProgramWindows& windows = program.windows;
     QList<double> listing;
     for (int round = 0; round < rounds; ++round) {
         listing.append(bench::Measure([&] {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <cstdio>
 
+#include "BenchProgram.h"
 #include "BenchSupport.h"
 #include "app/MainWindow.h"
 #include "base/Settings.h"
@@ -33,18 +34,11 @@ StandInState TransferWorld(int durationMs, int reportsPerSecond, int flushMs) {
 }
 
 // The program's windows, started in a folder of their own with the activity view on.
-struct Program {
-    test::TestEnvironment env;
-    test::ScriptedDialogService dialogs;
-    AppContext context{dialogs};
-    ProgramWindows windows;
-
-    Program() {
-        WriteSetting(SettingKey::ViewOutput, u"1"_s);
-        windows = StartGantrel(context);
-        windows.main->setEndProgram([] {});
-    }
-    MainWindow& main() { return *windows.main; }
+// With the activity view shown: its updates are part of every figure.
+struct Program : BenchProgram {
+    Program()
+        : BenchProgram(
+              [](test::TestEnvironment&) { WriteSetting(SettingKey::ViewOutput, u"1"_s); }) {}
 };
 
 void TransferFigures(Program& program, int durationMs, int flushMs, int rounds) {

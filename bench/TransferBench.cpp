@@ -6,6 +6,7 @@
 #include <QList>
 #include <cstdio>
 
+#include "BenchProgram.h"
 #include "BenchSupport.h"
 #include "app/MainWindow.h"
 #include "jobs/StatusWindow.h"
@@ -31,17 +32,7 @@ StandInState World(const test::StandInProgress& progress) {
     return world;
 }
 
-struct Program {
-    test::TestEnvironment env;
-    test::ScriptedDialogService dialogs;
-    AppContext context{dialogs};
-    ProgramWindows windows;
-
-    Program() {
-        windows = StartGantrel(context);
-        windows.main->setEndProgram([] {});
-    }
-    MainWindow& main() { return *windows.main; }
+struct Program : BenchProgram {
     StatusWindow& status() { return main().statusWindow(); }
 
     // The install as Install Now gives it, with the status window up.
