@@ -5,13 +5,13 @@
 #include <QList>
 #include <cstdio>
 
-#include "BenchProgram.h"
 #include "BenchSupport.h"
 #include "app/MainWindow.h"
 #include "base/JobList.h"
 #include "install/InstallPanel.h"
 #include "support/ProgramFixture.h"
 #include "support/StandIn.h"
+#include "support/StartedProgram.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,7 +20,7 @@ namespace gantrel::bench {
 void RunBatchBench(bool quick) {
     std::printf("== many images at once ==\n");
     const int count = 200;
-    BenchProgram program;
+    test::StartedProgram program;
     test::StandInState world;
     world.addConsole(u"127.0.0.1"_s, 65536);
     QStringList images;

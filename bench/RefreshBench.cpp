@@ -4,11 +4,11 @@
 #include <QList>
 #include <cstdio>
 
-#include "BenchProgram.h"
 #include "BenchSupport.h"
 #include "app/MainWindow.h"
 #include "support/ProgramFixture.h"
 #include "support/StandIn.h"
+#include "support/StartedProgram.h"
 
 using namespace Qt::StringLiterals;
 
@@ -41,7 +41,7 @@ struct Figures {
 };
 
 Figures Measure(int games, int rounds) {
-    BenchProgram program(
+    test::StartedProgram program(
         [games](test::TestEnvironment& env) { ConsoleWithGames(games).save(env.statePath()); });
     ProgramWindows& windows = program.windows;
     QList<double> refresh;
@@ -66,7 +66,7 @@ Figures Measure(int games, int rounds) {
 // Choosing the local target with a Linux build of the tool, which has no "query": 20 disks of a
 // device tree of the benchmark's own, one a PS2 disk, each asked of the tool.
 double LocalListing(int rounds) {
-    BenchProgram program([](test::TestEnvironment& env) {
+    test::StartedProgram program([](test::TestEnvironment& env) {
         StandInState world;
         world.setGeneration(u"0.9.2"_s).setPlatform(u"linux"_s);
         for (int i = 0; i < 20; ++i) {

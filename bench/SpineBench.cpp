@@ -6,12 +6,12 @@
 #include <QList>
 #include <cstdio>
 
-#include "BenchProgram.h"
 #include "BenchSupport.h"
 #include "app/MainWindow.h"
 #include "base/Settings.h"
 #include "support/ProgramFixture.h"
 #include "support/StandIn.h"
+#include "support/StartedProgram.h"
 
 using namespace Qt::StringLiterals;
 
@@ -35,9 +35,9 @@ StandInState TransferWorld(int durationMs, int reportsPerSecond, int flushMs) {
 
 // The program's windows, started in a folder of their own with the activity view on.
 // With the activity view shown: its updates are part of every figure.
-struct Program : BenchProgram {
+struct Program : test::StartedProgram {
     Program()
-        : BenchProgram(
+        : test::StartedProgram(
               [](test::TestEnvironment&) { WriteSetting(SettingKey::ViewOutput, u"1"_s); }) {}
 };
 

@@ -6,12 +6,12 @@
 #include <QList>
 #include <cstdio>
 
-#include "BenchProgram.h"
 #include "BenchSupport.h"
 #include "app/MainWindow.h"
 #include "jobs/StatusWindow.h"
 #include "support/ProgramFixture.h"
 #include "support/StandIn.h"
+#include "support/StartedProgram.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,7 +32,7 @@ StandInState World(const test::StandInProgress& progress) {
     return world;
 }
 
-struct Program : BenchProgram {
+struct Program : test::StartedProgram {
     StatusWindow& status() { return main().statusWindow(); }
 
     // The install as Install Now gives it, with the status window up.

@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
+#include <functional>
 
 #include "app/AppContext.h"
 #include "app/MainWindow.h"
@@ -51,6 +52,7 @@
 #include "settings/SettingsWindow.h"
 #include "support/ScriptedDialogService.h"
 #include "support/StandIn.h"
+#include "support/StartedProgram.h"
 #include "support/TestEnvironment.h"
 #include "target/TargetPanel.h"
 
@@ -59,9 +61,9 @@ using namespace gantrel;
 
 namespace {
 
-bool Save(QWidget& widget, const QString& folder, const QString& name) {
+bool Save(const QPixmap& shot, const QString& folder, const QString& name) {
     const QString path = QDir(folder).filePath(name);
-    if (!widget.grab().save(path)) {
+    if (!shot.save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -69,15 +71,31 @@ bool Save(QWidget& widget, const QString& folder, const QString& name) {
     return true;
 }
 
+bool Save(QWidget& widget, const QString& folder, const QString& name) {
+    return Save(widget.grab(), folder, name);
+}
+
+// The stand-in's usual world, and what else a scene wants in its folder before the start.
+std::function<void(test::TestEnvironment&)> DefaultWorld(
+    const std::function<void(test::StandInState&)>& change = {}) {
+    return [change](test::TestEnvironment& env) {
+        test::StandInState world = test::StandInState::Default();
+        if (change) {
+            change(world);
+        }
+        world.save(env.statePath());
+    };
+}
+
+const test::StandInDisc kColossus = {
+    .startup = u"SCUS_974.72"_s, .label = u"SHADOW OF THE COLOSSUS"_s, .sizeKB = 2516992};
+
 bool ConsoleScenes(const QString& folder) {
-    test::TestEnvironment env;
-    WriteSetting(SettingKey::ViewOutput, u"1"_s);
-    test::StandInState::Default().save(env.statePath());
-    test::ScriptedDialogService dialogs;
-    AppContext context(dialogs);
-    ProgramWindows windows = StartGantrel(context);
-    MainWindow& main = *windows.main;
-    main.setEndProgram([] {});
+    test::StartedProgram program([](test::TestEnvironment& env) {
+        WriteSetting(SettingKey::ViewOutput, u"1"_s);
+        DefaultWorld()(env);
+    });
+    MainWindow& main = program.main();
     main.targetPanel().ui().cmdAttach->click();
     bool saved = Save(main, folder, u"main-window.png"_s);
     main.ui().optBrowse->click();
@@ -85,25 +103,22 @@ bool ConsoleScenes(const QString& folder) {
 }
 
 bool LocalScenes(const QString& folder) {
-    test::TestEnvironment env;
-    env.addBlockDevice(u"sdb"_s, 80'026'361'856LL, u"WDC WD800JB-00JJ"_s);
-    env.addBlockDevice(u"sdc"_s, 500'107'862'016LL, u"Samsung SSD 860"_s);
-    env.addBlockDevice(u"sdd"_s, 250'059'350'016LL, u"ST3250310AS"_s);
-    // The devices as the system names them; only the stand-in is ever given them.
-    platform::SetDeviceTreeForTesting(env.dir() + u"sys"_s, u"/dev"_s);
-    test::StandInState world;
-    world.setGeneration(u"0.9.2"_s).setPlatform(u"linux"_s);
-    world.addDisk(u"/dev/sdb"_s, 76319, true,
-                  test::StandInState::Default().console(u"127.0.0.1"_s)->games);
-    world.addDisk(u"/dev/sdc"_s, 476940, true);
-    world.addDisk(u"/dev/sdd"_s, 238475, true);
-    world.disks.last().denied = true;
-    world.save(env.statePath());
-    test::ScriptedDialogService dialogs;
-    AppContext context(dialogs);
-    ProgramWindows windows = StartGantrel(context);
-    MainWindow& main = *windows.main;
-    main.setEndProgram([] {});
+    test::StartedProgram program([](test::TestEnvironment& env) {
+        env.addBlockDevice(u"sdb"_s, 80'026'361'856LL, u"WDC WD800JB-00JJ"_s);
+        env.addBlockDevice(u"sdc"_s, 500'107'862'016LL, u"Samsung SSD 860"_s);
+        env.addBlockDevice(u"sdd"_s, 250'059'350'016LL, u"ST3250310AS"_s);
+        // The devices as the system names them; only the stand-in is ever given them.
+        platform::SetDeviceTreeForTesting(env.dir() + u"sys"_s, u"/dev"_s);
+        test::StandInState world;
+        world.setGeneration(u"0.9.2"_s).setPlatform(u"linux"_s);
+        world.addDisk(u"/dev/sdb"_s, 76319, true,
+                      test::StandInState::Default().console(u"127.0.0.1"_s)->games);
+        world.addDisk(u"/dev/sdc"_s, 476940, true);
+        world.addDisk(u"/dev/sdd"_s, 238475, true);
+        world.disks.last().denied = true;
+        world.save(env.statePath());
+    });
+    MainWindow& main = program.main();
     main.ui().optBrowse->click();
     main.targetPanel().ui().optLocal->click();
     main.targetPanel().ui().cmdAttach->click();
@@ -116,19 +131,12 @@ bool LocalScenes(const QString& folder) {
 }
 
 bool InstallScene(const QString& folder) {
-    test::TestEnvironment env;
-    test::StandInState world = test::StandInState::Default();
-    world.addImage(
-        u"/home/user/Games/Shadow of the Colossus.iso"_s,
-        {.startup = u"SCUS_974.72"_s, .label = u"SHADOW OF THE COLOSSUS"_s, .sizeKB = 2516992});
-    world.save(env.statePath());
-    test::ScriptedDialogService dialogs;
-    AppContext context(dialogs);
-    ProgramWindows windows = StartGantrel(context);
-    MainWindow& main = *windows.main;
-    main.setEndProgram([] {});
+    const QString image = u"/home/user/Games/Shadow of the Colossus.iso"_s;
+    test::StartedProgram program(
+        DefaultWorld([&](test::StandInState& world) { world.addImage(image, kColossus); }));
+    MainWindow& main = program.main();
     main.targetPanel().ui().cmdAttach->click();
-    dialogs.answerFile(u"/home/user/Games/Shadow of the Colossus.iso"_s);
+    program.dialogs.answerFile(image);
     main.installPanel().ui().cmdISO->click();
     CompatFlagsMenu& flags = main.installPanel().compatMenu();
     main.installPanel().ui().cmdCompat->click();
@@ -147,32 +155,19 @@ bool InstallScene(const QString& folder) {
     painter.drawPixmap(at, popup);
     painter.end();
     flags.done()->trigger();
-    const QString path = QDir(folder).filePath(u"install-panel.png"_s);
-    if (!shot.save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
+    return Save(shot, folder, u"install-panel.png"_s);
 }
 
 bool StatusScene(const QString& folder) {
-    test::TestEnvironment env;
     const QString image = u"/home/user/Games/Shadow of the Colossus.iso"_s;
-    test::StandInState world = test::StandInState::Default();
-    world.addImage(
-        image,
-        {.startup = u"SCUS_974.72"_s, .label = u"SHADOW OF THE COLOSSUS"_s, .sizeKB = 2516992});
-    world.setProgress(
-        {.reportsPerSecond = 50, .durationMs = 20000, .flushIntervalMs = 100, .timeScale = 30});
-    world.save(env.statePath());
-    test::ScriptedDialogService dialogs;
-    AppContext context(dialogs);
-    ProgramWindows windows = StartGantrel(context);
-    MainWindow& main = *windows.main;
-    main.setEndProgram([] {});
+    test::StartedProgram program(DefaultWorld([&](test::StandInState& world) {
+        world.addImage(image, kColossus);
+        world.setProgress(
+            {.reportsPerSecond = 50, .durationMs = 20000, .flushIntervalMs = 100, .timeScale = 30});
+    }));
+    MainWindow& main = program.main();
     main.targetPanel().ui().cmdAttach->click();
-    dialogs.answerFile(image);
+    program.dialogs.answerFile(image);
     main.installPanel().ui().cmdISO->click();
     StatusWindow& status = main.statusWindow();
     bool saved = false;
@@ -191,19 +186,16 @@ bool StatusScene(const QString& folder) {
 }
 
 bool JobQueueScene(const QString& folder) {
-    test::TestEnvironment env;
     const QString image = u"/home/user/Games/Okami.iso"_s;
-    test::StandInState world = test::StandInState::Default();
-    world.addImage(image, {.startup = u"SLUS_215.15"_s, .label = u"OKAMI"_s, .sizeKB = 1048576});
-    world.addImage(u"/home/user/Games/Big.iso"_s,
-                   {.startup = u"SLUS_999.99"_s, .label = u"TOO BIG"_s, .sizeKB = 8000000});
-    world.setProgress({.reportsPerSecond = 50, .durationMs = 200, .flushIntervalMs = 50});
-    world.save(env.statePath());
-    test::ScriptedDialogService dialogs;
-    AppContext context(dialogs);
-    ProgramWindows windows = StartGantrel(context);
-    MainWindow& main = *windows.main;
-    main.setEndProgram([] {});
+    test::StartedProgram program(DefaultWorld([&](test::StandInState& world) {
+        world.addImage(image,
+                       {.startup = u"SLUS_215.15"_s, .label = u"OKAMI"_s, .sizeKB = 1048576});
+        world.addImage(u"/home/user/Games/Big.iso"_s,
+                       {.startup = u"SLUS_999.99"_s, .label = u"TOO BIG"_s, .sizeKB = 8000000});
+        world.setProgress({.reportsPerSecond = 50, .durationMs = 200, .flushIntervalMs = 50});
+    }));
+    MainWindow& main = program.main();
+    test::ScriptedDialogService& dialogs = program.dialogs;
     main.targetPanel().ui().cmdAttach->click();
     Ui::InstallFrame& install = main.installPanel().ui();
     for (const QString& file : {image, u"/home/user/Games/Big.iso"_s}) {
@@ -214,12 +206,12 @@ bool JobQueueScene(const QString& folder) {
     main.ui().optBrowse->click();
     QTreeWidget& games = *main.gameListPanel().ui().lstHD;
     games.setCurrentItem(games.topLevelItem(1));
-    dialogs.answerFile(env.dir() + u"Ico.iso"_s);
+    dialogs.answerFile(program.env.dir() + u"Ico.iso"_s);
     main.gameListPanel().ui().cmdBackupPC->click();
     main.ui().optInstall->click();
     install.optOptical->click();
     install.cmbOptical->setCurrentIndex(0);
-    dialogs.answerFile(env.dir() + u"Jak and Daxter.iso"_s);
+    dialogs.answerFile(program.env.dir() + u"Jak and Daxter.iso"_s);
     install.cmdMakeISO->click();
     main.ui().optJobQueue->click();
     main.jobQueuePanel().ui().cmdStart->click();
@@ -228,8 +220,6 @@ bool JobQueueScene(const QString& folder) {
 }
 
 bool BatchScene(const QString& folder) {
-    test::TestEnvironment env;
-    test::StandInState world = test::StandInState::Default();
     const struct {
         QString file;
         QString startup;
@@ -244,18 +234,16 @@ bool BatchScene(const QString& folder) {
     };
     QStringList images;
     for (const auto& game : games) {
-        const QString path = u"/home/user/Games/"_s + QString(game.file);
-        world.addImage(
-            path,
-            {.startup = QString(game.startup), .label = QString(game.label), .sizeKB = 1048576});
-        images.append(path);
+        images.append(u"/home/user/Games/"_s + game.file);
     }
-    world.save(env.statePath());
-    test::ScriptedDialogService dialogs;
-    AppContext context(dialogs);
-    ProgramWindows windows = StartGantrel(context);
-    MainWindow& main = *windows.main;
-    main.setEndProgram([] {});
+    test::StartedProgram program(DefaultWorld([&](test::StandInState& world) {
+        for (qsizetype i = 0; i < images.size(); ++i) {
+            world.addImage(
+                images[i],
+                {.startup = games[i].startup, .label = games[i].label, .sizeKB = 1048576});
+        }
+    }));
+    MainWindow& main = program.main();
     main.targetPanel().ui().cmdAttach->click();
     main.installPanel().QueueImages(images);
     main.ui().optJobQueue->click();
@@ -264,13 +252,8 @@ bool BatchScene(const QString& folder) {
 }
 
 bool NameLimitScene(const QString& folder) {
-    test::TestEnvironment env;
-    test::StandInState::Default().save(env.statePath());
-    test::ScriptedDialogService dialogs;
-    AppContext context(dialogs);
-    ProgramWindows windows = StartGantrel(context);
-    MainWindow& main = *windows.main;
-    main.setEndProgram([] {});
+    test::StartedProgram program(DefaultWorld());
+    MainWindow& main = program.main();
     main.targetPanel().ui().cmdAttach->click();
     Ui::InstallFrame& install = main.installPanel().ui();
     install.txtGameName->setText(
@@ -306,14 +289,11 @@ bool DarkScene(const QString& folder) {
     QApplication::setPalette(DarkPalette());
     bool saved = false;
     {
-        test::TestEnvironment env;
-        WriteSetting(SettingKey::ViewOutput, u"1"_s);
-        test::StandInState::Default().save(env.statePath());
-        test::ScriptedDialogService dialogs;
-        AppContext context(dialogs);
-        ProgramWindows windows = StartGantrel(context);
-        MainWindow& main = *windows.main;
-        main.setEndProgram([] {});
+        test::StartedProgram program([](test::TestEnvironment& env) {
+            WriteSetting(SettingKey::ViewOutput, u"1"_s);
+            DefaultWorld()(env);
+        });
+        MainWindow& main = program.main();
         main.targetPanel().ui().cmdAttach->click();
         main.ui().optBrowse->click();
         QTreeWidget& games = *main.gameListPanel().ui().lstHD;
@@ -325,18 +305,13 @@ bool DarkScene(const QString& folder) {
 }
 
 bool WideScene(const QString& folder) {
-    test::TestEnvironment env;
-    test::StandInState world = test::StandInState::Default();
-    world.console(u"127.0.0.1"_s)
-        ->games.append({.name = u"Final Fantasy XII - The Zodiac Age International Edition"_s,
-                        .sizeKB = 2897152,
-                        .startup = u"SLPM_666.84"_s});
-    world.save(env.statePath());
-    test::ScriptedDialogService dialogs;
-    AppContext context(dialogs);
-    ProgramWindows windows = StartGantrel(context);
-    MainWindow& main = *windows.main;
-    main.setEndProgram([] {});
+    test::StartedProgram program(DefaultWorld([](test::StandInState& world) {
+        world.console(u"127.0.0.1"_s)
+            ->games.append({.name = u"Final Fantasy XII - The Zodiac Age International Edition"_s,
+                            .sizeKB = 2897152,
+                            .startup = u"SLPM_666.84"_s});
+    }));
+    MainWindow& main = program.main();
     main.targetPanel().ui().cmdAttach->click();
     main.ui().optBrowse->click();
     main.resize(main.size() + QSize(240, 120));
@@ -356,37 +331,27 @@ bool WideScene(const QString& folder) {
             painter.drawPixmap(main.mapFromGlobal(top->pos()), top->grab());
         }
     }
-    const QString path = QDir(folder).filePath(u"browse-wide.png"_s);
-    if (!shot.save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
+    return Save(shot, folder, u"browse-wide.png"_s);
 }
 
 bool SettingsScenes(const QString& folder, bool themed) {
-    test::TestEnvironment env;
     const QString suffix = themed ? u"-themed.png"_s : u".png"_s;
-    if (themed) {
-        WriteSetting(SettingKey::UseColor, u"1"_s);
-        WriteSetting(SettingKey::Backcolor, QString::number(0x503020));  // dark blue
-        WriteSetting(SettingKey::Forecolor, QString::number(0xF0F0F0));
-    }
-    {
+    test::StartedProgram program([themed](test::TestEnvironment& env) {
+        if (themed) {
+            WriteSetting(SettingKey::UseColor, u"1"_s);
+            WriteSetting(SettingKey::Backcolor, QString::number(0x503020));  // dark blue
+            WriteSetting(SettingKey::Forecolor, QString::number(0xF0F0F0));
+        }
         QFile conf(env.homePath() + u"/.hdl_dump.conf"_s);
         if (conf.open(QIODevice::WriteOnly)) {
             conf.write(
                 "\"auto_throttle\" = \"0\"\n\"disc_database_file\" = "
                 "\"/home/user/.hdl_dump.list\"\n\"target_kbps\" = \"2300\"\n");
         }
-    }
-    test::StandInState::Default().save(env.statePath());
-    test::ScriptedDialogService dialogs;
-    AppContext context(dialogs);
-    ProgramWindows windows = StartGantrel(context);
-    MainWindow& main = *windows.main;
-    main.setEndProgram([] {});
+        DefaultWorld()(env);
+    });
+    MainWindow& main = program.main();
+    ProgramWindows& windows = program.windows;
     main.targetPanel().ui().cmdAttach->click();
     bool saved = !themed || Save(main, folder, u"main-window-themed.png"_s);
     main.OpenSettings();
