@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
+#include "base/PlainTextLabels.h"
 #include "interpret/ToolText.h"
 
 using namespace Qt::StringLiterals;
@@ -41,8 +42,7 @@ void ActivityView::showToolInUse(const ToolInfo& tool) {
     const QString version =
         tool.usage ? tool.usage->versionLine : u"(its usage text could not be read)"_s;
     const QString text = u"Using "_s + tool.path + u'\n' + version;
-    // A tip would read markup in a path as such: it is given as escaped text.
-    m_command.setToolTip(u"<p style='white-space:pre'>"_s + text.toHtmlEscaped() + u"</p>"_s);
+    m_command.setToolTip(PlainTextTip(text));  // a path holding markup shows as it is
     m_pending = text;
     m_dirty = true;
     flush();

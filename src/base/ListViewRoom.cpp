@@ -7,6 +7,7 @@
 #include <QToolTip>
 #include <QTreeView>
 
+#include "base/PlainTextLabels.h"
 #include "base/Settings.h"
 
 using namespace Qt::StringLiterals;
@@ -81,10 +82,7 @@ protected:
             QToolTip::hideText();
             return true;
         }
-        // Escaped, so that a title holding markup is shown as it is.
-        QToolTip::showText(help->globalPos(),
-                           u"<p style='white-space:pre'>"_s + text.toHtmlEscaped() + u"</p>"_s,
-                           m_view.viewport(), cell);
+        QToolTip::showText(help->globalPos(), PlainTextTip(text), m_view.viewport(), cell);
         return true;
     }
 

@@ -80,8 +80,7 @@ void AboutWindow::setToolInUse(const QString& path, const QString& versionLine) 
             tip += u'\n' + versionLine;
         }
     }
-    // A tip would read markup in a path as such: it is given as escaped text.
-    m_ui.Label4->setToolTip(u"<p style='white-space:pre'>"_s + tip.toHtmlEscaped() + u"</p>"_s);
+    m_ui.Label4->setToolTip(PlainTextTip(tip));
 }
 
 void AboutWindow::Open(const QString& mainCaption) {
