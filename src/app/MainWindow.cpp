@@ -295,7 +295,7 @@ void MainWindow::SetActivityViewShown(bool shown) {
     const QSize designed = DesignedSize(shown);
     setMinimumSize(designed);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    m_extraRoom = extra;
+    m_extraRoom = extra;  // a new minimum may have resized the window already and lost it
     resize(designed + extra);
     m_room.layOut(extra, shown);
 }

@@ -7,11 +7,9 @@
 
 namespace gantrel {
 
-namespace {
-
 // A hard disk seen from above, in the console's dark blue, with a disc on its platter.
 // packaging/io.github.gantrel.Gantrel.svg draws the same as vector: keep the two alike.
-QPixmap DrawIcon(int size) {
+QPixmap ProgramIconPixmap(int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -34,12 +32,6 @@ QPixmap DrawIcon(int size) {
         QPen(QColor(0xf2, 0xb6, 0x1e), qMax<qreal>(1.5, s / 12), Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(s * 0.78, s * 0.8), QPointF(s * 0.56, s * 0.56));
     return pixmap;
-}
-
-}  // namespace
-
-QPixmap ProgramIconPixmap(int size) {
-    return DrawIcon(size);
 }
 
 QIcon ProgramIcon() {
