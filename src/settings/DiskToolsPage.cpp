@@ -227,6 +227,12 @@ void DiskToolsPage::BackupToc() {
         }
     }
     TellFailure(m_context.dialogs, u"back up the table of contents of "_s + target, result);
+    // A tool that ended well but left no file has not backed anything up either.
+    if (!written && result.started && !result.stopped && !result.failed()) {
+        m_context.dialogs.warning(u"The table of contents of "_s + target +
+                                  u" was not backed up: hdl_dump wrote no file to "_s +
+                                  QDir::toNativeSeparators(*file) + u'.');
+    }
 }
 
 void DiskToolsPage::RestoreToc() {

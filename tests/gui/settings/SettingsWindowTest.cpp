@@ -357,9 +357,23 @@ TEST_F(DiskToolsTest, ABackupThatFailsKeepsTheOldBackup) {
     EXPECT_EQ(contents(usersOwn), QByteArray("mine"));
     EXPECT_EQ(QDir(env.dir()).entryList(QDir::Files).filter(u"hdltoc"_s).size(), 2);
 
-    // A backup that works replaces the old one and leaves nothing beside it.
+    // A tool that ends well but writes nothing has not backed up either: told, the old kept.
+    w = StandInState::Load(env.statePath());
+    w.addScript({.verb = u"backup_toc"_s, .once = true, .out = "done\n"});
+    w.save(env.statePath());
+    dialogs.clear();
     dialogs.answerFile(backup);
     setUi().cmdBackupTOC->click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].contains(u"was not backed up"_s))
+        << qPrintable(dialogs.messages()[0]);
+    EXPECT_EQ(contents(backup), QByteArray("older"));
+
+    // A backup that works replaces the old one and leaves nothing beside it.
+    dialogs.clear();
+    dialogs.answerFile(backup);
+    setUi().cmdBackupTOC->click();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << "a backup that worked is not told as failed";
     EXPECT_NE(contents(backup), QByteArray("older"));
     EXPECT_EQ(contents(usersOwn), QByteArray("mine"));
     EXPECT_EQ(QDir(env.dir()).entryList(QDir::Files).filter(u"hdltoc"_s).size(), 2);
