@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QProgressDialog>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 
@@ -139,6 +140,40 @@ TEST_F(BatchAddTest, TheReadingShowsItsProgressAndCanBeCancelled) {
     EXPECT_GE(context.jobs.count(), 2) << "what was read stays";
     EXPECT_LT(context.jobs.count(), 30) << "the rest is not read";
     EXPECT_EQ(infoRuns().size(), context.jobs.count());
+}
+
+// What is clicked while the images are read changes nothing: no other command runs, no image
+// is read twice, and the window is usable once the reading ends.
+TEST_F(BatchAddTest, ClicksWhileTheImagesAreReadChangeNothing) {
+    StandInState world = StandInState::Load(env.statePath());
+    world.addScript({.verb = u"cdvd_info"_s, .sleepMs = 100, .passThrough = true});
+    world.save(env.statePath());
+    const qsizetype runsBefore = env.toolRuns().size();
+    bool clicked = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &main(), [&] {
+        if (clicked || infoRuns().isEmpty()) {
+            return;
+        }
+        clicked = true;
+        targetUi().cmdAttach->click();
+        targetUi().txtIP->setFocus();
+        QTest::keyClick(targetUi().txtIP, Qt::Key_Return);
+        main().installPanel().QueueImages({images + u"Okami.iso"_s});
+        main().installPanel().AddFolder();
+        installUi().optOptical->click();
+    });
+    poll.start(10);
+    main().installPanel().QueueImages(
+        {images + u"Ico.iso"_s, images + u"Okami.iso"_s, images + u"Shadow of the Colossus.ISO"_s});
+    poll.stop();
+    ASSERT_TRUE(clicked);
+    EXPECT_EQ(names(), (QStringList{u"ICO"_s, u"OKAMI"_s, u"SHADOW OF THE COLOSSUS"_s}));
+    EXPECT_EQ(env.toolRuns().size() - runsBefore, 3) << "the three readings and nothing else";
+    EXPECT_TRUE(installUi().optISO->isChecked()) << "the source stays as it was";
+    EXPECT_FALSE(main().gateway().busy());
+    targetUi().cmdAttach->click();
+    EXPECT_EQ(env.toolVerbs().constLast(), u"hdl_toc"_s) << "usable afterwards";
 }
 
 TEST_F(BatchAddTest, DroppedFilesGoWhereTheyBelong) {
