@@ -51,11 +51,15 @@ const QSet<QString> kAlwaysEnabled = {
     u"txtOutput"_s, u"txtCommand"_s, u"lblCommand"_s, u"fmNavigation"_s, u"lstHD"_s,
     u"lstJob"_s,    u"cmdControls"_s};
 
+// Set once the application's own event loop runs (MainLoopStarted).
+bool g_mainLoopRunning = false;
+
 void EndProgramNow() {
-    // With no command running the event loop can simply be left; inside a command's wait the
-    // program ends at once, as the exit steps promise (settings are written the moment they
-    // change, so nothing is left to save).
-    if (QThread::currentThread()->loopLevel() <= 1) {
+    // With no command running the event loop can simply be left; inside a command's wait, or
+    // in a dialog of the start before the application's loop runs (leaving that dialog's loop
+    // would only go on with the start), the program ends at once, as the exit steps promise
+    // (settings are written the moment they change, so nothing is left to save).
+    if (g_mainLoopRunning && QThread::currentThread()->loopLevel() <= 1) {
         QCoreApplication::exit(0);
         return;
     }
@@ -64,6 +68,10 @@ void EndProgramNow() {
 }
 
 }  // namespace
+
+void MainWindow::MainLoopStarted() {
+    g_mainLoopRunning = true;
+}
 
 Ui::frmMain MainWindow::SetUpForm(QWidget* form) {
     Ui::frmMain ui;

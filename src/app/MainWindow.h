@@ -114,6 +114,9 @@ public:
     void ExitProgram();
     // How the exit steps end the program; tests replace it.
     void setEndProgram(std::function<void()> endProgram) { m_endProgram = std::move(endProgram); }
+    // Called from the application's own event loop once it runs: before that, the exit steps
+    // have no loop of the program's to leave and end it at once.
+    static void MainLoopStarted();
     // How long a tool that is still running at exit gets to stop after the interrupt.
     void setExitGraceMs(int ms) { m_exitGraceMs = ms; }
 

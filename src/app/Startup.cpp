@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 #include "app/AppContext.h"
 #include "app/MainWindow.h"
@@ -84,6 +85,8 @@ int Main(int argc, char** argv) {
     QtDialogService dialogs;
     AppContext context(dialogs);
     ProgramWindows windows = StartGantrel(context);
+    // The first event the application's loop handles: no dialog of the start runs any more.
+    QTimer::singleShot(0, &MainWindow::MainLoopStarted);
     return QApplication::exec();
 }
 

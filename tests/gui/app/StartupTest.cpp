@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
 
 #include "base/IniFile.h"
 #include "base/Settings.h"
@@ -107,3 +112,41 @@ TEST_F(StartupTest, WithoutStayOnTopNoWindowIsKeptOnTop) {
     EXPECT_FALSE(main().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(settings().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
+
+#ifndef Q_OS_WIN
+// The real program, asked to end (SIGTERM) while a dialog of its start waits for the user (the
+// tool's configuration folder is to be located): it ends, rather than leave the dialog and go
+// on starting. It runs from a folder of its own, with the console address 127.0.0.1.
+TEST(StartupSignalTest, ASignalDuringADialogOfTheStartEndsTheProgram) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString program = dir.filePath(u"gantrel"_s);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(GANTREL_PROGRAM_PATH), program));
+    QDir().mkpath(dir.filePath(u"home"_s));
+    QDir().mkpath(dir.filePath(u"nowhere"_s));
+    {
+        QFile config(dir.filePath(u"config.cfg"_s));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write("[hdl_dump]\r\nIP=127.0.0.1\r\nApplicationData=" +
+                     QFile::encodeName(dir.filePath(u"nowhere/"_s)) + "\r\n");
+    }
+    QProcess gantrel;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    environment.insert(u"HOME"_s, dir.filePath(u"home"_s));
+    environment.insert(u"XDG_CONFIG_HOME"_s, dir.filePath(u"home/.config"_s));
+    environment.insert(u"XDG_CACHE_HOME"_s, dir.filePath(u"home/.cache"_s));
+    gantrel.setProcessEnvironment(environment);
+    gantrel.start(program, {});
+    ASSERT_TRUE(gantrel.waitForStarted(10000));
+    // Long enough for the start to reach its dialog; sent earlier, the signal ends it anyway.
+    QTest::qWait(2000);
+    ASSERT_EQ(gantrel.state(), QProcess::Running) << "it waits in the dialog";
+    ::kill(static_cast<pid_t>(gantrel.processId()), SIGTERM);
+    EXPECT_TRUE(gantrel.waitForFinished(10000)) << "the request is not lost in the dialog";
+    if (gantrel.state() != QProcess::NotRunning) {
+        gantrel.kill();
+        gantrel.waitForFinished();
+    }
+}
+#endif
