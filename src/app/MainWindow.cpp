@@ -100,8 +100,9 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     SetOutputColours();
     SetActivityViewShown(false);
 
-    m_stdIO.setEndOfRunCheck([this](const RunReport& run) {
-        EndOfTransferCheck(m_context.runState, m_context.jobs, run.exitCode, run.crashed);
+    m_gateway.setEndOfRunCheck([this](const CommandResult& run) {
+        EndOfTransferCheck(m_context.runState, m_context.jobs,
+                           {run.exitCode, run.crashed, run.outputSeen, run.lastMessage});
     });
     connect(&m_stdIO, &cStdIO::Drained, &m_activity, &ActivityView::flush);
 

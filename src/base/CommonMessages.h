@@ -14,6 +14,22 @@ inline QString BrowseFrameCaption(int games) {
            QStringLiteral(" Games");
 }
 
+// A read that printed nothing for the answer timeout and was stopped: a console that does not
+// answer, or a disk, drive or image the tool gave no answer about.
+inline QString NoAnswerMessage(const QString& what, bool console, int seconds) {
+    const QString waited = QString::number(seconds) + QStringLiteral(" seconds");
+    if (console) {
+        return QStringLiteral("The PS2 console at ") + what +
+               QStringLiteral(" does not answer: ") + ToolFileName() +
+               QStringLiteral(" waited ") + waited +
+               QStringLiteral(
+                   " and was stopped. Make sure that the console is running hdld_svr.elf and "
+                   "try again.");
+    }
+    return ToolFileName() + QStringLiteral(" gave no answer about ") + what +
+           QStringLiteral(" for ") + waited + QStringLiteral(" and was stopped.");
+}
+
 inline QString ToolNotFoundMessage() {
     return ToolFileName() +
            QStringLiteral(

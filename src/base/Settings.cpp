@@ -73,6 +73,13 @@ qint64 ReadSettingNumber(const QString& key) {
     return LeadingNumber(ReadSetting(key));
 }
 
+int AnswerTimeoutSeconds() {
+    constexpr int kDefault = 15;
+    constexpr qint64 kMost = 24 * 3600;
+    const qint64 seconds = ReadSettingNumber(SettingKey::AnswerTimeout);
+    return seconds > 0 ? static_cast<int>(qMin(seconds, kMost)) : kDefault;
+}
+
 void WriteDefaultSettings() {
     const std::pair<const QString&, QString> defaults[] = {
         {SettingKey::DefaultISO, QString()},       {SettingKey::ClosePS2, u"0"_s},

@@ -28,6 +28,10 @@ inline const QString OtherDevice = QStringLiteral("OtherDevice");
 // not written by the defaults.
 inline const QString BrowseColumns = QStringLiteral("BrowseColumns");
 inline const QString JobColumns = QStringLiteral("JobColumns");
+// How many seconds a command that reads (a listing, disc information) may print nothing before
+// it is stopped as a console that does not answer; empty: 15. For slow networks; not written by
+// the defaults.
+inline const QString AnswerTimeout = QStringLiteral("AnswerTimeout");
 }  // namespace SettingKey
 
 inline const QString kSettingsSection = QStringLiteral("hdl_dump");
@@ -45,6 +49,9 @@ qint64 LeadingNumber(const QString& text);
 
 // LeadingNumber(ReadSetting(key)).
 qint64 ReadSettingNumber(const QString& key);
+
+// The seconds a read may print nothing (AnswerTimeout), 15 when not set.
+int AnswerTimeoutSeconds();
 
 // Writes the twelve defaults, in their documented order, into config.cfg. Other keys stay.
 void WriteDefaultSettings();

@@ -12,11 +12,15 @@ struct CommandResult {
     bool refused = false;      // another command had the tool: nothing was run or shown
     bool missingVerb = false;  // the tool in use has no such verb: nothing was run
     bool started = false;      // the tool's process started (on the last attempt)
-    bool stopped = false;      // its reading was stopped before it ended (cancel, exit)
+    bool stopped = false;      // it was asked to stop before it ended (cancel, timeout, exit)
+    bool timedOut = false;     // ... because it printed nothing for too long
     bool outputSeen = false;   // it printed something
     int exitCode = -1;         // how its last run ended; -1 when it was stopped, crashed or absent
     bool crashed = false;
     QString lastLine;  // the last line it printed, without line end and terminal escapes
+    // The last line it printed that is neither a progress report nor its note of an interrupt:
+    // what it last said, such as why it failed.
+    QString lastMessage;
     // The whole answer of a listing command (hdl_toc, query, cdvd_info), as it was printed.
     QString listing;
 

@@ -2,10 +2,13 @@
 
 #include "base/AppPaths.h"
 #include "base/DialogService.h"
+#include "base/Settings.h"
 #include "exec/CommandLine.h"
 #include "exec/LocalWait.h"
 #include "exec/cStdIO.h"
 #include "interpret/ToolText.h"
+
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -19,8 +22,10 @@ CommandResult Refused() {
     return result;
 }
 
-// Enough of the end of a run's output to hold its last line.
+// Enough of the end of a run's output to hold its last lines.
 constexpr qsizetype kTailLength = 4096;
+// Far more than any usage text.
+constexpr qsizetype kMaxUsageLength = 64 * 1024;
 
 }  // namespace
 
@@ -49,8 +54,8 @@ bool ToolGateway::Session::ToolHas(const QString& verb) {
     return m_gateway != nullptr && m_gateway->ToolInUse().has(verb);
 }
 
-CommandResult ToolGateway::Session::HDL_Command(const QStringList& arguments) {
-    return m_gateway != nullptr ? m_gateway->command(arguments) : Refused();
+CommandResult ToolGateway::Session::HDL_Command(const QStringList& arguments, Reading reading) {
+    return m_gateway != nullptr ? m_gateway->command(arguments, reading) : Refused();
 }
 
 CommandResult ToolGateway::Session::HDL_Command(const QString& commandLine) {
@@ -75,6 +80,30 @@ ToolGateway::ToolGateway(cStdIO& runner, DialogService& dialogs, CommandDisplay&
       m_assembler(std::move(interpret), std::move(mayMatter)) {
     connect(&m_runner, &cStdIO::GotData, this, &ToolGateway::GotData);
     connect(&m_runner, &cStdIO::Drained, this, [this] { m_assembler.finish(); });
+    m_silence.setSingleShot(true);
+    connect(&m_silence, &QTimer::timeout, this, &ToolGateway::Silent);
+    m_kill.setSingleShot(true);
+    connect(&m_kill, &QTimer::timeout, &m_runner, &cStdIO::KillRun);
+    m_overdue.setSingleShot(true);
+    connect(&m_overdue, &QTimer::timeout, this, [this] {
+        if (m_running && m_stopping) {
+            Q_EMIT stopOverdue();
+        }
+    });
+}
+
+ToolGateway::Kind ToolGateway::KindOf(const QString& verb) {
+    static const QStringList kReads = {u"hdl_toc"_s, u"query"_s, u"cdvd_info"_s, u"cdvd_info2"_s,
+                                       u"toc"_s};
+    static const QStringList kTransfers = {u"inject_cd"_s, u"inject_dvd"_s, u"extract"_s,
+                                           u"dump"_s};
+    if (kReads.contains(verb, Qt::CaseInsensitive)) {
+        return Kind::Read;
+    }
+    if (kTransfers.contains(verb, Qt::CaseInsensitive)) {
+        return Kind::Transfer;
+    }
+    return Kind::Change;
 }
 
 QString ToolGateway::ToolCommandLine(const QString& arguments) {
@@ -101,7 +130,18 @@ const ToolInfo& ToolGateway::ToolInUse() {
         m_toolInfo = ToolInfo{path, {}, -1, std::nullopt};
         return m_toolInfo;
     }
-    m_toolInfo = ProbeTool(path, ToolWorkingDir());
+    // Read through the runner like any command, so that it too is never left running (the exit
+    // steps end it), but neither shown nor interpreted: the activity view says what was found.
+    const QFileInfo file(path);
+    m_toolInfo = ToolInfo{path, file.lastModified(), file.size(), std::nullopt};
+    m_kill.start(kProbeTimeoutMs);
+    RunReport report;
+    m_runner.setWorkingDirectory(ToolWorkingDir());
+    const QByteArray usage = m_runner.ReadOutput(path, {}, kMaxUsageLength, &report);
+    m_kill.stop();
+    if (report.started && !report.stopped) {
+        m_toolInfo.usage = ParseToolUsage(QString::fromUtf8(usage));
+    }
     m_display.showToolInUse(m_toolInfo);
     return m_toolInfo;
 }
@@ -127,15 +167,70 @@ ToolGateway::Session ToolGateway::Begin() {
 }
 
 void ToolGateway::InterruptTransfer() {
-    static const QStringList kTransferVerbs = {u"inject_cd"_s, u"inject_dvd"_s, u"extract"_s,
-                                               u"dump"_s};
-    if (!kTransferVerbs.contains(m_runner.runArguments().value(0), Qt::CaseInsensitive)) {
+    if (!transferRunning()) {
         return;
     }
+    StopRun(-1);
+    Q_EMIT toolStopping(true);
+    m_overdue.start(m_stopGraceMs);
+}
+
+void ToolGateway::EndToolNow() {
     if (m_running) {
-        m_runner.InterruptRun();
-    } else if (m_retrying) {
-        m_retryCancelled = true;  // in the pause before it is run again: it is not
+        m_runner.KillRun();
+    }
+}
+
+void ToolGateway::KeepWaiting() {
+    if (!m_running || !m_stalled) {
+        return;
+    }
+    m_stalled = false;
+    Q_EMIT transferStalled(false);
+    m_silence.start(SilenceLimitMs());
+}
+
+bool ToolGateway::transferRunning() const {
+    return m_running && m_kind == Kind::Transfer && !m_stopping;
+}
+
+int ToolGateway::SilenceLimitMs() const {
+    if (m_kind == Kind::Transfer) {
+        return m_stallMs;
+    }
+    const int readMs = AnswerTimeoutSeconds() * 1000;
+    return m_kind == Kind::Read ? readMs : qMax(readMs, kChangeTimeoutMs);
+}
+
+// Nothing came for the whole limit: a read or a change is stopped as one that will not answer;
+// a transfer is the user's to decide, since a slow console may still be writing.
+void ToolGateway::Silent() {
+    if (!m_running || m_stopping) {
+        return;
+    }
+    if (m_kind == Kind::Transfer) {
+        m_stalled = true;
+        Q_EMIT transferStalled(true);
+        return;
+    }
+    m_timedOut = true;
+    StopRun(m_kind == Kind::Read ? kReadKillMs : kChangeKillMs);
+}
+
+void ToolGateway::StopRun(int killAfterMs) {
+    const bool transfer = transferRunning();
+    m_stopping = true;
+    m_silence.stop();
+    if (m_stalled) {
+        m_stalled = false;
+        Q_EMIT transferStalled(false);
+    }
+    m_runner.InterruptRun();
+    if (killAfterMs >= 0) {
+        m_kill.start(killAfterMs);
+    }
+    if (transfer) {
+        Q_EMIT transferRunningChanged(false);
     }
 }
 
@@ -146,7 +241,7 @@ void ToolGateway::endSession() {
 
 CommandResult ToolGateway::HDL_Command(const QStringList& arguments) {
     Session session = Begin();
-    return session.HDL_Command(arguments);
+    return session.HDL_Command(arguments, Reading::Interpreted);
 }
 
 CommandResult ToolGateway::HDL_Command(const QString& commandLine) {
@@ -166,37 +261,69 @@ CommandResult ToolGateway::HDL_Execute(const QString& commandLine) {
     return HDL_Execute(SplitArguments(commandLine));
 }
 
-void ToolGateway::run(const QStringList& arguments, CommandResult& result) {
+void ToolGateway::run(const QStringList& arguments, CommandResult& result, Reading reading) {
     // The text form is for the activity view only; the tool gets the list itself.
     m_display.showCommand(JoinArguments(arguments));
     m_display.clearOutput();
     m_running = true;
+    m_kind = KindOf(arguments.value(0));
+    m_reading = reading;
     m_runOutputSeen = false;
+    m_stopping = false;
+    m_timedOut = false;
+    m_stalled = false;
     m_runTail.clear();
     m_runAnswer.clear();
+    m_silence.start(SilenceLimitMs());
+    const bool transfer = m_kind == Kind::Transfer;
+    if (transfer) {
+        Q_EMIT transferRunningChanged(true);
+    }
     RunReport report;
     m_runner.setWorkingDirectory(ToolWorkingDir());
     m_runner.ExecuteCommand(ToolPath(), arguments, &report);
+    m_silence.stop();
+    m_kill.stop();
+    m_overdue.stop();
+    const bool wasStopping = m_stopping;
+    const bool wasRunningTransfer = transferRunning();
     m_running = false;
+    m_stopping = false;
+    if (std::exchange(m_stalled, false)) {
+        Q_EMIT transferStalled(false);
+    }
+    if (transfer && wasRunningTransfer) {
+        Q_EMIT transferRunningChanged(false);
+    }
+    if (transfer && wasStopping) {
+        Q_EMIT toolStopping(false);
+    }
     result.started = report.started;
     result.stopped = report.stopped;
+    result.timedOut = m_timedOut;
     result.exitCode = report.exitCode;
     result.crashed = report.crashed;
     result.outputSeen = m_runOutputSeen;
     result.lastLine = LastPrintedLine(m_runTail);
+    result.lastMessage = LastToolMessage(m_runTail);
     result.listing = std::exchange(m_runAnswer, QString());
+    if (reading == Reading::Interpreted && report.started && m_endOfRunCheck) {
+        m_endOfRunCheck(result);
+    }
 }
 
-CommandResult ToolGateway::command(const QStringList& arguments) {
+CommandResult ToolGateway::command(const QStringList& arguments, Reading reading) {
     CommandResult result;
     if (!VerbAvailable(arguments, result)) {
         return result;
     }
+    // Only a read is ever given twice: anything else may have begun to change a disk.
+    const bool retried = KindOf(arguments.value(0)) == Kind::Read;
     for (int attempt = 1;; ++attempt) {
-        run(arguments, result);
+        run(arguments, result, reading);
         // Output seen on the last attempt still counts: the tool did answer. A run that was
-        // stopped is never given again: it may have begun a transfer.
-        if (result.outputSeen || result.stopped) {
+        // stopped is never given again.
+        if (!retried || result.outputSeen || result.stopped) {
             return result;
         }
         if (attempt >= kAttempts) {
@@ -207,14 +334,7 @@ CommandResult ToolGateway::command(const QStringList& arguments) {
             return result;
         }
         // A pause before the next attempt; the session stays open, so nothing runs meanwhile.
-        m_retrying = true;
-        m_retryCancelled = false;
-        WaitUntil([this] { return m_retryCancelled; }, m_silentWaitMs);
-        m_retrying = false;
-        if (m_retryCancelled) {
-            result.stopped = true;
-            return result;
-        }
+        WaitUntil([] { return false; }, m_silentWaitMs);
     }
 }
 
@@ -223,17 +343,24 @@ CommandResult ToolGateway::execute(const QStringList& arguments) {
     if (!VerbAvailable(arguments, result)) {
         return result;
     }
-    run(arguments, result);
+    run(arguments, result, Reading::Interpreted);
     return result;
 }
 
 void ToolGateway::GotData(const QString& chunk) {
     m_display.showOutput(chunk);
-    m_assembler.append(chunk, m_runner.runArguments().value(0));
     if (!m_running) {
-        return;  // a run given straight to the runner (the power-off at exit)
+        // A run given straight to the runner (the power-off at exit).
+        m_assembler.append(chunk, m_runner.runArguments().value(0));
+        return;
     }
     m_runOutputSeen = true;
+    if (!m_stopping) {
+        m_silence.start(SilenceLimitMs());
+        if (std::exchange(m_stalled, false)) {
+            Q_EMIT transferStalled(false);
+        }
+    }
     if (ToolOutputAssembler::IsListingVerb(m_runner.runArguments().value(0)) &&
         m_runAnswer.size() < ToolOutputAssembler::kMaxHeld) {
         m_runAnswer += chunk;
@@ -241,6 +368,10 @@ void ToolGateway::GotData(const QString& chunk) {
     m_runTail += chunk;
     if (m_runTail.size() > 2 * kTailLength) {
         m_runTail.remove(0, m_runTail.size() - kTailLength);
+    }
+    // What a tool prints after it was asked to stop is no answer to anything.
+    if (m_reading == Reading::Interpreted && !m_stopping) {
+        m_assembler.append(chunk, m_runner.runArguments().value(0));
     }
 }
 

@@ -4,10 +4,11 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QTimer>
 #include <functional>
 
 #include "exec/CommandResult.h"
-#include "exec/ToolProbe.h"
+#include "exec/ToolInfo.h"
 #include "interpret/ToolOutputAssembler.h"
 
 namespace gantrel {
@@ -37,11 +38,41 @@ public:
 // handler's whole use of it (a Session): while a session is open every other request is
 // refused at once and leaves no trace, so nothing nests inside a command and no command reads
 // another's output.
+//
+// No command waits without an end: a read that prints nothing for the answer timeout is
+// stopped and reported as timed out; a transfer that prints nothing for a minute is reported
+// as stalled, for the user to decide; a command stopped for any reason is waited for until its
+// tool has ended, so that two tools never run at once.
 class ToolGateway : public QObject {
     Q_OBJECT
 public:
     static constexpr int kAttempts = 4;
     static constexpr int kDefaultSilentWaitMs = 2000;
+    // Reads may print nothing for the answer timeout of config.cfg (AnswerTimeoutSeconds).
+    // Commands that change a disk are quick; they get at least this long.
+    static constexpr int kChangeTimeoutMs = 60000;
+    // A transfer that prints nothing this long is stalled.
+    static constexpr int kDefaultStallMs = 60000;
+    // A stopped read that ignores the interrupt (a tool waiting on the network does) is then
+    // ended outright: it writes nothing. A stopped command that changes a disk gets longer.
+    static constexpr int kReadKillMs = 2000;
+    static constexpr int kChangeKillMs = 10000;
+    // After a cancel, how long the tool gets to stop before the user is offered to end it.
+    static constexpr int kDefaultStopGraceMs = 10000;
+    // How long the tool may take to print its usage text.
+    static constexpr int kProbeTimeoutMs = 5000;
+
+    // What a verb does, which decides how long it may stay silent and whether it is retried.
+    enum class Kind {
+        Read,      // hdl_toc, query, cdvd_info, cdvd_info2: writes nothing, may be run again
+        Transfer,  // inject_cd, inject_dvd, extract, dump
+        Change,    // everything else: delete, modify, initialize, TOC backup and restore, ...
+    };
+    static Kind KindOf(const QString& verb);
+
+    // Whether the output of a command goes to the interpreter, or only to the activity view
+    // (a check of the program's own, which reads the answer itself).
+    enum class Reading { Interpreted, ShownOnly };
 
     // One handler's hold on the tool. Empty (false) when another handler has it.
     class Session {
@@ -58,12 +89,13 @@ public:
         // Whether the tool in use has the verb (read from its usage text the first time).
         bool ToolHas(const QString& verb);
 
-        // For commands whose answer is needed: a silent tool is run again after a pause, four
-        // runs in all, then the gateway gives up with its message (answer() -1). A run that
-        // was stopped is never run again. The arguments reach the tool each as one argument;
-        // a command line in its text form (a job's, which the user may have edited) is split
-        // once, here.
-        CommandResult HDL_Command(const QStringList& arguments);
+        // For commands whose answer is needed. A read whose tool printed nothing is run again
+        // after a pause, four runs in all, then the gateway gives up with its message (answer()
+        // -1); any other command is given once. A run that was stopped is never run again. The
+        // arguments reach the tool each as one argument; a command line in its text form (a
+        // job's, which the user may have edited) is split once, here.
+        CommandResult HDL_Command(const QStringList& arguments,
+                                  Reading reading = Reading::Interpreted);
         CommandResult HDL_Command(const QString& commandLine);
         // For commands whose output needs no retry.
         CommandResult HDL_Execute(const QStringList& arguments);
@@ -88,10 +120,16 @@ public:
     bool busy() const { return m_sessionOpen; }
 
     // The status window's cancel: a transfer running now (inject_cd, inject_dvd, extract,
-    // dump) stops being read and returns at once, and the tool is interrupted the way Ctrl+C
-    // interrupts it; one waiting to be run again after a silent run is not run again. Any
-    // other command is left to finish; nothing happens when none runs.
+    // dump) is interrupted the way Ctrl+C interrupts it, and its command returns once the tool
+    // has ended; its further output is shown but not read. Any other command is left to
+    // finish; nothing happens when none runs.
     void InterruptTransfer();
+    // A tool that was asked to stop and has not: ended at once.
+    void EndToolNow();
+    // The user keeps waiting for a stalled transfer: asked again after another stall.
+    void KeepWaiting();
+    // A transfer's tool is running now (and was not asked to stop).
+    bool transferRunning() const;
 
     // One command in a session of its own. Refused at once while the tool is taken; HDL_Execute
     // then shows "Unexpected error.", HDL_Command nothing.
@@ -103,8 +141,18 @@ public:
     // The text form of a whole command line: the tool's path, one blank, the arguments.
     static QString ToolCommandLine(const QString& arguments);
 
-    // How long HDL_Command waits after a silent run before it runs the tool again.
+    // How long HDL_Command waits after a silent read before it runs the tool again.
     void setSilentWaitMs(int ms) { m_silentWaitMs = ms; }
+    // How long a transfer may print nothing before it is reported as stalled.
+    void setStallMs(int ms) { m_stallMs = ms; }
+    // How long a cancelled tool gets to stop before the user is offered to end it.
+    void setStopGraceMs(int ms) { m_stopGraceMs = ms; }
+
+    // Called at the end of every interpreted run, once its output has been interpreted, with
+    // what the command came to: the program's end-of-transfer check.
+    void setEndOfRunCheck(std::function<void(const CommandResult&)> check) {
+        m_endOfRunCheck = std::move(check);
+    }
 
     // The message of HDL_Execute when the tool is taken.
     static QString BusyMessage();
@@ -117,12 +165,21 @@ public:
 Q_SIGNALS:
     // A handler took the tool (true) or gave it back (false).
     void busyChanged(bool busy);
+    // A transfer's tool started (true) or ended or was asked to stop (false).
+    void transferRunningChanged(bool running);
+    // The running transfer has printed nothing for the stall time (true); it printed again,
+    // the user keeps waiting, or it ended (false).
+    void transferStalled(bool stalled);
+    // A cancelled tool is being waited for (true) until it has ended (false).
+    void toolStopping(bool stopping);
+    // A cancelled tool has not stopped within the grace period.
+    void stopOverdue();
 
 private:
-    CommandResult command(const QStringList& arguments);
+    CommandResult command(const QStringList& arguments, Reading reading);
     CommandResult execute(const QStringList& arguments);
     // One run of the tool; fills in what it came to.
-    void run(const QStringList& arguments, CommandResult& result);
+    void run(const QStringList& arguments, CommandResult& result, Reading reading);
     void GotData(const QString& chunk);
     void endSession();
     // The tool in use, read from its usage text the first time it is run (and again when it
@@ -130,6 +187,11 @@ private:
     const ToolInfo& ToolInUse();
     // A command whose verb the tool lacks is not given: the user is told instead.
     bool VerbAvailable(const QStringList& arguments, CommandResult& result);
+    // How long the running command may print nothing.
+    int SilenceLimitMs() const;
+    void Silent();
+    // The running tool asked to stop; ended outright after `killAfterMs` (-1: never).
+    void StopRun(int killAfterMs);
 
     cStdIO& m_runner;
     DialogService& m_dialogs;
@@ -138,14 +200,22 @@ private:
     bool m_sessionOpen = false;
     // The run in progress: its output seen, and the end of that output for its last line.
     bool m_running = false;
+    Kind m_kind = Kind::Read;
+    Reading m_reading = Reading::Interpreted;
     bool m_runOutputSeen = false;
-    // HDL_Command waits to run a silent transfer again; a cancel meanwhile ends it there.
-    bool m_retrying = false;
-    bool m_retryCancelled = false;
+    bool m_stopping = false;  // asked to stop: its output is shown, no longer read
+    bool m_timedOut = false;
+    bool m_stalled = false;
     QString m_runTail;
     QString m_runAnswer;  // a listing command's whole answer
+    QTimer m_silence;     // restarted by every chunk
+    QTimer m_kill;        // ends a stopped run that ignores the interrupt
+    QTimer m_overdue;     // a cancelled tool that takes too long to stop
     ToolInfo m_toolInfo;
     int m_silentWaitMs = kDefaultSilentWaitMs;
+    int m_stallMs = kDefaultStallMs;
+    int m_stopGraceMs = kDefaultStopGraceMs;
+    std::function<void(const CommandResult&)> m_endOfRunCheck;
 };
 
 using ToolSession = ToolGateway::Session;

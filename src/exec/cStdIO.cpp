@@ -1,6 +1,5 @@
 #include "exec/cStdIO.h"
 
-#include <QDeadlineTimer>
 #include <QProcess>
 
 #include "exec/CommandLine.h"
@@ -85,6 +84,22 @@ QString cStdIO::ExecuteCommand(const QString& program, const QStringList& argume
     return run(report);
 }
 
+QByteArray cStdIO::ReadOutput(const QString& program, const QStringList& arguments,
+                             qsizetype maxBytes, RunReport* report) {
+    QByteArray output;
+    if (!m_ready || m_shutDown) {
+        run(report);  // refused as any run is
+        return output;
+    }
+    m_program = program;
+    m_arguments = arguments;
+    m_kept = &output;
+    m_keptMax = maxBytes;
+    run(report);
+    m_kept = nullptr;
+    return output;
+}
+
 QString cStdIO::ExecuteCommand(const QString& commandLine, RunReport* report) {
     if (m_ready && !m_shutDown && !commandLine.isEmpty()) {
         setCommandLine(commandLine);
@@ -102,7 +117,8 @@ QString cStdIO::run(RunReport* report) {
     }
     m_ready = false;
     m_cancelPending = false;
-    m_stopReading = false;
+    m_cancelReached = false;
+    m_stopAsked = false;
     if (m_program.isEmpty() && m_arguments.isEmpty()) {
         m_ready = true;
         Q_EMIT Error(u"Command Line empty."_s, 401);
@@ -137,11 +153,16 @@ QString cStdIO::run(RunReport* report) {
     connect(process, &QProcess::readyReadStandardOutput, &wait, &LocalWait::wake);
     connect(process, &QProcess::finished, &wait, &LocalWait::wake);
 
-    // Reading while the program runs: whatever has arrived goes out in chunks; then sleep in the
-    // event loop until more output arrives or the program ends.
-    while (!m_cancelPending && !m_stopReading) {
+    // Reading until the program has ended, also after it was asked to stop: a program whose
+    // output is no longer read blocks on the full pipe and never reaches its stop. Whatever
+    // has arrived goes out in chunks (after a cancel it is thrown away); then the wait sleeps
+    // in the event loop until more output arrives or the program ends.
+    while (true) {
         if (process->bytesAvailable() > 0) {
-            deliver(process->read(kChunkSize));
+            QByteArray bytes = process->read(kChunkSize);
+            if (!m_cancelPending) {
+                deliver(std::move(bytes));
+            }
             continue;
         }
         if (process->state() == QProcess::NotRunning) {
@@ -151,37 +172,21 @@ QString cStdIO::run(RunReport* report) {
     }
     m_wait = nullptr;
     disconnect(process, nullptr, &wait, nullptr);
-
-    // Draining: what is waiting is delivered; after a cancel, at most one more chunk.
-    if (m_cancelPending) {
-        if (process->bytesAvailable() > 0) {
-            deliver(process->read(kChunkSize));
-        }
-    } else {
-        while (process->bytesAvailable() > 0 && !m_cancelPending) {
-            deliver(process->read(kChunkSize));
-        }
+    if (!m_cancelPending && m_kept == nullptr) {
+        deliverDecoderRest();
     }
-    deliverDecoderRest();
     Q_EMIT Drained();
 
     const bool cancelled = m_cancelPending;
-    if (process->state() == QProcess::NotRunning) {
-        outcome.crashed = process->exitStatus() == QProcess::CrashExit;
-        outcome.exitCode = outcome.crashed ? -1 : process->exitCode();
-    } else {
-        outcome.stopped = true;
-    }
-    if (m_endOfRunCheck) {
-        m_endOfRunCheck(outcome);
-    }
-    finishRun(process);
+    outcome.stopped = m_stopAsked;
+    outcome.crashed = process->exitStatus() == QProcess::CrashExit;
+    outcome.exitCode = outcome.crashed ? -1 : process->exitCode();
+    m_process = nullptr;
+    process->deleteLater();
     const QString result = m_lastOutput;
     m_ready = !m_shutDown;
     if (cancelled) {
-        cKillProcess killer;
-        const qint64 pid = process->processId();
-        if (killer.KillProcess(pid)) {
+        if (m_cancelReached) {
             Q_EMIT CancelSuccess();
         } else {
             Q_EMIT CancelFail();
@@ -206,29 +211,15 @@ bool cStdIO::start(QProcess& process) {
            (process.state() == QProcess::NotRunning && process.error() != QProcess::FailedToStart);
 }
 
-void cStdIO::finishRun(QProcess* process) {
-    m_process = nullptr;
-    if (process->state() == QProcess::NotRunning) {
-        process->deleteLater();
+void cStdIO::deliver(QByteArray bytes) {
+    if (m_kept != nullptr) {
+        m_kept->append(bytes);
+        if (m_kept->size() > m_keptMax) {
+            m_kept->truncate(m_keptMax);
+            KillRun();
+        }
         return;
     }
-    detach(process);
-}
-
-// A tool that was stopped being read still runs until the interrupt takes effect; it is kept
-// until it ends so that it is always reaped, and its further output is thrown away.
-void cStdIO::detach(QProcess* process) {
-    disconnect(process, nullptr, this, nullptr);
-    connect(process, &QProcess::readyReadStandardOutput, process,
-            [process] { process->readAll(); });
-    connect(process, &QProcess::finished, this, [this, process] {
-        m_detached.removeOne(process);
-        process->deleteLater();
-    });
-    m_detached.append(process);
-}
-
-void cStdIO::deliver(QByteArray bytes) {
     if (!m_undecoded.isEmpty()) {
         bytes.prepend(m_undecoded);
         m_undecoded.clear();
@@ -261,21 +252,40 @@ void cStdIO::Cancel() {
         Q_EMIT Error(u"Not processing a command to cancel."_s, 402);
         return;
     }
+    if (m_cancelPending || m_process == nullptr) {
+        return;
+    }
     m_cancelPending = true;
+    m_stopAsked = true;
+    cKillProcess killer;
+    m_cancelReached = killer.KillProcess(m_process->processId());
     if (m_wait != nullptr) {
         m_wait->wake();
     }
 }
 
+bool cStdIO::programRunning() const {
+    return m_process != nullptr && m_process->state() != QProcess::NotRunning;
+}
+
 void cStdIO::InterruptRun() {
-    if (m_process == nullptr) {
+    // A program that has ended may have left its id to another process by now.
+    if (!programRunning()) {
         return;
     }
-    m_stopReading = true;
+    m_stopAsked = true;
     platform::InterruptProcess(m_process->processId());
     if (m_wait != nullptr) {
         m_wait->wake();
     }
+}
+
+void cStdIO::KillRun() {
+    if (!programRunning()) {
+        return;
+    }
+    m_stopAsked = true;
+    m_process->kill();
 }
 
 int cStdIO::WriteData(const QString& text) {
@@ -293,24 +303,15 @@ int cStdIO::WriteData(const QString& text) {
 void cStdIO::Shutdown(int graceMs) {
     m_shutDown = true;
     m_ready = false;
-    QList<QProcess*> running = m_detached;
-    if (m_process != nullptr && m_process->state() != QProcess::NotRunning) {
-        running.append(m_process);
+    if (!programRunning()) {
+        return;
     }
-    for (QProcess* process : running) {
-        platform::InterruptProcess(process->processId());
-    }
-    const QDeadlineTimer grace(graceMs);
-    for (QProcess* process : running) {
-        if (process->state() != QProcess::NotRunning) {
-            process->waitForFinished(static_cast<int>(qMax<qint64>(0, grace.remainingTime())));
-        }
-    }
-    for (QProcess* process : running) {
-        if (process->state() != QProcess::NotRunning) {
-            process->kill();  // the grace period is over: nothing else stops it
-            process->waitForFinished(2000);
-        }
+    QProcess* process = m_process;
+    m_stopAsked = true;
+    platform::InterruptProcess(process->processId());
+    if (!process->waitForFinished(graceMs)) {
+        process->kill();  // the grace period is over: nothing else stops it
+        process->waitForFinished(2000);
     }
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QByteArray>
-#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 class QProcess;
 
@@ -16,15 +14,16 @@ class LocalWait;
 // What one run of the runner came to.
 struct RunReport {
     bool started = false;  // the program's process started
-    bool stopped = false;  // reading was stopped before the program ended (cancel, exit)
-    int exitCode = -1;     // when it ended by itself; -1 otherwise
+    bool stopped = false;  // it was asked to stop (interrupted or killed) before it ended
+    int exitCode = -1;     // how it ended; -1 when it was ended by a signal
     bool crashed = false;  // it was ended by a signal
 };
 
 // Runs one console program at a time with its standard output and error merged into one
 // stream, and hands every piece of output to its owner as it arrives. ExecuteCommand returns
-// only when the program has ended (or the run was stopped) and its output has been delivered;
-// meanwhile the event loop keeps turning, so the windows stay live and other handlers run.
+// only when the program has ended and its output has been delivered, also after it was asked to
+// stop: a program is never left running beside the next one. Meanwhile the event loop keeps
+// turning, so the windows stay live and other handlers run.
 class cStdIO : public QObject {
     Q_OBJECT
 public:
@@ -48,19 +47,28 @@ public:
                            RunReport* report = nullptr);
     // The same for a command line in its text form (or the stored one when empty).
     QString ExecuteCommand(const QString& commandLine = QString(), RunReport* report = nullptr);
+    // Runs the program to its end as ExecuteCommand does, but keeps its output instead of
+    // handing it out (at most `maxBytes`: a program that prints more is ended): how the tool's
+    // usage text is read.
+    QByteArray ReadOutput(const QString& program, const QStringList& arguments, qsizetype maxBytes,
+                          RunReport* report = nullptr);
 
-    // During a run: stop reading, then hand the program to cKillProcess. Outside a run: Error 402.
+    // During a run: the program is handed to cKillProcess at once, and its further output is
+    // thrown away until it has ended. Outside a run: Error 402.
     void Cancel();
 
     // Writes the text and CR LF to the program's standard input; the text's own byte count, or -1.
     int WriteData(const QString& text);
 
-    // The status window's cancel: the run stops reading at once and returns, and the tool is
-    // asked to stop with the interrupt (Ctrl+C). Its further output is not read.
+    // Asks the running program to stop the way Ctrl+C does; the run goes on reading until it
+    // has ended (a program whose output is not read blocks and never reaches its stop).
     void InterruptRun();
+    // Ends the running program at once (the kill signal). Only for a program that may be ended
+    // so, or one the user chose to end after it ignored the interrupt.
+    void KillRun();
 
-    // Program exit: every tool process still running is interrupted, given `graceMs` to stop,
-    // and only then killed; all are reaped. Later runs are refused.
+    // Program exit: a program still running is interrupted, given `graceMs` to stop, and only
+    // then killed; it is reaped. Later runs are refused.
     void Shutdown(int graceMs = kDefaultExitGraceMs);
 
     // The folder the programs run in; empty: the program's own current folder.
@@ -70,14 +78,8 @@ public:
     QStringList runArguments() const { return m_runArguments; }
     // Process id of the running program, 0 when none.
     qint64 processId() const;
-    // Tool processes that were stopped being read but have not ended yet.
-    int pendingProcessCount() const { return static_cast<int>(m_detached.size()); }
-
-    // Called after every run's output has been delivered, before the run ends, with what the
-    // run came to: the program's end-of-transfer check.
-    void setEndOfRunCheck(std::function<void(const RunReport&)> check) {
-        m_endOfRunCheck = std::move(check);
-    }
+    // A program of a run is running now.
+    bool programRunning() const;
 
 Q_SIGNALS:
     void GotData(const QString& text);
@@ -85,7 +87,7 @@ Q_SIGNALS:
     void CancelFail();
     void Complete();
     void Error(const QString& description, int number);
-    // Everything the run will deliver has been delivered (sent before the end-of-run check).
+    // Everything the run will deliver has been delivered; the run ends next.
     void Drained();
 
 private:
@@ -93,23 +95,22 @@ private:
     bool start(QProcess& process);
     void deliver(QByteArray bytes);
     void deliverDecoderRest();
-    void detach(QProcess* process);
-    void finishRun(QProcess* process);
 
     QString m_program;
     QStringList m_arguments;
     QString m_workingDirectory;
     bool m_ready = true;
     bool m_cancelPending = false;
-    bool m_stopReading = false;
+    bool m_cancelReached = false;  // the cancel's interrupt reached the program
+    bool m_stopAsked = false;      // the program of this run was asked to stop
     bool m_shutDown = false;
     QString m_lastOutput;
     QByteArray m_undecoded;  // the start of a multi-byte character cut by the last read
+    QByteArray* m_kept = nullptr;  // ReadOutput's run keeps its output here
+    qsizetype m_keptMax = 0;
     QStringList m_runArguments;
     QProcess* m_process = nullptr;
     LocalWait* m_wait = nullptr;
-    QList<QProcess*> m_detached;
-    std::function<void(const RunReport&)> m_endOfRunCheck;
 };
 
 }  // namespace gantrel

@@ -116,15 +116,16 @@ void GameListPanel::AddGameRow(const QString& title, const QString& startup, con
 
 void GameListPanel::ShowGameTable(const GameTable& table) {
     ClearGames();
-    if (!table.games.isEmpty()) {
-        m_ui.cmdBackupPC->setEnabled(true);
-        m_ui.cmdBackupPS2->setEnabled(true);
-        m_ui.cmdDelete->setEnabled(true);
-        // Another PS2 disk must be there to copy to; a local source is one of the listed disks.
-        // Set either way: a disk listed at the last refresh may be gone by now.
-        const int disks = m_target.LocalDiskCount();
-        m_ui.cmdBackupHDD->setEnabled(m_target.isLocalTarget() ? disks >= 2 : disks >= 1);
-    }
+    // Copy and Delete act on a listed game: after a listing of an empty disk there is none.
+    const bool games = !table.games.isEmpty();
+    m_ui.cmdBackupPC->setEnabled(games);
+    m_ui.cmdBackupPS2->setEnabled(games);
+    m_ui.cmdDelete->setEnabled(games);
+    // Another PS2 disk must be there to copy to; a local source is one of the listed disks.
+    // Set either way: a disk listed at the last refresh may be gone by now.
+    const int disks = m_target.LocalDiskCount();
+    m_ui.cmdBackupHDD->setEnabled(games &&
+                                  (m_target.isLocalTarget() ? disks >= 2 : disks >= 1));
     for (const GameRow& game : table.games) {
         AddGameRow(game.title, game.startup, game.sizeText, game.type, game.flags);
     }

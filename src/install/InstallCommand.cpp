@@ -34,16 +34,36 @@ QString ImageFileNameFor(const QString& gameName) {
     return name + u".iso"_s;
 }
 
-QString InstallFailureMessage(const QString& name, const QString& result) {
-    if (result == u"Aborted"_s) {
-        return u"Installation of "_s + name + u" was interrupted."_s;
-    }
+QString InstallFailureMessage(const QString& name, const QString& result, GameOnDisk onDisk) {
     QString reason = result;
     if (reason.startsWith(u"Error ("_s) && reason.endsWith(u')')) {
         reason = reason.mid(7, reason.size() - 8);
     }
     const bool closed = reason.endsWith(u'.') || reason.endsWith(u'?');
-    return u"Installation of "_s + name + u" failed: "_s + reason + (closed ? u""_s : u"."_s);
+    const QString sentence = reason + (closed ? u""_s : u"."_s);
+    const bool interrupted = result == u"Aborted"_s;
+    switch (onDisk) {
+        case GameOnDisk::Absent:
+            return name + u" was not installed: "_s +
+                   (interrupted ? u"the installation was interrupted."_s : sentence);
+        case GameOnDisk::Listed:
+            return (interrupted ? QString(u"Installation of "_s + name + u" was interrupted."_s)
+                                : QString(u"Installation of "_s + name + u" failed: "_s + sentence)) +
+                   u" The disk lists "_s + name +
+                   u" now, but it may be incomplete: delete it before you install it again."_s;
+        case GameOnDisk::Unknown:
+            break;
+    }
+    if (interrupted) {
+        return u"Installation of "_s + name + u" was interrupted."_s;
+    }
+    QString text = u"Installation of "_s + name + u" failed: "_s + sentence;
+    if (result == u"Error (Must restart hdld_svr.elf)"_s) {
+        text += u" The connection to the console was lost: reload hdld_svr.elf on the PS2, then "
+                u"refresh the list to see whether a part of "_s +
+                name + u" was left on the disk."_s;
+    }
+    return text;
 }
 
 }  // namespace gantrel

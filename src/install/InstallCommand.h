@@ -29,8 +29,16 @@ QStringList DumpArguments(const QString& drive, const QString& imagePath);
 // character that would lead into another folder becomes "_".
 QString ImageFileNameFor(const QString& gameName);
 
+// What the disk shows of a game after an install that did not complete.
+enum class GameOnDisk {
+    Unknown,  // the disk could not be read again (or was not)
+    Absent,
+    Listed,   // possibly half-made
+};
+
 // What an Install Now that did not complete tells the user, from the Result its job would
-// have got: "Installation of Ico failed: Insufficient disk space."
-QString InstallFailureMessage(const QString& name, const QString& result);
+// have got and what the disk shows now: "Ico was not installed: Insufficient disk space."
+QString InstallFailureMessage(const QString& name, const QString& result,
+                              GameOnDisk onDisk = GameOnDisk::Unknown);
 
 }  // namespace gantrel

@@ -22,6 +22,7 @@
 #include "install/CompatFlagsMenu.h"
 #include "install/DiskCheck.h"
 #include "install/InstallCommand.h"
+#include "interpret/GameTable.h"
 #include "interpret/OutputInterpreter.h"
 #include "interpret/RunState.h"
 #include "interpret/TitleRules.h"
@@ -418,16 +419,28 @@ void InstallPanel::InstallNow() {
     state.cancelRequested = false;
     state.transferOutcome.clear();
     const int messagesBefore = m_context.interpreter.messagesShown();
+    run.Changing(pieces.target);
     session.HDL_Command(InstallArguments(pieces));
     // Its outcome was read before the command returned (or it was cancelled).
     state.singleInstall = false;
     QString outcome = state.transferOutcome;
-    if (outcome == u"Complete"_s && !state.cancelRequested) {
-        // Complete only when the disk lists the game.
+    GameOnDisk onDisk = GameOnDisk::Unknown;
+    if (outcome == u"Error (Must restart hdld_svr.elf)"_s) {
+        run.ConsoleLost(pieces.target);  // nothing can be read from it until it is reloaded
+    } else if (!state.cancelRequested) {
+        // The disk tells what the install came to: complete only when it lists the game, and
+        // after a failure whether anything of it is left. The table read is the one the
+        // window then shows.
+        GameTable table;
         const QString seen = CheckInstalled(m_context, session, pieces.target, pieces.name,
-                                            ImageSizeKB(pieces.source), u"install"_s);
-        if (!seen.isEmpty()) {
-            outcome = seen;
+                                            ImageSizeKB(pieces.source), u"install"_s, &table);
+        run.TableRead(pieces.target, table);
+        if (outcome == u"Complete"_s) {
+            if (!seen.isEmpty()) {
+                outcome = seen;
+            }
+        } else if (table.diskRead()) {
+            onDisk = ListedGame(table, pieces.name) ? GameOnDisk::Listed : GameOnDisk::Absent;
         }
     }
     const bool told = m_context.interpreter.messagesShown() != messagesBefore;
@@ -448,7 +461,7 @@ void InstallPanel::InstallNow() {
 
     // An install that did not complete is never passed over in silence.
     if (!state.cancelRequested && outcome != u"Complete"_s && !told) {
-        m_context.dialogs.warning(InstallFailureMessage(pieces.name, outcome));
+        m_context.dialogs.warning(InstallFailureMessage(pieces.name, outcome, onDisk));
     }
 }
 

@@ -65,4 +65,34 @@ bool SaysInterrupted(QStringView text) {
     return text.contains(u"Interrupted.");
 }
 
+std::optional<QString> FailureCause(QStringView text) {
+    // The texts the tool prints on every build, then the system's in both families' words.
+    struct Cause {
+        std::initializer_list<QStringView> texts;
+        QStringView words;
+    };
+    static const Cause kCauses[] = {
+        {{u"partition with such name already exists"}, u"A game of that name is already on the disk"},
+        {{u"partition not found"}, u"The game is not on the disk"},
+        {{u"not a PlayStation 2 HDD.", u"APA partition is broken; aborting."}, u"Not a PS2 disk"},
+        {{u"not a Playstation CD-ROM/DVD-ROM.", u"bad ISOFS."}, u"Not a PS2 game disc"},
+        {{u"The device is not ready.", u"): No medium found"}, u"No disc in the drive"},
+        {{u"A connection attempt failed", u"Connection timed out",
+          u"Network communication timeout."},
+         u"The console did not answer"},
+        {{u"): No such file or directory", u"The system cannot find the file specified.",
+          u"The system cannot find the path specified."},
+         u"File not found"},
+        {{u"): Permission denied", u"): Access is denied."}, u"Permission denied"},
+        {{u"): Input/output error", u"The request could not be performed because of an I/O"},
+         u"Read or write error"},
+    };
+    for (const Cause& cause : kCauses) {
+        if (ContainsAny(text, cause.texts)) {
+            return cause.words.toString();
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace gantrel

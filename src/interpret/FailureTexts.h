@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
+#include <optional>
 
 // The tool's failure texts the program acts on, each in the words of every build: the Windows
 // build's (the system's sentences) and the others' (the C library's texts after the error
@@ -25,5 +27,10 @@ bool SaysParameterIncorrect(QStringView text);
 bool SaysPermissionDenied(QStringView text);
 bool SaysInputOutputUnsupported(QStringView text);
 bool SaysInterrupted(QStringView text);
+
+// In a few words, the cause of a failure the tool names in the text, for a job's Result ("A
+// game of that name is already on the disk"); nothing when it names none the program knows.
+// These come after the transfer failures the job list has always known, which are read first.
+std::optional<QString> FailureCause(QStringView text);
 
 }  // namespace gantrel

@@ -26,6 +26,10 @@ struct DiskSpace {
 struct GameTable {
     QList<GameRow> games;            // in the order of the lines
     std::optional<DiskSpace> space;  // present when a summary line was read
+
+    // The answer describes a disk: its summary line was read and names some space. A disk
+    // that went away is listed by the tool as "total 0MB, used 0MB, available 0MB", exit 0.
+    bool diskRead() const { return space && space->totalMB > 0; }
 };
 
 enum class TocFailure {

@@ -1,5 +1,6 @@
 #include "interpret/OutputInterpreter.h"
 
+#include "base/AppPaths.h"
 #include "base/DialogService.h"
 #include "base/JobList.h"
 #include "interpret/ConnectionFailure.h"
@@ -28,12 +29,11 @@ void OutputInterpreter::InterpretToolOutput(QStringView chunk) {
         return;
     }
     if (IsConnectionFailure(chunk)) {
-        if (m_state.queueJobRunning()) {
+        if (m_state.transferActive) {
+            // A queue job's row says it; Install Now tells it in its closing message, which
+            // names the game and what became of it.
             RecordTransferOutcome(u"Error (Must restart hdld_svr.elf)"_s);
         } else {
-            if (m_state.transferActive) {
-                m_state.transferOutcome = u"Error (Must restart hdld_svr.elf)"_s;
-            }
             critical(u"An error has occurred and you must reload hdld_svr.elf on PS2."_s);
         }
         return;
@@ -85,6 +85,10 @@ void OutputInterpreter::ReadDeviceListing(const DeviceListing& listing) {
     }
 }
 
+void OutputInterpreter::ReadGameTable(const GameTable& table) {
+    m_sink.ShowGameTable(table);
+}
+
 bool OutputInterpreter::DeviceListingBlock(QStringView chunk) {
     return DeviceListingBlock(ParseDeviceListing(chunk));
 }
@@ -132,7 +136,11 @@ bool OutputInterpreter::GameTableBlock(QStringView chunk) {
         case TocFailure::None:
             break;
     }
-    m_sink.ShowGameTable(ParseGameTable(chunk));
+    // A disk of no size is no disk that was read: the refresh tells it as one it cannot read.
+    const GameTable table = ParseGameTable(chunk);
+    if (!table.space || table.diskRead()) {
+        m_sink.ShowGameTable(table);
+    }
     m_state.tocQuery = false;
     return false;
 }
@@ -210,7 +218,39 @@ bool IsFailureOutcome(const QString& result) {
     return result.startsWith(u"Error"_s) || result == u"Aborted"_s;
 }
 
-void EndOfTransferCheck(RunState& state, JobList& jobs, int exitCode, bool crashed) {
+namespace {
+
+// A Result holds a few words: a long line of the tool's is cut.
+constexpr qsizetype kMaxCauseLength = 80;
+// The tool's exit after printing its usage or a verb's help: it did not take the command.
+constexpr int kUsageExitCode = 100;
+
+QString UnexplainedEnd(const TransferEnd& end) {
+    if (end.crashed) {
+        return u"Error (Ended abnormally)"_s;
+    }
+    if (!end.outputSeen) {
+        return u"Error ("_s + ToolFileName() + u" printed nothing)"_s;
+    }
+    if (const std::optional<QString> cause = FailureCause(end.lastMessage)) {
+        return u"Error ("_s + *cause + u')';
+    }
+    if (end.exitCode == kUsageExitCode) {
+        return u"Error ("_s + ToolFileName() + u" did not take the command line)"_s;
+    }
+    if (end.exitCode != 0 && !end.lastMessage.isEmpty()) {
+        QString words = end.lastMessage;
+        if (words.size() > kMaxCauseLength) {
+            words = words.left(kMaxCauseLength - 3) + u"..."_s;
+        }
+        return u"Error ("_s + words + u')';
+    }
+    return u"Error (Dual-Layer DVD?)"_s;
+}
+
+}  // namespace
+
+void EndOfTransferCheck(RunState& state, JobList& jobs, const TransferEnd& end) {
     if (!state.transferActive) {
         return;
     }
@@ -222,11 +262,11 @@ void EndOfTransferCheck(RunState& state, JobList& jobs, int exitCode, bool crash
         return;
     }
     if (noOutcome) {
-        outcome = crashed ? u"Error (Ended abnormally)"_s : u"Error (Dual-Layer DVD?)"_s;
-    } else if (outcome == u"Complete"_s && crashed) {
+        outcome = UnexplainedEnd(end);
+    } else if (outcome == u"Complete"_s && end.crashed) {
         outcome = u"Error (Ended abnormally)"_s;
-    } else if (outcome == u"Complete"_s && exitCode != 0) {
-        outcome = u"Error (Ended with exit code "_s + QString::number(exitCode) + u')';
+    } else if (outcome == u"Complete"_s && end.exitCode != 0) {
+        outcome = u"Error (Ended with exit code "_s + QString::number(end.exitCode) + u')';
     }
     if (outcome == state.transferOutcome) {
         return;

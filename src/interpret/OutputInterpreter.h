@@ -6,6 +6,7 @@
 namespace gantrel {
 
 struct DeviceListing;
+struct GameTable;
 struct MessageRequest;
 class DialogService;
 class InterpreterSink;
@@ -23,6 +24,9 @@ public:
     // A listing of the disks and drives that the program made itself, where the tool has no
     // "query": read by the same blocks, under the same flags, as the tool's answer would be.
     void ReadDeviceListing(const DeviceListing& listing);
+    // A game table the program read itself (a check after a job): shown as the answer to a
+    // refresh of that disk would be.
+    void ReadGameTable(const GameTable& table);
 
     // Whether reading this text could change anything: some answer is awaited or a transfer
     // runs, or the text may tell of a lost connection.
@@ -58,11 +62,22 @@ private:
 // Whether a Result says the transfer failed or was stopped.
 bool IsFailureOutcome(const QString& result);
 
-// The runner's check at the end of every run of a transfer: one whose tool ended without an
-// outcome being recognised gets "Error (Dual-Layer DVD?)". A tool that was killed, or that ended
-// with a failing exit after its last report, never leaves "Complete": it gets "Error (Ended
-// abnormally)" or "Error (Ended with exit code N)". The outcome goes into the run state, and
-// into the job's row when a queue job runs.
-void EndOfTransferCheck(RunState& state, JobList& jobs, int exitCode = 0, bool crashed = false);
+// How a transfer's tool ended, for the check at the end of its run.
+struct TransferEnd {
+    int exitCode = 0;
+    bool crashed = false;     // it was ended by a signal
+    bool outputSeen = true;   // it printed anything at all
+    QString lastMessage;      // the last thing it said, progress reports passed over
+};
+
+// The check at the end of every run of a transfer: one whose tool ended without an outcome
+// being recognised gets what its end tells: "Error (Ended abnormally)" for a tool that was
+// killed, "Error (hdl_dump printed nothing)" for one that was silent, the cause its last words
+// name or those words themselves after a failing exit, and "Error (Dual-Layer DVD?)" for what
+// is left unexplained. A tool that was killed, or that ended with a failing exit after its
+// last report, never leaves "Complete": it gets "Error (Ended abnormally)" or "Error (Ended
+// with exit code N)". The outcome goes into the run state, and into the job's row when a
+// queue job runs.
+void EndOfTransferCheck(RunState& state, JobList& jobs, const TransferEnd& end = {});
 
 }  // namespace gantrel

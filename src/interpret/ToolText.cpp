@@ -87,7 +87,11 @@ QString RemoveTerminalEscapes(QStringView text) {
     return plain;
 }
 
-QString LastPrintedLine(QStringView text) {
+namespace {
+
+// The last line of `text` with more than blanks for which `wanted` holds.
+template <typename Wanted>
+QString LastLineWhere(QStringView text, Wanted wanted) {
     const QString plain = RemoveTerminalEscapes(text);
     qsizetype end = plain.size();
     while (end > 0) {
@@ -96,12 +100,39 @@ QString LastPrintedLine(QStringView text) {
             --start;
         }
         const QString line = plain.sliced(start, end - start).trimmed();
-        if (!line.isEmpty()) {
+        if (!line.isEmpty() && wanted(line)) {
             return line;
         }
         end = start - 1;
     }
     return QString();
+}
+
+// " 37%" or " 37%, 2 min remaining, 3.25 MB/sec": digits, "%", and nothing but the figures.
+bool IsProgressLine(const QString& line) {
+    const qsizetype percent = line.indexOf(u'%');
+    if (percent <= 0) {
+        return false;
+    }
+    for (qsizetype i = 0; i < percent; ++i) {
+        if (!line[i].isDigit()) {
+            return false;
+        }
+    }
+    const QStringView rest = QStringView(line).sliced(percent + 1);
+    return rest.isEmpty() || (rest.startsWith(u',') && rest.endsWith(u"MB/sec"));
+}
+
+}  // namespace
+
+QString LastPrintedLine(QStringView text) {
+    return LastLineWhere(text, [](const QString&) { return true; });
+}
+
+QString LastToolMessage(QStringView text) {
+    return LastLineWhere(text, [](const QString& line) {
+        return !IsProgressLine(line) && line != u"Ctrl+C";
+    });
 }
 
 }  // namespace gantrel

@@ -16,4 +16,8 @@ QString RemoveTerminalEscapes(QStringView text);
 // sequences, blanks at its ends removed. Lines end at LF or CR (progress reports end in CR).
 QString LastPrintedLine(QStringView text);
 
+// The same, passing over progress reports (" 37%, ...") and the "Ctrl+C" the tool prints when
+// it is interrupted: the last thing the tool said, such as why it failed.
+QString LastToolMessage(QStringView text);
+
 }  // namespace gantrel

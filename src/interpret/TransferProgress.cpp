@@ -120,6 +120,9 @@ std::optional<QString> TransferFailureResult(QStringView text) {
     if (SaysParameterIncorrect(text)) {
         return u"Error (The parameter is incorrect)"_s;
     }
+    if (const std::optional<QString> cause = FailureCause(text)) {
+        return u"Error ("_s + *cause + u')';
+    }
     return std::nullopt;
 }
 

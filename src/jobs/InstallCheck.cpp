@@ -3,27 +3,30 @@
 #include "base/FeatureContext.h"
 #include "install/DiskCheck.h"
 #include "interpret/GameTable.h"
-#include "interpret/RunState.h"
+#include "target/PingHost.h"
 
 using namespace Qt::StringLiterals;
 
 namespace gantrel {
 
 QString CheckInstalled(FeatureContext& context, ToolSession& session, const QString& target,
-                       const QString& title, std::optional<qint64> expectedKB,
-                       const QString& what) {
-    // The table is read for this check alone: it is no transfer output, and no window shows it.
-    RunState& state = context.runState;
-    const bool transfer = state.transferActive;
-    const bool tocQuery = state.tocQuery;
-    state.transferActive = false;
-    state.tocQuery = false;
-    const CommandResult read = session.HDL_Command(QStringList{u"hdl_toc"_s, target});
-    state.transferActive = transfer;
-    state.tocQuery = tocQuery;
+                       const QString& title, std::optional<qint64> expectedKB, const QString& what,
+                       GameTable* tableRead) {
+    Q_UNUSED(context);
+    // The table is read for this check alone: no window reads it as an answer of its own, and
+    // a console that refuses it is this check's to tell.
+    const CommandResult read = session.HDL_Command(QStringList{u"hdl_toc"_s, target},
+                                                   ToolGateway::Reading::ShownOnly);
+    if (read.timedOut) {
+        return ParseIPv4Address(target) ? u"Not checked: the console did not answer"_s
+                                        : u"Not checked: the disk did not answer"_s;
+    }
     const GameTable table = ParseGameTable(read.listing);
-    if (!read.started || read.failed() || !table.space) {
+    if (!read.started || read.failed() || !table.diskRead()) {
         return u"Not checked: the disk could not be read"_s;
+    }
+    if (tableRead != nullptr) {
+        *tableRead = table;
     }
     return CheckGameOnDisk(table, title, expectedKB, what);
 }

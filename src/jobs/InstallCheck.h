@@ -9,11 +9,14 @@
 namespace gantrel {
 
 struct FeatureContext;
+struct GameTable;
 
 // After a transfer that was to put `title` on `target`: the target's game table read again
-// (one hdl_toc, shown in the activity view like every command) and what it shows. Empty when
-// the game is there as it should be; otherwise the Result that says what the disk shows.
+// (one hdl_toc, shown in the activity view like every command, read by this check alone) and
+// what it shows. Empty when the game is there as it should be; otherwise the Result that says
+// what the disk shows. The table read goes to `tableRead`, when given and the disk was read.
 QString CheckInstalled(FeatureContext& context, ToolSession& session, const QString& target,
-                       const QString& title, std::optional<qint64> expectedKB, const QString& what);
+                       const QString& title, std::optional<qint64> expectedKB, const QString& what,
+                       GameTable* tableRead = nullptr);
 
 }  // namespace gantrel

@@ -25,6 +25,16 @@ using namespace Qt::StringLiterals;
 
 namespace gantrel {
 
+namespace {
+
+// An install or a copy to a disk: a line of the tool that puts a game on `arguments[1]`.
+bool WritesGames(const QStringList& arguments) {
+    const QString verb = arguments.value(0).toLower();
+    return (verb == u"inject_dvd"_s || verb == u"inject_cd"_s) && arguments.size() >= 4;
+}
+
+}  // namespace
+
 JobRunner::JobRunner(FeatureContext& context, QTreeView& list, StatusWindow& status,
                      TargetPanel& target)
     : m_context(context), m_list(list), m_status(status), m_target(target) {}
@@ -61,13 +71,14 @@ void JobRunner::StartJobQueue() {
     const int count = jobs.count();
     for (state.currentJob = 1; state.currentJob <= count; ++state.currentJob) {
         if (jobs.result(state.currentJob) != u"Complete"_s) {
-            RunJob(session, state.currentJob);
+            RunJob(session, run, state.currentJob);
         }
         if (state.cancelRequested) {
-            // A job completed in an earlier run stays complete: marked "Aborted" it would be
-            // installed a second time at the next start.
+            // A job that is complete (in an earlier run, or this one's before the cancel took
+            // effect) stays complete: marked "Aborted" it would be installed a second time at
+            // the next start.
             for (int row = state.currentJob; row <= count; ++row) {
-                if (row == state.currentJob || jobs.result(row) != u"Complete"_s) {
+                if (jobs.result(row) != u"Complete"_s) {
                     jobs.setResult(row, u"Aborted"_s);
                 }
             }
@@ -95,8 +106,7 @@ bool JobRunner::ClashesAccepted(ToolSession& session) {
             continue;
         }
         const QStringList arguments = SplitArguments(jobs.commandLine(row));
-        const QString verb = arguments.value(0).toLower();
-        if ((verb != u"inject_dvd"_s && verb != u"inject_cd"_s) || arguments.size() < 4) {
+        if (!WritesGames(arguments)) {
             continue;
         }
         const QString startup =
@@ -110,15 +120,16 @@ bool JobRunner::ClashesAccepted(ToolSession& session) {
         return true;
     }
     QList<PlannedTitle> onTargets;
-    RunState& state = m_context.runState;
     for (const QString& target : targets) {
         // A console that does not answer is not waited for here; its job will tell.
         if (ParseIPv4Address(target) && PingHost(target) == -1) {
             continue;
         }
-        state.tocQuery = false;
-        const GameTable table =
-            ParseGameTable(session.HDL_Command(QStringList{u"hdl_toc"_s, target}).listing);
+        // Read for this check alone: a console that refuses it is told by its job.
+        const GameTable table = ParseGameTable(
+            session
+                .HDL_Command(QStringList{u"hdl_toc"_s, target}, ToolGateway::Reading::ShownOnly)
+                .listing);
         for (const GameRow& game : table.games) {
             onTargets.append({target, game.title, game.startup, u'"' + game.title + u'"'});
         }
@@ -140,7 +151,7 @@ bool JobRunner::ClashesAccepted(ToolSession& session) {
            MessageAnswer::Yes;
 }
 
-void JobRunner::RunJob(ToolSession& session, int job) {
+void JobRunner::RunJob(ToolSession& session, TransferRun& run, int job) {
     JobList& jobs = m_context.jobs;
     RunState& state = m_context.runState;
     m_list.setCurrentIndex(jobs.index(job - 1, 0));
@@ -151,14 +162,32 @@ void JobRunner::RunJob(ToolSession& session, int job) {
     state.commandFinished = false;
     state.transferOutcome.clear();
     const QStringList arguments = SplitArguments(jobs.commandLine(job));
+    if (WritesGames(arguments)) {
+        run.Changing(arguments[1]);
+    }
     const CommandResult result = session.HDL_Command(arguments);
     // A job the tool was never given (a verb it lacks, a tool that could not start) still ends
     // with a Result; the Result of a cancelled one is written by the caller.
     if (jobs.result(job) == u"Active"_s && !state.cancelRequested && !result.started) {
         jobs.setResult(job, u"Error (Not run)"_s);
     }
-    if (jobs.result(job) == u"Complete"_s && !state.cancelRequested) {
-        const QString seen = CheckJobOnDisk(session, arguments);
+    if (jobs.result(job) == u"Error (Must restart hdld_svr.elf)"_s && WritesGames(arguments)) {
+        run.ConsoleLost(arguments[1]);
+    }
+    // A cancel that came when the tool had finished anyway (it ignores the interrupt while it
+    // waits on the network) leaves a job the disk may list: the disk tells.
+    if (state.cancelRequested) {
+        const bool mayHaveFinished =
+            result.started && !result.crashed &&
+            (result.exitCode == 0 || jobs.result(job) == u"Complete"_s);
+        if (mayHaveFinished && WritesGames(arguments)) {
+            jobs.setResult(job, CheckJobOnDisk(session, run, arguments).isEmpty() ? u"Complete"_s
+                                                                                   : u"Aborted"_s);
+        }
+        return;
+    }
+    if (jobs.result(job) == u"Complete"_s) {
+        const QString seen = CheckJobOnDisk(session, run, arguments);
         if (!seen.isEmpty()) {
             jobs.setResult(job, seen);
         }
@@ -167,16 +196,21 @@ void JobRunner::RunJob(ToolSession& session, int job) {
 
 // A job that puts a game on a disk is "Complete" only when the disk then lists it: its game
 // table is read again, for the game the line that ran names (its target and title, whatever
-// the row says).
-QString JobRunner::CheckJobOnDisk(ToolSession& session, const QStringList& arguments) {
-    const QString verb = arguments.value(0).toLower();
-    if ((verb != u"inject_dvd"_s && verb != u"inject_cd"_s) || arguments.size() < 4) {
+// the row says). The table read is shown when it is the target the main window shows.
+QString JobRunner::CheckJobOnDisk(ToolSession& session, TransferRun& run,
+                                  const QStringList& arguments) {
+    if (!WritesGames(arguments)) {
         return QString();
     }
-    return CheckInstalled(m_context, session, arguments[1], arguments[2], ImageSizeKB(arguments[3]),
-                          arguments[3].contains(u'@') && !QFileInfo(arguments[3]).exists()
-                              ? u"copy"_s
-                              : u"install"_s);
+    GameTable table;
+    const QString seen =
+        CheckInstalled(m_context, session, arguments[1], arguments[2], ImageSizeKB(arguments[3]),
+                       arguments[3].contains(u'@') && !QFileInfo(arguments[3]).exists()
+                           ? u"copy"_s
+                           : u"install"_s,
+                       &table);
+    run.TableRead(arguments[1], table);
+    return seen;
 }
 
 }  // namespace gantrel

@@ -10,6 +10,7 @@ namespace gantrel {
 
 class StatusWindow;
 class TargetPanel;
+class TransferRun;
 struct FeatureContext;
 
 // "Start Job Queue": every job of the list that is not yet complete, one after the other in
@@ -24,10 +25,13 @@ public:
     void StartJobQueue();
 
 private:
-    // One job: its row shown as running, its command line given to the tool.
-    void RunJob(ToolSession& session, int job);
+    // One job: its row shown as running, its command line given to the tool, and what it put
+    // on a disk checked there.
+    void RunJob(ToolSession& session, TransferRun& run, int job);
     bool ClashesAccepted(ToolSession& session);
-    QString CheckJobOnDisk(ToolSession& session, const QStringList& arguments);
+    // Empty when the job puts nothing on a disk, or the disk lists it as it should; otherwise
+    // the Result that says what the disk shows.
+    QString CheckJobOnDisk(ToolSession& session, TransferRun& run, const QStringList& arguments);
 
     FeatureContext& m_context;
     QTreeView& m_list;

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
+#include "base/AppPaths.h"
 #include "base/FeatureContext.h"
 #include "base/PlainTextLabels.h"
 #include "base/ProgramIcon.h"
@@ -17,8 +18,11 @@ using namespace Qt::StringLiterals;
 namespace gantrel {
 
 StatusWindow::StatusWindow(FeatureContext& context, QWidget* parent)
+    // A window of its own on the task bar that can be minimised there: while a transfer hides
+    // the main window it is the way back to the program.
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+                          Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
       m_context(context) {
     m_ui.setupUi(this);
     setWindowIcon(ProgramIcon());
@@ -26,7 +30,7 @@ StatusWindow::StatusWindow(FeatureContext& context, QWidget* parent)
     ShowLabelsAsPlainText(*this);
     // Its designed size is that of its client area: the controls fill it to a margin of 120
     // twips on every side, and a smaller one would cut off the buttons of the last row.
-    setFixedSize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
+    ShowNotice(nullptr);
     // Labels and check boxes on light grey.
     const QList<QWidget*> onGrey = {m_ui.lblRemaining, m_ui.lblTask,        m_ui.lblJob,
                                     m_ui.Label1,       m_ui.chkShutdownPS2, m_ui.chkShutdown,
@@ -47,6 +51,54 @@ StatusWindow::StatusWindow(FeatureContext& context, QWidget* parent)
             [this] { KeepExclusive(*m_ui.chkShutdown, *m_ui.chkStandby); });
     connect(m_ui.chkStandby, &QCheckBox::clicked, this,
             [this] { KeepExclusive(*m_ui.chkStandby, *m_ui.chkShutdown); });
+
+    // Cancel acts on a running transfer only: before it, between jobs and during the checks
+    // after one there is nothing to cancel that would not undo what is done.
+    ToolGateway& gateway = m_context.gateway;
+    m_ui.cmdStop->setEnabled(false);
+    connect(&gateway, &ToolGateway::transferRunningChanged, m_ui.cmdStop, &QWidget::setEnabled);
+    connect(&gateway, &ToolGateway::transferStalled, this,
+            [this](bool stalled) { ShowNotice(stalled ? m_ui.fmStalled : nullptr); });
+    connect(&gateway, &ToolGateway::toolStopping, this, &StatusWindow::ToolStopping);
+    connect(&gateway, &ToolGateway::stopOverdue, this, &StatusWindow::StopOverdue);
+    connect(m_ui.cmdKeepWaiting, &QPushButton::clicked, &gateway, &ToolGateway::KeepWaiting);
+    connect(m_ui.cmdStopStalled, &QPushButton::clicked, this, &StatusWindow::Cancel);
+    connect(m_ui.cmdEndNow, &QPushButton::clicked, &gateway, &ToolGateway::EndToolNow);
+}
+
+void StatusWindow::ShowNotice(QWidget* notice) {
+    m_ui.fmStalled->setVisible(notice == m_ui.fmStalled);
+    m_ui.fmStopping->setVisible(notice == m_ui.fmStopping);
+    const int height = TwipsToPixels(kHeightTwips);
+    setFixedSize(TwipsToPixels(kWidthTwips),
+                 notice != nullptr ? qMax(height, notice->geometry().bottom() + 9) : height);
+}
+
+void StatusWindow::ToolStopping(bool stopping) {
+    if (!stopping) {
+        ShowNotice(nullptr);
+        return;
+    }
+    m_ui.lblStopping->setText(u"Stopping "_s + ToolFileName() +
+                              u": it ends at its next step and removes what it had begun."_s);
+    m_ui.cmdEndNow->hide();
+    ShowNotice(m_ui.fmStopping);
+}
+
+// The tool ignores the interrupt (it does while it waits on the network): the user may end it
+// at once, knowing what that can leave behind.
+void StatusWindow::StopOverdue() {
+    m_ui.lblStopping->setText(ToolFileName() +
+                              u" has not stopped yet. End Now ends it at once, which can leave a "
+                              u"half-written game on the disk."_s);
+    m_ui.cmdEndNow->show();
+    ShowNotice(m_ui.fmStopping);
+}
+
+void StatusWindow::ShowAgain() {
+    showNormal();
+    raise();
+    activateWindow();
 }
 
 void StatusWindow::KeepExclusive(QCheckBox& checked, QCheckBox& other) {
@@ -126,13 +178,15 @@ void StatusWindow::ShutdownOrStandby() const {
 }
 
 void StatusWindow::Cancel() {
+    if (!m_context.gateway.transferRunning()) {
+        return;
+    }
     RunState& state = m_context.runState;
     state.cancelRequested = true;
     state.singleInstall = false;
     state.transferActive = false;
-    // The running transfer returns at once; the tool gets what Ctrl+C sends and stops soon,
-    // removing the half-written game. Its further output is not read. Once the transfer is
-    // over, the last steps of the run (the disk read again) are left to finish.
+    // The tool gets what Ctrl+C sends and stops soon, removing the half-written game; its
+    // further output is not read. The transfer returns once the tool has ended.
     m_context.gateway.InterruptTransfer();
 }
 

@@ -12,8 +12,9 @@ struct FeatureContext;
 
 // The status window that accompanies every transfer: progress of the current job and of the
 // whole run, time remaining, speed, the command being run, and what to do when all jobs are
-// complete. Its Cancel ends the run: the running command stops being read at once and the
-// tool is interrupted, so that it stops cleanly.
+// complete. Its Cancel ends the run: the tool is interrupted, so that it stops cleanly, and
+// the window says so until the tool has ended; a tool that will not stop can then be ended at
+// once. A transfer whose console stops answering asks whether to keep waiting.
 class StatusWindow : public QWidget {
     Q_OBJECT
 public:
@@ -46,8 +47,11 @@ public:
     // The end of the run: "Shutdown PC" wins over "Standby PC"; nothing when neither is checked.
     void ShutdownOrStandby() const;
 
-    // "Cancel".
+    // "Cancel": only while a transfer's tool runs; once it has ended nothing is undone.
     void Cancel();
+
+    // Shown over the main window when asked for from the tray during a transfer.
+    void ShowAgain();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -55,6 +59,11 @@ protected:
 private:
     // "Shutdown PC" and "Standby PC" exclude each other: the one just checked stays.
     void KeepExclusive(QCheckBox& checked, QCheckBox& other);
+    // The notice below the controls (a stalled console, a tool being stopped), or none; the
+    // window grows to hold it.
+    void ShowNotice(QWidget* notice);
+    void ToolStopping(bool stopping);
+    void StopOverdue();
 
     FeatureContext& m_context;
     Ui::frmStatus m_ui;

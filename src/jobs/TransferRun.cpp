@@ -23,6 +23,25 @@ void TransferRun::Begin() {
     shell.Minimize();
 }
 
+void TransferRun::Changing(const QString& target) {
+    if (m_target.IsShownTarget(target)) {
+        m_shownTableFresh = false;
+    }
+}
+
+void TransferRun::TableRead(const QString& target, const GameTable& table) {
+    if (m_target.ShowTableRead(target, table)) {
+        m_shownTableFresh = true;
+        m_shownConsoleLost = false;  // it answers again
+    }
+}
+
+void TransferRun::ConsoleLost(const QString& target) {
+    if (m_target.IsShownTarget(target)) {
+        m_shownConsoleLost = true;
+    }
+}
+
 void TransferRun::EndActions(ToolSession& session) {
     if (m_networked && m_status.PowerOffPs2Checked()) {
         session.HDL_Execute(QStringList{u"poweroff"_s, m_target.Address()});
@@ -31,7 +50,9 @@ void TransferRun::EndActions(ToolSession& session) {
 }
 
 void TransferRun::Finish(ToolSession& session) {
-    if (PingHost(m_target.Address()) != -1) {
+    if (m_shownConsoleLost) {
+        m_target.DiscardTargetContents();
+    } else if (!m_shownTableFresh && PingHost(m_target.Address()) != -1) {
         m_target.Refresh(session);
     }
     m_status.hide();

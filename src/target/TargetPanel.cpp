@@ -15,6 +15,7 @@
 #include "base/Settings.h"
 #include "base/WindowGeometry.h"
 #include "interpret/FailureTexts.h"
+#include "interpret/GameTable.h"
 #include "interpret/OutputInterpreter.h"
 #include "interpret/RunState.h"
 #include "target/LocalDevices.h"
@@ -120,6 +121,28 @@ void TargetPanel::GameTableRead(const std::optional<DiskSpace>& space) {
     m_ui.prgDiskSpace->setRange(0, display.barMaximum);
     m_ui.prgDiskSpace->setValue(display.barValue);
     m_ui.lblDiskSpace->setText(display.label);
+}
+
+bool TargetPanel::IsShownTarget(const QString& target) const {
+    const QString shown = TargetArgument();
+    if (shown.isEmpty()) {
+        return false;
+    }
+    if (!isLocalTarget()) {
+        const std::optional<quint32> address = ParseIPv4Address(target);
+        if (address && address == ParseIPv4Address(shown)) {
+            return true;
+        }
+    }
+    return target == shown;
+}
+
+bool TargetPanel::ShowTableRead(const QString& target, const GameTable& table) {
+    if (!table.diskRead() || !IsShownTarget(target)) {
+        return false;
+    }
+    m_context.interpreter.ReadGameTable(table);
+    return true;
 }
 
 void TargetPanel::ShowNetworkedLayout() {
@@ -364,9 +387,25 @@ void TargetPanel::Refresh(ToolSession& session) {
 
     // What a failed listing could not read is shown as not read, and a failure that no
     // message has reported yet is told in the tool's own words.
-    if (m_tablesShown == tablesBefore || result.failed()) {
+    if (m_tablesShown == tablesBefore || result.failed() || result.timedOut) {
         DiscardTargetContents();
-        if (result.failed() && m_context.interpreter.messagesShown() == messagesBefore) {
+        if (m_context.interpreter.messagesShown() != messagesBefore) {
+            return;
+        }
+        if (result.timedOut) {
+            m_context.dialogs.warning(NoAnswerMessage(
+                target, ParseIPv4Address(target).has_value(), AnswerTimeoutSeconds()));
+            return;
+        }
+        // A disk that went away is listed as one of no size at all.
+        if (const GameTable table = ParseGameTable(result.listing);
+            !result.failed() && table.space && !table.diskRead()) {
+            m_context.dialogs.warning(ToolFileName() + u" could not read "_s + target +
+                                      u": it lists a disk of 0 MB. The disk may have been "
+                                      u"removed or may not be connected any more."_s);
+            return;
+        }
+        if (result.failed()) {
             QString message = ToolFailedMessage(u"read "_s + target, result);
             if (isLocalTarget() && m_listsDevicesItself && SaysPermissionDenied(result.lastLine)) {
                 message += u"\n\nTo open it, join the group \""_s + DeviceOwningGroup(target) +

@@ -56,6 +56,15 @@ public:
     // An answer of hdl_toc was read: the disk-space bar and label show its summary line, and
     // are empty without one.
     void GameTableRead(const std::optional<DiskSpace>& space);
+    // A game table read by a check of the program's own (after an install or a copy): when it
+    // is the table of the target shown, the list, its caption and the space show it, as after
+    // a refresh. Returns whether it was shown.
+    bool ShowTableRead(const QString& target, const GameTable& table);
+    // Whether `target` names the target shown (the same address, written either way, or the
+    // same disk).
+    bool IsShownTarget(const QString& target) const;
+    // Forgets what was read from the target: the list, the space and what acts on them.
+    void DiscardTargetContents();
 
 Q_SIGNALS:
     // What was read from the target no longer describes it: the game list is to be emptied and
@@ -82,8 +91,6 @@ private:
     // Re-reads the local disks into the list, keeping the selected position where it still
     // exists.
     void RereadLocalDisks(ToolSession& session);
-    // Forgets what was read from the previous target.
-    void DiscardTargetContents();
     void ClearDiskSpace();
     bool TargetReady(bool needsDisk);
     bool ConsoleAnswers(const QString& address);

@@ -114,28 +114,59 @@ TEST_F(StdIOTest, CharactersCutBetweenReadsAndBytesThatAreNotTextArriveAsText) {
     EXPECT_TRUE(text.endsWith(QString(5000, u'x')));
 }
 
-TEST_F(StdIOTest, CancelStopsReadingAndInterruptsTheTool) {
+TEST_F(StdIOTest, CancelInterruptsTheToolAndReturnsOnceItHasEnded) {
     script({.verb = u"inject_dvd"_s, .out = "  1%\r", .hang = true});
     QSignalSpy success(&runner, &cStdIO::CancelSuccess);
     QSignalSpy complete(&runner, &cStdIO::Complete);
     QTimer::singleShot(200, [&] { runner.Cancel(); });
-    runner.ExecuteCommand(toolLine({u"inject_dvd"_s, u"127.0.0.1"_s, u"A"_s, u"a.iso"_s}));
+    RunReport report;
+    runner.ExecuteCommand(env.toolPath(), {u"inject_dvd"_s, u"127.0.0.1"_s, u"A"_s, u"a.iso"_s},
+                          &report);
     EXPECT_EQ(success.count(), 1);
     EXPECT_EQ(complete.count(), 0);
     EXPECT_TRUE(runner.Ready());
-    // The interrupted tool stops at its next step and is reaped.
-    EXPECT_TRUE(WaitUntil([&] { return runner.pendingProcessCount() == 0; }, 10000));
+    EXPECT_FALSE(runner.programRunning()) << "never left running beside the next command";
+    EXPECT_TRUE(report.stopped);
+    EXPECT_EQ(report.exitCode, 109) << "it stopped at its next step, as interrupted";
+    // Its further output is thrown away.
+    EXPECT_FALSE(chunks.join(QString()).contains(u"Interrupted."_s));
     runner.Cancel();
     EXPECT_EQ(errors.constLast(), (std::pair{u"Not processing a command to cancel."_s, 402}));
 }
 
-TEST_F(StdIOTest, InterruptRunReturnsAtOnceAndTheToolEndsCleanly) {
+TEST_F(StdIOTest, AnInterruptedRunGoesOnReadingUntilTheToolHasEnded) {
+    // One that obeys: what it prints on the way out is still delivered.
     script({.verb = u"inject_dvd"_s, .out = " 12%\r", .hang = true});
     QSignalSpy complete(&runner, &cStdIO::Complete);
     QTimer::singleShot(200, [&] { runner.InterruptRun(); });
-    runner.ExecuteCommand(toolLine({u"inject_dvd"_s, u"127.0.0.1"_s, u"A"_s, u"a.iso"_s}));
+    RunReport report;
+    runner.ExecuteCommand(env.toolPath(), {u"inject_dvd"_s, u"127.0.0.1"_s, u"A"_s, u"a.iso"_s},
+                          &report);
     EXPECT_EQ(complete.count(), 1);
-    EXPECT_TRUE(WaitUntil([&] { return runner.pendingProcessCount() == 0; }, 10000));
+    EXPECT_TRUE(report.stopped);
+    EXPECT_TRUE(chunks.join(QString()).contains(u"Interrupted."_s));
+    EXPECT_FALSE(runner.programRunning());
+
+    // One that ignores it: the run waits for it (nothing else can run meanwhile) until it is
+    // killed.
+    script({.verb = u"inject_dvd"_s, .out = " 12%\r", .hang = true, .ignoreInterrupt = true});
+    bool stillRunning = false;
+    bool refused = false;
+    QTimer::singleShot(200, [&] { runner.InterruptRun(); });
+    QTimer::singleShot(900, [&] {
+        stillRunning = runner.programRunning() && !runner.Ready();
+        refused = runner.ExecuteCommand(toolLine({u"hdl_toc"_s, u"127.0.0.1"_s})).isEmpty() &&
+                  errors.constLast().second == 400;
+        runner.KillRun();
+    });
+    runner.ExecuteCommand(env.toolPath(), {u"inject_dvd"_s, u"127.0.0.1"_s, u"A"_s, u"a.iso"_s},
+                          &report);
+    EXPECT_TRUE(stillRunning);
+    EXPECT_TRUE(refused) << "a second command while the first one's tool still runs";
+    EXPECT_TRUE(report.stopped);
+    EXPECT_TRUE(report.crashed);
+    EXPECT_FALSE(runner.programRunning());
+    EXPECT_EQ(env.toolVerbs(), (QStringList{u"inject_dvd"_s, u"inject_dvd"_s}));
 }
 
 TEST_F(StdIOTest, ShutdownInterruptsFirstAndKillsOnlyWhatIgnoresTheInterrupt) {
@@ -157,7 +188,7 @@ TEST_F(StdIOTest, ShutdownInterruptsFirstAndKillsOnlyWhatIgnoresTheInterrupt) {
     clock.start();
     other.ExecuteCommand(JoinArguments({env_, u"--ignore-signal=INT"_s, u"sleep"_s, u"30"_s}));
     EXPECT_LT(clock.elapsed(), 20000);
-    EXPECT_EQ(other.pendingProcessCount(), 0);
+    EXPECT_FALSE(other.programRunning());
 }
 
 TEST_F(StdIOTest, WriteDataReachesTheProgramsInput) {
@@ -170,16 +201,6 @@ TEST_F(StdIOTest, WriteDataReachesTheProgramsInput) {
     runner.ExecuteCommand(JoinArguments({cat}));
     EXPECT_EQ(written, 5);
     EXPECT_EQ(chunks.value(0), u"hello\r\n"_s);
-}
-
-TEST_F(StdIOTest, TheEndOfRunCheckComesAfterTheLastChunk) {
-    script({.verb = u"extract"_s, .out = "100%\r"});
-    qsizetype chunksAtCheck = -1;
-    QSignalSpy drained(&runner, &cStdIO::Drained);
-    runner.setEndOfRunCheck([&](const RunReport&) { chunksAtCheck = chunks.size(); });
-    runner.ExecuteCommand(toolLine({u"extract"_s, u"a"_s, u"b"_s, u"c"_s}));
-    EXPECT_EQ(chunksAtCheck, 1);
-    EXPECT_EQ(drained.count(), 1);
 }
 
 namespace {

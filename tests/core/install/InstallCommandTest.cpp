@@ -56,4 +56,17 @@ TEST(InstallCommandTest, FailureMessages) {
               u"Installation of Ico failed: Dual-Layer DVD?"_s);
     EXPECT_EQ(InstallFailureMessage(u"Ico"_s, u"Aborted"_s),
               u"Installation of Ico was interrupted."_s);
+    // What the disk shows after it is told with it.
+    EXPECT_EQ(
+        InstallFailureMessage(u"Ico"_s, u"Error (Insufficient disk space)"_s, GameOnDisk::Absent),
+        u"Ico was not installed: Insufficient disk space."_s);
+    EXPECT_EQ(InstallFailureMessage(u"Ico"_s, u"Aborted"_s, GameOnDisk::Absent),
+              u"Ico was not installed: the installation was interrupted."_s);
+    EXPECT_EQ(InstallFailureMessage(u"Ico"_s, u"Error (Ended abnormally)"_s, GameOnDisk::Listed),
+              u"Installation of Ico failed: Ended abnormally. The disk lists Ico now, but it may "
+              u"be incomplete: delete it before you install it again."_s);
+    EXPECT_EQ(InstallFailureMessage(u"Ico"_s, u"Error (Must restart hdld_svr.elf)"_s),
+              u"Installation of Ico failed: Must restart hdld_svr.elf. The connection to the "
+              u"console was lost: reload hdld_svr.elf on the PS2, then refresh the list to see "
+              u"whether a part of Ico was left on the disk."_s);
 }

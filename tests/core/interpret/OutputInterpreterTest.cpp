@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/AppPaths.h"
 #include "base/JobList.h"
 #include "interpret/InterpreterSink.h"
 #include "interpret/OutputInterpreter.h"
@@ -197,20 +198,41 @@ TEST_F(OutputInterpreterTest, EndOfTransferCheckMarksOnlyAQueueJobWithoutOutcome
 }
 
 // A tool killed mid-transfer, or ending with a failing exit after its last report, never
-// leaves "Complete"; a failure the tool printed stands whatever it printed after it.
+// leaves "Complete"; a failure the tool printed stands whatever it printed after it; a result
+// names the cause the tool gave.
 TEST_F(OutputInterpreterTest, ATransferIsCompleteOnlyWhenTheToolEndedWell) {
     struct Case {
         QStringList records;
         int exitCode;
         bool crashed;
         QString result;
+        QString lastMessage = {};
+        bool outputSeen = true;
     };
+    const QString exists = u"hdd1: partition with such name already exists: \"Ico\".\n"_s;
+    const QString strange = u"Something the program has never heard of\n"_s;
     const Case cases[] = {
         {{u" 50%\r"_s, u"100%\r"_s}, 0, false, u"Complete"_s},
         {{u" 50%\r"_s, u"100%\r"_s}, 1, false, u"Error (Ended with exit code 1)"_s},
         {{u" 50%\r"_s, u"100%\r"_s}, -1, true, u"Error (Ended abnormally)"_s},
         {{u" 50%\r"_s}, -1, true, u"Error (Ended abnormally)"_s},
         {{u" 50%\r"_s}, 0, false, u"Error (Dual-Layer DVD?)"_s},
+        {{}, 0, false, u"Error ("_s + ToolFileName() + u" printed nothing)"_s, {}, false},
+        // The causes the tool names, whichever way they reach the end.
+        {{exists}, 110, false, u"Error (A game of that name is already on the disk)"_s},
+        {{}, 110, false, u"Error (A game of that name is already on the disk)"_s,
+         exists.trimmed()},
+        {{u"  0%\r"_s, u"0000006e (110): Connection timed out\n"_s}, 1, false,
+         u"Error (The console did not answer)"_s},
+        {{u"/games/a.iso: partition not found: \"A\".\n"_s}, 103, false,
+         u"Error (The game is not on the disk)"_s},
+        // Its own words for what the program does not know; none without a failing exit.
+        {{strange}, 1, false, u"Error (Something the program has never heard of)"_s,
+         strange.trimmed()},
+        {{strange}, 0, false, u"Error (Dual-Layer DVD?)"_s, strange.trimmed()},
+        {{u"Usage: inject_dvd device name file [startup]\n"_s}, 100, false,
+         u"Error ("_s + ToolFileName() + u" did not take the command line)"_s,
+         u"Usage: inject_dvd device name file [startup]"_s},
         // Standard error comes before the buffered reports.
         {{u"0000001c (28): No space left on device\n"_s, u" 50%\r"_s, u"100%\r"_s},
          1,
@@ -230,7 +252,7 @@ TEST_F(OutputInterpreterTest, ATransferIsCompleteOnlyWhenTheToolEndedWell) {
         for (const QString& record : c.records) {
             interpreter.InterpretToolOutput(record);
         }
-        EndOfTransferCheck(state, jobs, c.exitCode, c.crashed);
+        EndOfTransferCheck(state, jobs, {c.exitCode, c.crashed, c.outputSeen, c.lastMessage});
         EXPECT_EQ(jobs.result(1), c.result) << qPrintable(c.records.join(u'|'));
         EXPECT_EQ(state.transferOutcome, c.result);
         EXPECT_TRUE(state.commandFinished);
@@ -241,7 +263,7 @@ TEST_F(OutputInterpreterTest, ATransferIsCompleteOnlyWhenTheToolEndedWell) {
     state.singleInstall = state.transferActive = state.commandFinished = true;
     state.transferOutcome.clear();
     interpreter.InterpretToolOutput(u" 50%\r"_s);
-    EndOfTransferCheck(state, jobs, 0, false);
+    EndOfTransferCheck(state, jobs);
     EXPECT_EQ(state.transferOutcome, u"Error (Dual-Layer DVD?)"_s);
     EXPECT_EQ(jobs.count(), 0);
 }

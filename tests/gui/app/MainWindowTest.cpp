@@ -258,7 +258,7 @@ TEST_F(ExitTest, ATransferStillRunningIsInterruptedNotLeftBehind) {
     main().HDL_Command(QStringList{u"inject_dvd"_s, u"127.0.0.1"_s, u"Game"_s, u"game.iso"_s});
     EXPECT_EQ(programEnded, 1);
     EXPECT_EQ(verbs(), QStringList{u"inject_dvd"_s}) << "the busy runner refused the power-off";
-    EXPECT_EQ(main().StdIO().pendingProcessCount(), 0);
+    EXPECT_FALSE(main().StdIO().programRunning());
     EXPECT_TRUE(ui().txtOutput->toPlainText().contains(u"Interrupted."_s))
         << "the tool stopped the way Ctrl+C stops it";
 }
@@ -296,7 +296,7 @@ TEST_P(EndedBySignalTest, TheToolIsInterruptedAndRemovesItsHalfMadeGame) {
         QStringList{u"inject_dvd"_s, u"127.0.0.1"_s, u"Slow Game"_s, u"/games/slow.iso"_s});
     EXPECT_TRUE(asked);
     EXPECT_EQ(programEnded, 1) << "the exit steps ran";
-    EXPECT_EQ(main().StdIO().pendingProcessCount(), 0) << "no tool is left running";
+    EXPECT_FALSE(main().StdIO().programRunning()) << "no tool is left running";
     EXPECT_FALSE(
         StandInState::Load(env.statePath()).game(u"127.0.0.1"_s, u"Slow Game"_s).has_value())
         << "the interrupted tool removed what it had half written";

@@ -124,7 +124,7 @@ TEST_F(GameListPanelTest, ASummaryOutsideTheBarsBoundsIsShownSanely) {
     StandInState::Default()
         .addScript({.verb = u"hdl_toc"_s,
                     .out = "type     size flags           startup      name\r\n"
-                           "total 0MB, used 96MB, available 0MB\r\n"})
+                           "total 1MB, used 96MB, available 0MB\r\n"})
         .save(env.statePath());
     targetUi().cmdAttach->click();
     EXPECT_TRUE(titles().isEmpty());
@@ -132,6 +132,7 @@ TEST_F(GameListPanelTest, ASummaryOutsideTheBarsBoundsIsShownSanely) {
     EXPECT_GE(targetUi().prgDiskSpace->maximum(), 1);
     EXPECT_LE(targetUi().prgDiskSpace->value(), targetUi().prgDiskSpace->maximum());
     EXPECT_EQ(targetUi().lblDiskSpace->text(), u"0.00GB Total - 0.09GB Used - 0.00GB Available"_s);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
     EXPECT_TRUE(installUi().cmdInstall->isEnabled());
 }
 

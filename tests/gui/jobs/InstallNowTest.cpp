@@ -154,7 +154,8 @@ TEST_F(InstallNowTest, EndActionsFollowAnInstallThatWasNotCancelled) {
 }
 
 // Each failure the tool reports, in the words of either build family: no "complete", the user
-// is told, and the windows come back as they were.
+// is told that the game was not installed (the disk, read again, does not list it), and the
+// windows come back as they were.
 TEST_F(InstallNowTest, AFailedInstallIsToldForEveryFailureText) {
     const std::pair<QByteArray, QString> cases[] = {
         {"Input or output is unsupported.\n", u"Input or output is unsupported."_s},
@@ -182,8 +183,8 @@ TEST_F(InstallNowTest, AFailedInstallIsToldForEveryFailureText) {
         installUi().txtGameName->setText(u"Game"_s);
         const QString before = main().tray().lastBalloon();
         installUi().cmdInstall->click();
-        const QString expected = reason.isEmpty() ? u"Installation of Game was interrupted."_s
-                                                  : u"Installation of Game failed: "_s + reason;
+        const QString expected = u"Game was not installed: "_s +
+                                 (reason.isEmpty() ? u"the installation was interrupted."_s : reason);
         EXPECT_EQ(dialogs.messages(), QStringList{expected}) << text.constData();
         EXPECT_EQ(main().tray().lastBalloon(), u"Installing Game"_s) << "never complete";
         EXPECT_FALSE(status().isVisible());
@@ -193,15 +194,22 @@ TEST_F(InstallNowTest, AFailedInstallIsToldForEveryFailureText) {
 }
 
 // A tool that ends without its "100%", a game the disk does not show, or a tool killed
-// mid-transfer: never complete.
+// mid-transfer: never complete, and what the disk shows is told.
 TEST_F(InstallNowTest, AToolThatEndsWithoutItsLastReportHasNotInstalled) {
     ready(world());
     const std::pair<StandInScript, QString> cases[] = {
-        {{.verb = u"inject_dvd"_s, .out = " 10%\r 50%\r"}, u"Dual-Layer DVD?"_s},
+        {{.verb = u"inject_dvd"_s, .out = " 10%\r 50%\r"}, u"Game was not installed: Dual-Layer DVD?"_s},
         {{.verb = u"inject_dvd"_s, .out = " 10%\r100%\r", .exitCode = 3},
-         u"Ended with exit code 3."_s},
+         u"Game was not installed: Ended with exit code 3."_s},
         // "100%" and exit 0, but the disk, read again, does not list the game.
-        {{.verb = u"inject_dvd"_s, .out = " 10%\r100%\r"}, u"Not on the disk after install."_s},
+        {{.verb = u"inject_dvd"_s, .out = " 10%\r100%\r"},
+         u"Installation of Game failed: Not on the disk after install."_s},
+        // A failure the program has no words of its own for: the tool's.
+        {{.verb = u"inject_dvd"_s, .err = "hdl_dump: the moon is in the wrong phase\n", .exitCode = 1},
+         u"Game was not installed: hdl_dump: the moon is in the wrong phase."_s},
+        // Nothing at all: never run a second time, and told as such.
+        {{.verb = u"inject_dvd"_s, .silent = true},
+         u"Game was not installed: "_s + ToolFileName() + u" printed nothing."_s},
     };
     for (const auto& [script, reason] : cases) {
         StandInState w = state();
@@ -211,8 +219,10 @@ TEST_F(InstallNowTest, AToolThatEndsWithoutItsLastReportHasNotInstalled) {
         dialogs.answerFile(kImage);
         installUi().cmdISO->click();
         installUi().txtGameName->setText(u"Game"_s);
+        const qsizetype before = transfers().size();
         installUi().cmdInstall->click();
-        EXPECT_EQ(dialogs.messages(), QStringList{u"Installation of Game failed: "_s + reason});
+        EXPECT_EQ(dialogs.messages(), QStringList{reason});
+        EXPECT_EQ(transfers().size(), before + 1) << "given once";
     }
 
     // Killed while it writes.
@@ -226,8 +236,11 @@ TEST_F(InstallNowTest, AToolThatEndsWithoutItsLastReportHasNotInstalled) {
     during([this] { return statusUi().prgCurrent->value() > 0; },
            [this] { ::kill(static_cast<pid_t>(main().StdIO().processId()), SIGKILL); });
     installUi().cmdInstall->click();
+    // The tool had begun the game and could not remove it: the disk lists it.
     EXPECT_EQ(dialogs.messages(),
-              QStringList{u"Installation of Killed failed: Ended abnormally."_s});
+              QStringList{u"Installation of Killed failed: Ended abnormally. The disk lists "
+                          u"Killed now, but it may be incomplete: delete it before you install "
+                          u"it again."_s});
     EXPECT_NE(main().tray().lastBalloon(), u"Installation of Killed complete!"_s);
 }
 
@@ -254,31 +267,63 @@ TEST_F(InstallNowTest, CancelStopsReadingAndInterruptsTheTool) {
     EXPECT_TRUE(ui().cmdExit->isEnabled());
 
     // The interrupted tool stops at its next report and removes the half-made game.
-    EXPECT_TRUE(WaitUntil([this] { return main().StdIO().pendingProcessCount() == 0; }, 10000));
+    EXPECT_TRUE(WaitUntil([this] { return !main().StdIO().programRunning(); }, 10000));
     EXPECT_FALSE(state().game(u"127.0.0.1"_s, u"Ōkami  "_s).has_value());
     EXPECT_EQ(transfers().size(), 1) << "never given twice";
 }
 
-TEST_F(InstallNowTest, ACancelledToolThatIgnoresTheInterruptIsEndedAtExit) {
+// A tool that ignores the interrupt (the real one does while it waits on the network) is
+// never left running beside the next command: the window stays locked, saying so, until the
+// tool has ended; once the grace period is over the user can end it at once.
+TEST_F(InstallNowTest, ACancelledToolThatIgnoresTheInterruptHoldsTheWindowUntilItEnds) {
     StandInState w = world();
     w.addScript({.verb = u"inject_dvd"_s, .out = "  0%\r", .hang = true, .ignoreInterrupt = true});
     ready(w);
+    main().gateway().setStopGraceMs(300);
     qint64 pid = 0;
     bool printed = false;  // by then it has its signals set up
     QObject::connect(&main().StdIO(), &cStdIO::GotData, &main(), [&] { printed = true; });
+    struct {
+        bool stopping = false, endNowAtFirst = true, endNowLater = false, running = false,
+             locked = false, cancelLater = true;
+        QString firstText, laterText;
+    } seen;
     during([&] { return printed; },
            [&] {
                pid = main().StdIO().processId();
                statusUi().cmdStop->click();
+               seen.stopping = statusUi().fmStopping->isVisible();
+               seen.endNowAtFirst = statusUi().cmdEndNow->isVisible();
+               seen.firstText = statusUi().lblStopping->text();
+               QTimer::singleShot(800, &main(), [&] {
+                   seen.endNowLater = statusUi().cmdEndNow->isVisible();
+                   seen.laterText = statusUi().lblStopping->text();
+                   seen.running = ::kill(static_cast<pid_t>(pid), 0) == 0;
+                   seen.locked = status().isVisible() && !ui().cmdExit->isEnabled();
+                   seen.cancelLater = statusUi().cmdStop->isEnabled();
+                   // Nothing else runs meanwhile.
+                   installUi().cmdInstall->click();
+                   targetUi().cmdAttach->click();
+                   statusUi().cmdEndNow->click();
+               });
            });
     installUi().cmdInstall->click();
+
     ASSERT_GT(pid, 0);
-    EXPECT_EQ(main().StdIO().pendingProcessCount(), 1) << "it still runs";
-    main().setExitGraceMs(300);
-    ui().cmdExit->click();
-    EXPECT_EQ(programEnded, 1);
-    EXPECT_EQ(main().StdIO().pendingProcessCount(), 0);
+    EXPECT_TRUE(seen.stopping);
+    EXPECT_FALSE(seen.endNowAtFirst) << "the tool first gets its chance to stop cleanly";
+    EXPECT_TRUE(seen.firstText.startsWith(u"Stopping "_s)) << qPrintable(seen.firstText);
+    EXPECT_TRUE(seen.running) << "the command waited for the tool";
+    EXPECT_TRUE(seen.locked);
+    EXPECT_FALSE(seen.cancelLater);
+    EXPECT_TRUE(seen.endNowLater);
+    EXPECT_TRUE(seen.laterText.contains(u"End Now"_s)) << qPrintable(seen.laterText);
     EXPECT_NE(::kill(static_cast<pid_t>(pid), 0), 0) << "ended and reaped";
+    EXPECT_EQ(transfers().size(), 1) << "never two tools at once";
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << "a cancel is what the user asked for";
+    EXPECT_FALSE(status().isVisible());
+    EXPECT_FALSE(statusUi().fmStopping->isVisible());
+    EXPECT_TRUE(ui().cmdExit->isEnabled());
 }
 
 TEST_F(InstallNowTest, WhatIsMissingIsToldBeforeAnythingRuns) {
@@ -301,27 +346,37 @@ TEST_F(InstallNowTest, WhatIsMissingIsToldBeforeAnythingRuns) {
 
 // Once the transfer is over, Cancel leaves the disk to be read whole (the check of the game and
 // the refresh); only the end actions are dropped.
-TEST_F(InstallNowTest, ACancelAfterTheTransferLetsTheDiskBeReadWhole) {
+// Once the transfer has ended there is nothing to cancel: a click on Cancel during the check
+// that follows changes nothing that is done, and the check's read of the disk is what the
+// window then shows, without a second read.
+TEST_F(InstallNowTest, ACancelAfterTheTransferChangesNothingThatIsDone) {
     StandInState w = world(200);
     ready(w);
     w = state();
     w.addScript({.verb = u"hdl_toc"_s, .sleepMs = 400, .passThrough = true});
     w.save(env.statePath());
     bool clicked = false;
+    bool cancelEnabled = true;
     auto* poll = new QTimer(&main());
     QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
         if (!main().StdIO().Ready() && main().StdIO().runArguments().value(0) == u"hdl_toc"_s &&
             status().isVisible()) {
             poll->stop();
             clicked = true;
+            cancelEnabled = statusUi().cmdStop->isEnabled();
             statusUi().cmdStop->click();
+            status().Cancel();
         }
     });
     poll->start(5);
     installUi().cmdInstall->click();
     ASSERT_TRUE(clicked);
+    EXPECT_FALSE(cancelEnabled);
+    EXPECT_FALSE(runState().cancelRequested);
     EXPECT_EQ(browseUi().lstHD->topLevelItemCount(), 1) << "the new game is listed";
+    EXPECT_EQ(ui().fmBrowse->title(), u"Browse, Backup, and Delete - 1 Games"_s);
+    EXPECT_FALSE(targetUi().lblDiskSpace->text().isEmpty());
     EXPECT_TRUE(dialogs.messages().isEmpty());
-    EXPECT_EQ(env.toolVerbs().count(u"hdl_toc"_s), 3) << "the first read, the check, the refresh";
-    EXPECT_EQ(main().tray().lastBalloon(), u"Installing Ōkami  "_s) << "cancelled: no end actions";
+    EXPECT_EQ(env.toolVerbs().count(u"hdl_toc"_s), 2) << "the first read and the check";
+    EXPECT_EQ(main().tray().lastBalloon(), u"Installation of Ōkami   complete!"_s);
 }

@@ -146,9 +146,11 @@ TEST_F(JobRunnerTest, AQueueOfAnInstallACopyAndADumpRunsToTheEnd) {
                             {u"dump"_s, u"cd0:"_s, dump}}));
     EXPECT_TRUE(QFile::exists(backup));
     EXPECT_TRUE(QFile::exists(dump));
-    // The final refresh lists the new game; the windows are back.
-    EXPECT_EQ(env.toolVerbs().constLast(), u"hdl_toc"_s);
+    // The check after the install has read the disk and the list shows it: no jobs after it
+    // changed the disk, and it is not read again for the list. The windows are back.
+    EXPECT_EQ(env.toolVerbs().constLast(), u"dump"_s);
     EXPECT_EQ(browseUi().lstHD->topLevelItemCount(), 2);
+    EXPECT_EQ(ui().fmBrowse->title(), u"Browse, Backup, and Delete - 2 Games"_s);
     EXPECT_FALSE(status().isVisible());
     EXPECT_TRUE(main().isVisible());
     EXPECT_TRUE(jobsUi().cmdRemove->isEnabled());
@@ -194,7 +196,7 @@ TEST_F(JobRunnerTest, FailuresAndACancelEndEveryRowWithAResult) {
 
     // The next run repeats what is not complete; end actions follow a run not cancelled.
     // (The interrupted tool has removed its half-made game and let go of the world first.)
-    ASSERT_TRUE(WaitUntil([this] { return main().StdIO().pendingProcessCount() == 0; }, 10000));
+    ASSERT_TRUE(WaitUntil([this] { return !main().StdIO().programRunning(); }, 10000));
     w = state();
     w.scripts.clear();
     w.progress.durationMs = 200;
@@ -247,8 +249,9 @@ TEST_F(JobRunnerTest, AnInstallTheDiskDoesNotShowIsNotComplete) {
             reads.append(run);
         }
     }
-    EXPECT_EQ(reads.size(), 5)
-        << "the first refresh, the look before the run, one per job, the last refresh";
+    EXPECT_EQ(reads.size(), 4) << "the first refresh, the look before the run, one per job: the "
+                                  "last check showed the disk, which is not read again";
+    EXPECT_EQ(browseUi().lstHD->topLevelItemCount(), 2) << "the last table read: Real is there";
 
     // A later start runs it again: it is not done.
     clearScripts();

@@ -29,7 +29,7 @@ TEST_F(StatusWindowTest, ItsLayout) {
     EXPECT_EQ(status().windowTitle(), u"Status"_s);
     EXPECT_EQ(status().size(), QSize(425, 145));
     for (QWidget* control : status().findChildren<QWidget*>()) {
-        if (control->parentWidget() == &status()) {
+        if (control->parentWidget() == &status() && !control->isHidden()) {
             EXPECT_TRUE(status().rect().contains(control->geometry()))
                 << qPrintable(control->objectName()) << " is cut off";
         }

@@ -8,7 +8,8 @@
 
 namespace gantrel {
 
-// The tool in use and what its usage text says of it.
+// The tool in use and what its usage text says of it (the gateway runs it without a command,
+// which makes it print that text).
 struct ToolInfo {
     QString path;
     QDateTime modified;  // the file's, so that a tool replaced meanwhile is read again
@@ -23,9 +24,5 @@ struct ToolInfo {
     // Whether this describes the file at `path` as it is now.
     bool describes(const QString& path) const;
 };
-
-// Runs the tool at `path` without a command, which makes it print its usage text, and reads
-// it. The windows stay live meanwhile; a tool that has not ended after a few seconds is ended.
-ToolInfo ProbeTool(const QString& path, const QString& workingDirectory);
 
 }  // namespace gantrel
