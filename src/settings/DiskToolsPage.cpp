@@ -27,6 +27,13 @@ namespace {
 
 const QString kTocFilter = u"HDLoader TOC File (*.bak)|*.bak|"_s;
 
+// What names a disk entry to the user beyond its list text: its path, size and model.
+constexpr int kDiskNameRole = Qt::UserRole + 1;
+
+QString DiskName(const ListedDisk& disk) {
+    return disk.model.isEmpty() ? disk.entryText : disk.entryText + u"  "_s + disk.model;
+}
+
 // Shown in the tool's words when it refused: nothing else would tell.
 void TellFailure(DialogService& dialogs, const QString& couldNot, const CommandResult& result) {
     if (result.failed()) {
@@ -98,6 +105,7 @@ void DiskToolsPage::Refresh(ToolSession& session) {
 void DiskToolsPage::ListToolsDisks(const QList<ListedDisk>& disks) {
     for (const ListedDisk& disk : disks) {
         m_ui.cmbHD->addItem(disk.toolsEntryText, disk.device);
+        m_ui.cmbHD->setItemData(m_ui.cmbHD->count() - 1, DiskName(disk), kDiskNameRole);
     }
     if (!disks.isEmpty()) {
         m_ui.cmbHD->setCurrentIndex(0);
@@ -152,13 +160,20 @@ void DiskToolsPage::FormatDrive() {
         m_context.dialogs.warning(ToolNotFoundMessage());
         return;
     }
-    const QString entry = m_ui.cmbHD->currentText();
     const QString device = m_ui.cmbHD->currentData().toString();
     const MessageAnswer answer = m_context.dialogs.message(
-        {u"ARE YOU SURE YOU WANT TO FORMAT THIS HARD DRIVE?\n\n"_s + entry +
+        {u"ARE YOU SURE YOU WANT TO FORMAT THIS HARD DRIVE?\n\n"_s +
+             m_ui.cmbHD->currentData(kDiskNameRole).toString() +
              u"\n\nALL EXISTING DATA ON THIS DRIVE WILL BE LOST"_s,
          MessageIcon::Critical, MessageButtons::YesNo, u"ARE YOU 100% SURE?"_s});
     if (answer != MessageAnswer::Yes) {
+        return;
+    }
+    // The system may have taken the disk since it was listed (or while the question stood): a
+    // disk it uses is never formatted.
+    if (const QString use = SystemUseOfDisk(device); !use.isEmpty()) {
+        m_context.dialogs.warning(device + u" was not formatted: "_s + use +
+                                  u". A disk the system uses is never formatted."_s);
         return;
     }
     CommandResult result;
