@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSignalBlocker>
 
 #include "base/AppPaths.h"
@@ -260,10 +261,6 @@ void DiskToolsPage::RestoreToc() {
         return;
     }
     const QString target = TargetArgument(false);
-    if (m_context.dialogs.message({u"Are you sure you want to do this?"_s, MessageIcon::Warning,
-                                   MessageButtons::YesNo}) != MessageAnswer::Yes) {
-        return;
-    }
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Open;
     request.filter = kTocFilter + u"All Files (*.*)|*.*|"_s;
@@ -271,6 +268,17 @@ void DiskToolsPage::RestoreToc() {
     request.mustExist = true;
     const std::optional<QString> file = m_context.fileDialog.Choose(request);
     if (!file || file->isEmpty()) {
+        return;
+    }
+    // A backup of another disk would give this one that disk's games: the question names the
+    // disk, the file and when the file was written, so that the user can tell.
+    const QString written =
+        QLocale().toString(QFileInfo(*file).lastModified(), QLocale::ShortFormat);
+    if (m_context.dialogs.message(
+            {u"The table of contents of\n"_s + m_ui.cmbHD->currentText() +
+                 u"\nwill be replaced by the backup\n"_s + QDir::toNativeSeparators(*file) +
+                 u"\nwritten "_s + written + u".\n\nAre you sure you want to do this?"_s,
+             MessageIcon::Warning, MessageButtons::YesNo}) != MessageAnswer::Yes) {
         return;
     }
     CommandResult result;

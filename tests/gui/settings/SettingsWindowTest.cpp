@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 
 #include "base/ColorTheme.h"
 #include "base/Settings.h"
@@ -316,17 +318,47 @@ TEST_F(DiskToolsTest, BackupAndRestoreOfTheTableOfContents) {
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_NE(written.readAll(), QByteArray("older")) << "the tool wrote it anew";
 
-    // Restore: asked first; No opens no dialog.
+    // Restore: the file first; a cancelled dialog asks nothing.
+    const QDateTime writtenAt(QDate(2023, 11, 5), QTime(21, 7));
+    {
+        QFile file(backup);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(writtenAt, QFileDevice::FileModificationTime));
+    }
     dialogs.clear();
-    dialogs.answerMessage(MessageAnswer::No);
     setUi().cmdRestoreTOC->click();
-    EXPECT_EQ(dialogs.asked().size(), 1);
-    EXPECT_EQ(dialogs.messages(), QStringList{u"Are you sure you want to do this?"_s});
-    dialogs.answerMessage(MessageAnswer::Yes);
-    dialogs.answerFile(backup);
-    setUi().cmdRestoreTOC->click();
-    EXPECT_EQ(dialogs.asked().constLast().file.filter,
+    ASSERT_EQ(dialogs.asked().size(), 1);
+    EXPECT_EQ(dialogs.asked()[0].kind, test::ScriptedDialogService::Asked::Kind::File);
+    EXPECT_EQ(dialogs.asked()[0].file.filter,
               u"HDLoader TOC File (*.bak)|*.bak|All Files (*.*)|*.*|"_s);
+
+    // Then the question names the disk as listed (or the console), the file and when it was
+    // written; No restores nothing.
+    const auto question = [&](const QString& entry) -> QString {
+        return u"The table of contents of\n"_s + entry + u"\nwill be replaced by the backup\n"_s +
+               QDir::toNativeSeparators(backup) + u"\nwritten "_s +
+               QLocale().toString(writtenAt, QLocale::ShortFormat) +
+               u".\n\nAre you sure you want to do this?"_s;
+    };
+    for (const int entry : {0, 2}) {
+        setUi().cmbHD->setCurrentIndex(entry);
+        dialogs.clear();
+        dialogs.answerFile(backup);
+        dialogs.answerMessage(MessageAnswer::No);
+        setUi().cmdRestoreTOC->click();
+        ASSERT_EQ(dialogs.messageRequests().size(), 1);
+        const MessageRequest asked = dialogs.messageRequests()[0];
+        EXPECT_EQ(asked.text, question(entry == 0 ? u"hdd1:  [74.5 GB] - Playstation2 Formatted"_s
+                                                  : u"127.0.0.1"_s));
+        EXPECT_EQ(asked.icon, MessageIcon::Warning);
+        EXPECT_EQ(asked.buttons, MessageButtons::YesNo);
+    }
+    EXPECT_TRUE(runsOf(u"restore_toc"_s).isEmpty()) << "No restores nothing";
+
+    setUi().cmbHD->setCurrentIndex(0);
+    dialogs.answerFile(backup);
+    dialogs.answerMessage(MessageAnswer::Yes);
+    setUi().cmdRestoreTOC->click();
     EXPECT_EQ(runsOf(u"restore_toc"_s),
               (QList<QStringList>{{u"restore_toc"_s, u"hdd1:"_s, backup}}));
     EXPECT_EQ(StandInState::Load(env.statePath()).gameNames(u"hdd1:"_s), QStringList{u"Ico"_s});
