@@ -161,6 +161,12 @@ void DiskToolsPage::FormatDrive() {
         m_context.dialogs.warning(ToolNotFoundMessage());
         return;
     }
+    // A tool that cannot format is told before anything is asked.
+    if (!session.ToolHas(u"initialize"_s)) {
+        m_context.dialogs.warning(
+            ToolGateway::MissingVerbMessage(m_context.gateway.toolInfo(), u"initialize"_s));
+        return;
+    }
     const QString device = m_ui.cmbHD->currentData().toString();
     const MessageAnswer answer = m_context.dialogs.message(
         {u"ARE YOU SURE YOU WANT TO FORMAT THIS HARD DRIVE?\n\n"_s +

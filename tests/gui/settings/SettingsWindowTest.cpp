@@ -531,6 +531,26 @@ TEST_F(LinuxDiskToolsTest, ADiskTheSystemTookSinceTheListingIsNotFormatted) {
     EXPECT_EQ(setUi().cmbHD->itemData(0).toString(), ps2);
 }
 
+// A tool without "initialize" (the newer generation) is told at once: nothing is asked, the
+// tool is given nothing.
+TEST_F(LinuxDiskToolsTest, AToolWithoutInitializeIsToldBeforeAnythingIsAsked) {
+    startWith(u"0.9.2"_s);
+    setUi().cmbHD->setCurrentIndex(1);
+    ASSERT_EQ(setUi().cmbHD->currentData().toString(), other);
+    ASSERT_TRUE(setUi().cmdFormat->isEnabled());
+    dialogs.clear();
+    dialogs.answerMessage(MessageAnswer::Yes);
+    setUi().cmdFormat->click();
+    ASSERT_EQ(dialogs.messageRequests().size(), 1);
+    const MessageRequest told = dialogs.messageRequests()[0];
+    EXPECT_EQ(told.text,
+              ToolGateway::MissingVerbMessage(main().gateway().toolInfo(), u"initialize"_s));
+    EXPECT_EQ(told.icon, MessageIcon::Warning);
+    EXPECT_EQ(told.buttons, MessageButtons::Ok);
+    EXPECT_TRUE(formats().isEmpty());
+    EXPECT_FALSE(env.toolVerbs().contains(u"initialize"_s));
+}
+
 TEST_F(SettingsWindowTest, AboutShowsTheVersionAndTypesTheCreditsUnthemed) {
     WriteSetting(SettingKey::UseColor, u"1"_s);
     WriteSetting(SettingKey::Backcolor, QString::number(0x332211));
