@@ -295,16 +295,17 @@ void GameListPanel::DeleteGames() {
         m_context.dialogs.message({ToolGateway::BusyMessage(), MessageIcon::Critical});
         return;
     }
+    // A tool that cannot delete is told before anything is asked.
+    if (!session.ToolHas(u"delete"_s)) {
+        m_context.dialogs.warning(
+            ToolGateway::MissingVerbMessage(m_context.gateway.toolInfo(), u"delete"_s));
+        return;
+    }
     const MessageAnswer answer = m_context.dialogs.message(
         {u"Are you sure you would like to permanently delete the following game(s)?\n\n"_s +
              titles.join(u'\n'),
          MessageIcon::Warning, MessageButtons::YesNo});
     if (answer != MessageAnswer::Yes) {
-        return;
-    }
-    if (!session.ToolHas(u"delete"_s)) {
-        m_context.dialogs.warning(
-            ToolGateway::MissingVerbMessage(m_context.gateway.toolInfo(), u"delete"_s));
         return;
     }
     BusyPointer busy;

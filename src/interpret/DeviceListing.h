@@ -15,6 +15,7 @@ struct ListedDisk {
     // What else the program knows of it, shown beside the entry where there is room: the
     // model, and what the user must do to open it. Only where the program lists the disks.
     QString details;
+    QString model;           // as the system reports it; only where the program lists the disks
     QString entryText;       // "hdd1:  [.5 GB]": the main window's disk list, the copy menu
     QString toolsEntryText;  // entryText + " - Playstation2 Formatted" / " - Unknown Format"
 };

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include "platform/BlockDevices.h"
 
@@ -16,6 +17,7 @@ namespace {
 struct DeviceTree {
     QString sys = u"/sys"_s;
     QString dev = u"/dev"_s;
+    QString proc = u"/proc"_s;
 };
 
 DeviceTree& Tree() {
@@ -55,9 +57,180 @@ bool HoldsNothing(const QString& name, const QString& folder) {
     return false;
 }
 
+QString BlockFolder() {
+    return Tree().sys + u"/block"_s;
+}
+
+// A disk or one of its partitions, as /sys/block has it.
+struct BlockNode {
+    QString name;    // "sdb", "sdb1"
+    QString folder;  // its folder under /sys/block
+    QString number;  // "8:17", the major and minor number that the mount table names it by
+};
+
+BlockNode NodeAt(const QString& name, const QString& folder) {
+    return {name, folder, Attribute(folder + u"/dev"_s)};
+}
+
+// The whole disk of that name and its partitions (the folders inside it that are partitions).
+QList<BlockNode> DiskAndPartitions(const QString& name) {
+    const QString folder = BlockFolder() + u'/' + name;
+    QList<BlockNode> nodes{NodeAt(name, folder)};
+    const QStringList inside =
+        QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+    for (const QString& part : inside) {
+        if (QFile::exists(folder + u'/' + part + u"/partition"_s)) {
+            nodes.append(NodeAt(part, folder + u'/' + part));
+        }
+    }
+    return nodes;
+}
+
+// `path` below `root` ("/dev/mapper/root" below "/dev" is "mapper/root"); empty otherwise.
+QString Below(const QString& root, const QString& path) {
+    const QString prefix = QDir::cleanPath(root) + u'/';
+    const QString clean = QDir::cleanPath(path);
+    return clean.startsWith(prefix) ? clean.mid(prefix.size()) : QString();
+}
+
+// The name a device path has under /dev, its links followed ("/dev/mapper/root" is "dm-0"):
+// looking at the node's entry opens nothing. Empty for a path outside /dev.
+QString DeviceName(const QString& path) {
+    if (!QDir::isAbsolutePath(path)) {
+        return {};  // a mount's source that is no device: "tmpfs", "proc"
+    }
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QString canonicalDev = QFileInfo(Tree().dev).canonicalFilePath();
+    if (!canonical.isEmpty() && !canonicalDev.isEmpty()) {
+        const QString name = Below(canonicalDev, canonical);
+        if (!name.isEmpty()) {
+            return name;
+        }
+    }
+    return Below(Tree().dev, path);
+}
+
+// The disk or partition a device path names, a disk with its partitions; nothing for a path
+// that names no block device the system lists.
+QList<BlockNode> NodesOf(const QString& path) {
+    const QString name = DeviceName(path);
+    if (name.isEmpty() || name.contains(u'/')) {
+        return {};
+    }
+    const QString block = BlockFolder();
+    if (QFileInfo(block + u'/' + name).isDir()) {
+        return DiskAndPartitions(name);
+    }
+    const QStringList disks =
+        QDir(block).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+    for (const QString& disk : disks) {
+        const QString folder = block + u'/' + disk + u'/' + name;
+        if (QFile::exists(folder + u"/partition"_s)) {
+            return {NodeAt(name, folder)};
+        }
+    }
+    return {};
+}
+
+// The tables of /proc escape a blank in a path as \040, a tab as \011 and so on.
+QString Unescaped(const QByteArray& field) {
+    QByteArray plain;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const QByteArray digits = field.mid(i + 1, 3);
+        bool octal = field[i] == '\\' && digits.size() == 3;
+        for (const char digit : digits) {
+            octal = octal && digit >= '0' && digit <= '7';
+        }
+        if (octal) {
+            plain.append(static_cast<char>(digits.toInt(nullptr, 8)));
+            i += 3;
+        } else {
+            plain.append(field[i]);
+        }
+    }
+    return QString::fromUtf8(plain);
+}
+
+// What /proc tells of the devices in use now.
+struct UseTables {
+    bool mountsKnown = false;
+    QSet<QString> mountedNumbers;  // "8:1"
+    QSet<QString> mountedNames;    // "sda1", from the mounts' sources
+    QSet<QString> swapNames;
+};
+
+UseTables ReadUseTables() {
+    UseTables tables;
+    QFile mounts(Tree().proc + u"/self/mountinfo"_s);
+    if (mounts.open(QIODevice::ReadOnly)) {
+        tables.mountsKnown = true;
+        // "36 35 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw": the number is the third
+        // field, the source the second after the lone "-". A file system that spans devices
+        // (btrfs) is numbered apart from them and known by its source only.
+        for (const QByteArray& line : mounts.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() < 3) {
+                continue;
+            }
+            tables.mountedNumbers.insert(QString::fromLatin1(fields[2]));
+            const qsizetype dash = fields.indexOf("-");
+            if (dash > 0 && dash + 2 < fields.size()) {
+                const QString name = DeviceName(Unescaped(fields[dash + 2]));
+                if (!name.isEmpty()) {
+                    tables.mountedNames.insert(name);
+                }
+            }
+        }
+    }
+    QFile swaps(Tree().proc + u"/swaps"_s);
+    if (swaps.open(QIODevice::ReadOnly)) {
+        // A heading, then "/dev/sda2  partition  8388604  0  -2" a line.
+        const QList<QByteArray> lines = swaps.readAll().split('\n');
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QList<QByteArray> fields = lines[i].simplified().split(' ');
+            const QString name = DeviceName(Unescaped(fields.value(0)));
+            if (!name.isEmpty()) {
+                tables.swapNames.insert(name);
+            }
+        }
+    }
+    return tables;
+}
+
+bool HasHolder(const BlockNode& node) {
+    return !QDir(node.folder + u"/holders"_s)
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
+                .isEmpty();
+}
+
+SystemUse UseOf(const QList<BlockNode>& nodes, const UseTables& tables) {
+    if (nodes.isEmpty()) {
+        return SystemUse::None;
+    }
+    for (const BlockNode& node : nodes) {
+        if ((!node.number.isEmpty() && tables.mountedNumbers.contains(node.number)) ||
+            tables.mountedNames.contains(node.name)) {
+            return SystemUse::Mounted;
+        }
+    }
+    for (const BlockNode& node : nodes) {
+        if (tables.swapNames.contains(node.name)) {
+            return SystemUse::Swap;
+        }
+    }
+    for (const BlockNode& node : nodes) {
+        if (HasHolder(node)) {
+            return SystemUse::Held;
+        }
+    }
+    // Without the mount table nothing says the device is free.
+    return tables.mountsKnown ? SystemUse::None : SystemUse::Unknown;
+}
+
 }  // namespace
 
-void SetDeviceTreeForTesting(const QString& sysRoot, const QString& devRoot) {
+void SetDeviceTreeForTesting(const QString& sysRoot, const QString& devRoot,
+                             const QString& procRoot) {
     Tree() = DeviceTree();
     if (!sysRoot.isEmpty()) {
         Tree().sys = sysRoot;
@@ -65,12 +238,16 @@ void SetDeviceTreeForTesting(const QString& sysRoot, const QString& devRoot) {
     if (!devRoot.isEmpty()) {
         Tree().dev = devRoot;
     }
+    if (!procRoot.isEmpty()) {
+        Tree().proc = procRoot;
+    }
 }
 
 QList<BlockDevice> ListBlockDevices() {
     QList<BlockDevice> devices;
 #ifdef __linux__
-    const QString block = Tree().sys + u"/block"_s;
+    const QString block = BlockFolder();
+    const UseTables tables = ReadUseTables();
     // /sys/block holds whole disks only: their partitions are folders inside them.
     const QStringList names =
         QDir(block).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
@@ -89,10 +266,23 @@ QList<BlockDevice> ListBlockDevices() {
         if (!device.optical && device.sizeBytes <= 0) {
             continue;  // a reader without its card
         }
+        if (!device.optical) {
+            device.use = UseOf(DiskAndPartitions(name), tables);
+        }
         devices.append(device);
     }
 #endif
     return devices;
+}
+
+SystemUse SystemUseOf(const QString& path) {
+#ifdef __linux__
+    const QList<BlockNode> nodes = NodesOf(path);
+    return nodes.isEmpty() ? SystemUse::None : UseOf(nodes, ReadUseTables());
+#else
+    Q_UNUSED(path);
+    return SystemUse::None;
+#endif
 }
 
 QString DeviceGroup(const QString& path) {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSignalBlocker>
 
 #include "base/AppPaths.h"
@@ -26,6 +27,13 @@ namespace gantrel {
 namespace {
 
 const QString kTocFilter = u"HDLoader TOC File (*.bak)|*.bak|"_s;
+
+// What names a disk entry to the user beyond its list text: its path, size and model.
+constexpr int kDiskNameRole = Qt::UserRole + 1;
+
+QString DiskName(const ListedDisk& disk) {
+    return disk.model.isEmpty() ? disk.entryText : disk.entryText + u"  "_s + disk.model;
+}
 
 // Shown in the tool's words when it refused: nothing else would tell.
 void TellFailure(DialogService& dialogs, const QString& couldNot, const CommandResult& result) {
@@ -98,6 +106,7 @@ void DiskToolsPage::Refresh(ToolSession& session) {
 void DiskToolsPage::ListToolsDisks(const QList<ListedDisk>& disks) {
     for (const ListedDisk& disk : disks) {
         m_ui.cmbHD->addItem(disk.toolsEntryText, disk.device);
+        m_ui.cmbHD->setItemData(m_ui.cmbHD->count() - 1, DiskName(disk), kDiskNameRole);
     }
     if (!disks.isEmpty()) {
         m_ui.cmbHD->setCurrentIndex(0);
@@ -152,13 +161,26 @@ void DiskToolsPage::FormatDrive() {
         m_context.dialogs.warning(ToolNotFoundMessage());
         return;
     }
-    const QString entry = m_ui.cmbHD->currentText();
+    // A tool that cannot format is told before anything is asked.
+    if (!session.ToolHas(u"initialize"_s)) {
+        m_context.dialogs.warning(
+            ToolGateway::MissingVerbMessage(m_context.gateway.toolInfo(), u"initialize"_s));
+        return;
+    }
     const QString device = m_ui.cmbHD->currentData().toString();
     const MessageAnswer answer = m_context.dialogs.message(
-        {u"ARE YOU SURE YOU WANT TO FORMAT THIS HARD DRIVE?\n\n"_s + entry +
+        {u"ARE YOU SURE YOU WANT TO FORMAT THIS HARD DRIVE?\n\n"_s +
+             m_ui.cmbHD->currentData(kDiskNameRole).toString() +
              u"\n\nALL EXISTING DATA ON THIS DRIVE WILL BE LOST"_s,
          MessageIcon::Critical, MessageButtons::YesNo, u"ARE YOU 100% SURE?"_s});
     if (answer != MessageAnswer::Yes) {
+        return;
+    }
+    // The system may have taken the disk since it was listed (or while the question stood): a
+    // disk it uses is never formatted.
+    if (const QString use = SystemUseOfDisk(device); !use.isEmpty()) {
+        m_context.dialogs.warning(device + u" was not formatted: "_s + use +
+                                  u". A disk the system uses is never formatted."_s);
         return;
     }
     CommandResult result;
@@ -245,10 +267,6 @@ void DiskToolsPage::RestoreToc() {
         return;
     }
     const QString target = TargetArgument(false);
-    if (m_context.dialogs.message({u"Are you sure you want to do this?"_s, MessageIcon::Warning,
-                                   MessageButtons::YesNo}) != MessageAnswer::Yes) {
-        return;
-    }
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Open;
     request.filter = kTocFilter + u"All Files (*.*)|*.*|"_s;
@@ -256,6 +274,17 @@ void DiskToolsPage::RestoreToc() {
     request.mustExist = true;
     const std::optional<QString> file = m_context.fileDialog.Choose(request);
     if (!file || file->isEmpty()) {
+        return;
+    }
+    // A backup of another disk would give this one that disk's games: the question names the
+    // disk, the file and when the file was written, so that the user can tell.
+    const QString written =
+        QLocale().toString(QFileInfo(*file).lastModified(), QLocale::ShortFormat);
+    if (m_context.dialogs.message(
+            {u"The table of contents of\n"_s + m_ui.cmbHD->currentText() +
+                 u"\nwill be replaced by the backup\n"_s + QDir::toNativeSeparators(*file) +
+                 u"\nwritten "_s + written + u".\n\nAre you sure you want to do this?"_s,
+             MessageIcon::Warning, MessageButtons::YesNo}) != MessageAnswer::Yes) {
         return;
     }
     CommandResult result;

@@ -34,6 +34,7 @@ platform::BlockDevice NamedDevice(const QString& path) {
     device.name = QFileInfo(path).fileName();
     const QFileInfo file(path);
     device.sizeBytes = file.isFile() ? file.size() : 0;
+    device.use = platform::SystemUseOf(path);
     return device;
 }
 
@@ -42,6 +43,7 @@ ListedDisk AskedDisk(ToolSession& session, const platform::BlockDevice& device) 
     disk.device = device.path;
     disk.capacityMB = device.sizeBytes / kBytesPerMB;
     disk.entryText = EntryText(device);
+    disk.model = device.model;
     disk.details = device.model;
     // The tool's own answer tells: a game table, or why it could not read one.
     const CommandResult answer = session.HDL_Execute(QStringList{u"hdl_toc"_s, device.path});
@@ -58,6 +60,22 @@ ListedDisk AskedDisk(ToolSession& session, const platform::BlockDevice& device) 
 }
 
 }  // namespace
+
+QString SystemUseOfDisk(const QString& device) {
+    switch (platform::SystemUseOf(device)) {
+        case platform::SystemUse::None:
+            return {};
+        case platform::SystemUse::Mounted:
+            return u"a file system on it is mounted"_s;
+        case platform::SystemUse::Swap:
+            return u"it is in use as swap space"_s;
+        case platform::SystemUse::Held:
+            return u"another device is built on it (a volume group, encryption or RAID)"_s;
+        case platform::SystemUse::Unknown:
+            break;
+    }
+    return u"the system's table of mounted file systems cannot be read, so it may be in use"_s;
+}
 
 QString DeviceOwningGroup(const QString& path) {
     const QString group = platform::DeviceGroup(path);
@@ -90,6 +108,12 @@ DeviceListing ListLocalDevices(ToolSession& session, const QString& namedDevice,
             continue;
         }
         const ListedDisk disk = AskedDisk(session, device);
+        // A disk the system uses (its file systems, its swap, a volume built on it) is not
+        // offered for games nor for formatting, nor to be opened by joining a group: listed
+        // only when it is a PS2 disk already.
+        if (device.use != platform::SystemUse::None && !disk.ps2Formatted) {
+            continue;
+        }
         if (disk.ps2Formatted || disk.needsPermission) {
             listing.ps2Disks.append(disk);
         }

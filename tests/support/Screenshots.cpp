@@ -108,7 +108,7 @@ bool LocalScenes(const QString& folder) {
         env.addBlockDevice(u"sdc"_s, 500'107'862'016LL, u"Samsung SSD 860"_s);
         env.addBlockDevice(u"sdd"_s, 250'059'350'016LL, u"ST3250310AS"_s);
         // The devices as the system names them; only the stand-in is ever given them.
-        platform::SetDeviceTreeForTesting(env.dir() + u"sys"_s, u"/dev"_s);
+        platform::SetDeviceTreeForTesting(env.dir() + u"sys"_s, u"/dev"_s, env.dir() + u"proc"_s);
         test::StandInState world;
         world.setGeneration(u"0.9.2"_s).setPlatform(u"linux"_s);
         world.addDisk(u"/dev/sdb"_s, 76319, true,

@@ -34,7 +34,12 @@ TestEnvironment::TestEnvironment(const QString& folderName)
     // adds some: never the machine's.
     QDir(m_dir.path()).mkpath(u"sys/block"_s);
     QDir(m_dir.path()).mkpath(u"dev"_s);
-    platform::SetDeviceTreeForTesting(m_dir.filePath(u"sys"_s), m_dir.filePath(u"dev"_s));
+    // Nothing mounted, no swap: the tables of a proc of the test's own.
+    QDir(m_dir.path()).mkpath(u"proc/self"_s);
+    appendTo(m_dir.filePath(u"proc/self/mountinfo"_s), {});
+    appendTo(m_dir.filePath(u"proc/swaps"_s), "Filename\t\t\t\tType\t\tSize\t\tUsed\t\tPriority\n");
+    platform::SetDeviceTreeForTesting(m_dir.filePath(u"sys"_s), m_dir.filePath(u"dev"_s),
+                                      m_dir.filePath(u"proc"_s));
     // A shutdown or suspend is only noted, never started.
     PowerCommands().clear();
     platform::SetPowerLauncherForTesting([](const QString& program, const QStringList& arguments) {
@@ -56,7 +61,7 @@ TestEnvironment::TestEnvironment(const QString& folderName)
 TestEnvironment::~TestEnvironment() {
     SetAppDirForTesting(QString());
     SetToolSearchOnPathForTesting(true);
-    platform::SetDeviceTreeForTesting(QString(), QString());
+    platform::SetDeviceTreeForTesting(QString(), QString(), QString());
     // Never the system's launcher again within a test program.
     platform::SetPowerLauncherForTesting([](const QString&, const QStringList&) {});
     qunsetenv("XDG_CACHE_HOME");
@@ -104,6 +109,7 @@ QString TestEnvironment::addBlockDevice(const QString& name, qint64 sizeBytes, c
     const QString folder = m_dir.filePath(u"sys/block/"_s + name);
     QDir().mkpath(folder);
     WriteFile(folder + u"/size"_s, QByteArray::number(sizeBytes / 512) + '\n');
+    WriteFile(folder + u"/dev"_s, nextDeviceNumber().toLatin1() + '\n');
     if (!model.isEmpty()) {
         WriteFile(folder + u"/device/model"_s, model.toUtf8() + "          \n");
     }
@@ -129,6 +135,67 @@ QString TestEnvironment::addBlockDevice(const QString& name, qint64 sizeBytes, c
 
 QString TestEnvironment::devicePath(const QString& name) const {
     return m_dir.filePath(u"dev/"_s + name);
+}
+
+QString TestEnvironment::nextDeviceNumber() {
+    ++m_devicesAdded;
+    return u"259:"_s + QString::number(m_devicesAdded);
+}
+
+QString TestEnvironment::blockFolder(const QString& name) const {
+    const QDir block(m_dir.filePath(u"sys/block"_s));
+    if (block.exists(name)) {
+        return block.filePath(name);
+    }
+    for (const QString& disk : block.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (QFile::exists(block.filePath(disk + u'/' + name + u"/partition"_s))) {
+            return block.filePath(disk + u'/' + name);
+        }
+    }
+    return {};
+}
+
+void TestEnvironment::appendTo(const QString& path, const QByteArray& line) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::Append)) {
+        file.write(line);
+    }
+}
+
+QString TestEnvironment::addPartition(const QString& disk, const QString& name) {
+    const QString folder = m_dir.filePath(u"sys/block/"_s + disk + u'/' + name);
+    QDir().mkpath(folder);
+    WriteFile(folder + u"/partition"_s, name.right(1).toLatin1() + '\n');
+    WriteFile(folder + u"/dev"_s, nextDeviceNumber().toLatin1() + '\n');
+    WriteFile(devicePath(name), "node of " + name.toUtf8());
+    return devicePath(name);
+}
+
+QString TestEnvironment::deviceNumber(const QString& name) const {
+    QFile file(blockFolder(name) + u"/dev"_s);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).trimmed()
+                                          : QString();
+}
+
+void TestEnvironment::mountDevice(const QString& name, const QString& mountPoint) {
+    addMountLine(u"%1 1 %2 / %3 rw,relatime shared:1 - ext4 %4 rw"_s.arg(20 + m_devicesAdded)
+                     .arg(deviceNumber(name), mountPoint, devicePath(name))
+                     .toUtf8());
+}
+
+void TestEnvironment::addMountLine(const QByteArray& line) {
+    appendTo(m_dir.filePath(u"proc/self/mountinfo"_s), line + '\n');
+}
+
+void TestEnvironment::addSwap(const QString& name) {
+    appendTo(m_dir.filePath(u"proc/swaps"_s),
+             devicePath(name).toUtf8() +
+                 "                               partition\t8388604\t\t0\t\t-2\n");
+}
+
+void TestEnvironment::addHolder(const QString& name, const QString& holder) {
+    QDir().mkpath(blockFolder(name) + u"/holders/"_s + holder);
 }
 
 QByteArray TestEnvironment::deviceNodes() const {

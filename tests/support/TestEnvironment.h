@@ -34,6 +34,20 @@ public:
     QString addBlockDevice(const QString& name, qint64 sizeBytes, const QString& model = {},
                            DeviceKind kind = DeviceKind::Disk);
     QString devicePath(const QString& name) const;
+    // A partition of a disk added before: its folder inside the disk's, as /sys/block has it,
+    // and its node under dev.
+    QString addPartition(const QString& disk, const QString& name);
+
+    // How the system uses a device or partition added before, as the test's own proc and sys
+    // tell it (the program never reads the machine's). A mount names the device by its number
+    // and by its path; a line of the mount table can also be given as it stands.
+    void mountDevice(const QString& name, const QString& mountPoint = QStringLiteral("/"));
+    void addMountLine(const QByteArray& line);
+    void addSwap(const QString& name);
+    // A device built on it ("dm-0"), in its holders folder.
+    void addHolder(const QString& name, const QString& holder);
+    // The major and minor number the device or partition is known by: "8:16".
+    QString deviceNumber(const QString& name) const;
     // What the device nodes hold now, to show that nothing wrote to them.
     QByteArray deviceNodes() const;
 
@@ -58,7 +72,13 @@ public:
     QString homePath() const;
 
 private:
+    // The folder of a device or partition under sys/block.
+    QString blockFolder(const QString& name) const;
+    void appendTo(const QString& path, const QByteArray& line);
+    QString nextDeviceNumber();
+
     QTemporaryDir m_dir;
+    int m_devicesAdded = 0;
     QByteArray m_savedHome;
 };
 

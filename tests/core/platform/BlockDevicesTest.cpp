@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "platform/BlockDevices.h"
 #include "support/TestEnvironment.h"
 
@@ -10,6 +12,22 @@ namespace gantrel::platform {
 namespace {
 
 #ifdef __linux__
+QString UseName(SystemUse use) {
+    switch (use) {
+        case SystemUse::None:
+            return u"free"_s;
+        case SystemUse::Mounted:
+            return u"mounted"_s;
+        case SystemUse::Swap:
+            return u"swap"_s;
+        case SystemUse::Held:
+            return u"held"_s;
+        case SystemUse::Unknown:
+            break;
+    }
+    return u"unknown"_s;
+}
+
 // What the system lists: whole disks with something in them, and the optical drives; the
 // kinds of device that cannot hold a PS2 disk are passed over.
 TEST(BlockDevices, TheSystemsWholeDisksAndDrivesAreListed) {
@@ -42,6 +60,76 @@ TEST(BlockDevices, TheSystemsWholeDisksAndDrivesAreListed) {
             u"sdb "_s + env.devicePath(u"sdb"_s) + u" 80026361856 WDC WD800JB-00JJ disk"_s,
             u"sr0 "_s + env.devicePath(u"sr0"_s) + u" 734003200 DVD-RW DRU-810A optical"_s,
             u"sr1 "_s + env.devicePath(u"sr1"_s) + u" 0 BD-ROM optical"_s}));
+}
+
+// How the system uses each disk, as its own tables tell: a disk is in use when it or one of
+// its partitions is mounted (known by its number, or by its source where the file system is
+// numbered apart from its devices), is active swap, or has a device built on it.
+TEST(BlockDevices, HowTheSystemUsesEachDiskIsTold) {
+    test::TestEnvironment env;
+    env.addBlockDevice(u"vda"_s, 256LL << 30, u"QEMU HARDDISK"_s);
+    env.addPartition(u"vda"_s, u"vda1"_s);
+    env.addPartition(u"vda"_s, u"vda2"_s);
+    // The root file system, whose source the table names only as /dev/root.
+    env.addMountLine("22 1 " + env.deviceNumber(u"vda2"_s).toLatin1() +
+                     " / / rw,relatime shared:1 - ext4 /dev/root rw");
+    env.addBlockDevice(u"sdb"_s, 80LL << 30);
+    env.addPartition(u"sdb"_s, u"sdb1"_s);
+    env.addBlockDevice(u"sdc"_s, 80LL << 30);
+    env.addPartition(u"sdc"_s, u"sdc1"_s);
+    env.addMountLine("30 22 0:27 /@home /home\\040dir rw shared:2 - btrfs " +
+                     env.devicePath(u"sdc1"_s).toUtf8() + " rw");
+    env.addBlockDevice(u"sdd"_s, 80LL << 30);
+    env.mountDevice(u"sdd"_s, u"/mnt/backup"_s);  // a file system on the whole disk
+    env.addBlockDevice(u"sde"_s, 80LL << 30);
+    env.addPartition(u"sde"_s, u"sde2"_s);
+    env.addSwap(u"sde2"_s);
+    env.addBlockDevice(u"sdf"_s, 80LL << 30);
+    env.addHolder(u"sdf"_s, u"md0"_s);  // a RAID member
+    env.addBlockDevice(u"sdg"_s, 80LL << 30);
+    env.addPartition(u"sdg"_s, u"sdg1"_s);
+    env.addHolder(u"sdg1"_s, u"dm-0"_s);  // an encrypted partition, opened
+    env.addBlockDevice(u"sr0"_s, 700 << 20, {}, DeviceKind::Optical);
+    env.addMountLine("40 22 11:0 / /media/cdrom ro - iso9660 /dev/sr0 ro");
+    env.addMountLine("41 22 0:5 / /dev rw - devtmpfs udev rw");
+
+    QStringList uses;
+    for (const BlockDevice& device : ListBlockDevices()) {
+        uses.append(device.name + u' ' + UseName(device.use));
+    }
+    EXPECT_EQ(uses.join(u", "_s).toStdString(),
+              "sdb free, sdc mounted, sdd mounted, sde swap, sdf held, sdg held, sr0 free, "
+              "vda mounted");
+
+    // Asked of a path: a disk with its partitions, a partition alone, a link to a disk.
+    const QString link = env.devicePath(u"disk-by-id"_s);
+    ASSERT_TRUE(QFile::link(env.devicePath(u"vda"_s), link));
+    const std::pair<QString, SystemUse> paths[] = {
+        {env.devicePath(u"vda"_s), SystemUse::Mounted},
+        {env.devicePath(u"vda1"_s), SystemUse::None},
+        {env.devicePath(u"vda2"_s), SystemUse::Mounted},
+        {link, SystemUse::Mounted},
+        {env.devicePath(u"sdb1"_s), SystemUse::None},
+        {env.devicePath(u"sde2"_s), SystemUse::Swap},
+        {env.devicePath(u"sdg1"_s), SystemUse::Held},
+        {env.dir() + u"ps2.img"_s, SystemUse::None},  // a disk image, no device
+        {u"hdd1:"_s, SystemUse::None},                // a name the tool gives a disk
+    };
+    for (const auto& [path, expected] : paths) {
+        EXPECT_EQ(UseName(SystemUseOf(path)).toStdString(), UseName(expected).toStdString())
+            << qPrintable(path);
+    }
+}
+
+// A system whose mount table cannot be read says of no disk that it is free.
+TEST(BlockDevices, WithoutTheMountTableNoDiskIsTakenForFree) {
+    test::TestEnvironment env;
+    const QString disk = env.addBlockDevice(u"sdb"_s, 80LL << 30);
+    ASSERT_TRUE(QFile::remove(env.dir() + u"proc/self/mountinfo"_s));
+    ASSERT_EQ(ListBlockDevices().size(), 1);
+    EXPECT_EQ(ListBlockDevices()[0].use, SystemUse::Unknown);
+    EXPECT_EQ(SystemUseOf(disk), SystemUse::Unknown);
+    EXPECT_EQ(SystemUseOf(env.dir() + u"ps2.img"_s), SystemUse::None);
 }
 #endif
 

@@ -225,8 +225,9 @@ TEST_F(CopyAndDeleteTest, ADeleteTheToolRefusesIsTold) {
     EXPECT_EQ(gameTitles().size(), 3);
 }
 
-// The newer generation has no delete: nothing is sent, the user is told once.
-TEST_F(CopyAndDeleteWithNewerToolTest, AToolWithoutDeleteIsNeverSentOne) {
+// The newer generation has no delete: the user is told at once, asked nothing, and nothing
+// is sent.
+TEST_F(CopyAndDeleteWithNewerToolTest, AToolWithoutDeleteIsToldBeforeAnythingIsAsked) {
     StandInState world;
     world.setGeneration(u"0.9.2"_s);
     world.addConsole(u"127.0.0.1"_s, 8192, test::ConsoleState::Up, {kQuoted, kPlain});
@@ -237,8 +238,12 @@ TEST_F(CopyAndDeleteWithNewerToolTest, AToolWithoutDeleteIsNeverSentOne) {
     dialogs.answerMessage(MessageAnswer::Yes);
     browseUi().cmdDelete->click();
     EXPECT_FALSE(env.toolVerbs().contains(u"delete"_s));
-    ASSERT_EQ(dialogs.messages().size(), 2);
-    EXPECT_TRUE(dialogs.messages()[1].contains(u"has no \"delete\" command"_s));
+    ASSERT_EQ(dialogs.messageRequests().size(), 1);
+    const MessageRequest told = dialogs.messageRequests()[0];
+    EXPECT_EQ(told.text, ToolGateway::MissingVerbMessage(main().gateway().toolInfo(), u"delete"_s));
+    EXPECT_EQ(told.icon, MessageIcon::Warning);
+    EXPECT_EQ(told.buttons, MessageButtons::Ok);
+    EXPECT_EQ(StandInState::Load(env.statePath()).console(u"127.0.0.1"_s)->games.size(), 2);
 }
 
 TEST_F(CopyAndDeleteTest, ADeleteTheDiskStillShowsIsTold) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 
 #include "base/ColorTheme.h"
 #include "base/Settings.h"
@@ -282,8 +284,9 @@ TEST_F(DiskToolsTest, FormatAsksThenPreparesTheDisk) {
     EXPECT_EQ(question.icon, MessageIcon::Critical);
     EXPECT_EQ(question.text,
               u"ARE YOU SURE YOU WANT TO FORMAT THIS HARD DRIVE?\n\n"
-              u"hdd2:  [149.0 GB] - Unknown Format\n\n"
-              u"ALL EXISTING DATA ON THIS DRIVE WILL BE LOST"_s);
+              u"hdd2:  [149.0 GB]\n\n"
+              u"ALL EXISTING DATA ON THIS DRIVE WILL BE LOST"_s)
+        << "the disk by its name and size (the tool tells no model)";
     EXPECT_TRUE(runsOf(u"initialize"_s).isEmpty());
 
     dialogs.answerMessage(MessageAnswer::Yes);
@@ -315,17 +318,47 @@ TEST_F(DiskToolsTest, BackupAndRestoreOfTheTableOfContents) {
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_NE(written.readAll(), QByteArray("older")) << "the tool wrote it anew";
 
-    // Restore: asked first; No opens no dialog.
+    // Restore: the file first; a cancelled dialog asks nothing.
+    const QDateTime writtenAt(QDate(2023, 11, 5), QTime(21, 7));
+    {
+        QFile file(backup);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(writtenAt, QFileDevice::FileModificationTime));
+    }
     dialogs.clear();
-    dialogs.answerMessage(MessageAnswer::No);
     setUi().cmdRestoreTOC->click();
-    EXPECT_EQ(dialogs.asked().size(), 1);
-    EXPECT_EQ(dialogs.messages(), QStringList{u"Are you sure you want to do this?"_s});
-    dialogs.answerMessage(MessageAnswer::Yes);
-    dialogs.answerFile(backup);
-    setUi().cmdRestoreTOC->click();
-    EXPECT_EQ(dialogs.asked().constLast().file.filter,
+    ASSERT_EQ(dialogs.asked().size(), 1);
+    EXPECT_EQ(dialogs.asked()[0].kind, test::ScriptedDialogService::Asked::Kind::File);
+    EXPECT_EQ(dialogs.asked()[0].file.filter,
               u"HDLoader TOC File (*.bak)|*.bak|All Files (*.*)|*.*|"_s);
+
+    // Then the question names the disk as listed (or the console), the file and when it was
+    // written; No restores nothing.
+    const auto question = [&](const QString& entry) -> QString {
+        return u"The table of contents of\n"_s + entry + u"\nwill be replaced by the backup\n"_s +
+               QDir::toNativeSeparators(backup) + u"\nwritten "_s +
+               QLocale().toString(writtenAt, QLocale::ShortFormat) +
+               u".\n\nAre you sure you want to do this?"_s;
+    };
+    for (const int entry : {0, 2}) {
+        setUi().cmbHD->setCurrentIndex(entry);
+        dialogs.clear();
+        dialogs.answerFile(backup);
+        dialogs.answerMessage(MessageAnswer::No);
+        setUi().cmdRestoreTOC->click();
+        ASSERT_EQ(dialogs.messageRequests().size(), 1);
+        const MessageRequest asked = dialogs.messageRequests()[0];
+        EXPECT_EQ(asked.text, question(entry == 0 ? u"hdd1:  [74.5 GB] - Playstation2 Formatted"_s
+                                                  : u"127.0.0.1"_s));
+        EXPECT_EQ(asked.icon, MessageIcon::Warning);
+        EXPECT_EQ(asked.buttons, MessageButtons::YesNo);
+    }
+    EXPECT_TRUE(runsOf(u"restore_toc"_s).isEmpty()) << "No restores nothing";
+
+    setUi().cmbHD->setCurrentIndex(0);
+    dialogs.answerFile(backup);
+    dialogs.answerMessage(MessageAnswer::Yes);
+    setUi().cmdRestoreTOC->click();
     EXPECT_EQ(runsOf(u"restore_toc"_s),
               (QList<QStringList>{{u"restore_toc"_s, u"hdd1:"_s, backup}}));
     EXPECT_EQ(StandInState::Load(env.statePath()).gameNames(u"hdd1:"_s), QStringList{u"Ico"_s});
@@ -392,32 +425,130 @@ TEST_F(DiskToolsTest, AConsoleThatDoesNotAnswerIsToldAndNothingOpens) {
     targetUi().txtIP->setText(u"127.0.0.1"_s);
 }
 
-// A Linux build of the tool has no "query": the system's disks are listed, each asked of the
-// tool, and a disk is named by its device path in every command.
-TEST_F(SettingsWindowTest, OnLinuxTheToolsTabListsTheSystemsDisks) {
-    const QString ps2 = env.addBlockDevice(u"sdb"_s, 80'000'000'000LL, u"WDC WD800JB"_s);
-    const QString other = env.addBlockDevice(u"sdc"_s, 160'000'000'000LL);
-    StandInState world;
-    world.setGeneration(u"0.8.6"_s).setPlatform(u"linux"_s);
-    world.addConsole(u"127.0.0.1"_s, 8192);
-    world.addDisk(ps2, 76293, true);
-    world.addDisk(other, 152587, false);
-    world.save(env.statePath());
-    start();
-    main().OpenSettings();
-    setUi().TabStrip->setCurrentIndex(2);
-    setUi().cmdRefresh->click();
-    ASSERT_EQ(setUi().cmbHD->count(), 3);
-    EXPECT_TRUE(setUi().cmbHD->itemText(0).endsWith(u" - Playstation2 Formatted"_s));
-    EXPECT_TRUE(setUi().cmbHD->itemText(1).endsWith(u" - Unknown Format"_s));
+namespace {
+
+// The Tools tab with a Linux build of the tool, which has no "query": the system's disks are
+// listed, each asked of the tool, and a disk is named by its device path in every command.
+// The system runs from a disk of its own, which is never offered.
+class LinuxDiskToolsTest : public SettingsWindowTest {
+protected:
+    void startWith(const QString& generation) {
+        system = env.addBlockDevice(u"vda"_s, 256LL << 30, u"QEMU HARDDISK"_s);
+        env.addPartition(u"vda"_s, u"vda1"_s);
+        env.mountDevice(u"vda1"_s, u"/"_s);
+        ps2 = env.addBlockDevice(u"sdb"_s, 80'000'000'000LL, u"WDC WD800JB"_s);
+        other = env.addBlockDevice(u"sdc"_s, 160'000'000'000LL, u"ST3160815AS"_s);
+        StandInState world;
+        world.setGeneration(generation).setPlatform(u"linux"_s);
+        world.addConsole(u"127.0.0.1"_s, 8192);
+        world.addDisk(system, 262144, false);
+        world.addDisk(ps2, 76293, true);
+        world.addDisk(other, 152587, false);
+        world.save(env.statePath());
+        start();
+        main().OpenSettings();
+        setUi().TabStrip->setCurrentIndex(2);
+        setUi().cmdRefresh->click();
+        nodesBefore = env.deviceNodes();
+    }
+    QStringList formats() {
+        QStringList disks;
+        for (const QStringList& run : env.toolRuns()) {
+            if (run.value(0) == u"initialize"_s) {
+                disks.append(run.value(1));
+            }
+        }
+        return disks;
+    }
+    QString system, ps2, other;
+    QByteArray nodesBefore;
+};
+
+}  // namespace
+
+TEST_F(LinuxDiskToolsTest, TheSystemsOwnDiskIsNeverOfferedAndFormatNamesTheDisk) {
+    startWith(u"0.8.6"_s);
+    EXPECT_EQ(setUi().cmbHD->count(), 3);
+    EXPECT_EQ(setUi().cmbHD->itemText(0), ps2 + u"  [74.5 GB] - Playstation2 Formatted"_s);
+    EXPECT_EQ(setUi().cmbHD->itemText(1), other + u"  [149.0 GB] - Unknown Format"_s);
     EXPECT_EQ(setUi().cmbHD->itemText(2), u"127.0.0.1"_s);
+    EXPECT_EQ(setUi().cmbHD->currentIndex(), 0) << "the first disk, never the system's";
     EXPECT_FALSE(env.toolVerbs().contains(u"query"_s));
 
     setUi().cmbHD->setCurrentIndex(1);
     dialogs.answerMessage(MessageAnswer::Yes);
     setUi().cmdFormat->click();
-    EXPECT_TRUE(env.toolRuns().contains(QStringList{u"initialize"_s, other}));
+    const MessageRequest question = dialogs.messageRequests().constLast();
+    EXPECT_EQ(question.title, u"ARE YOU 100% SURE?"_s);
+    EXPECT_EQ(question.text, u"ARE YOU SURE YOU WANT TO FORMAT THIS HARD DRIVE?\n\n"_s + other +
+                                 u"  [149.0 GB]  ST3160815AS\n\n"
+                                 u"ALL EXISTING DATA ON THIS DRIVE WILL BE LOST"_s);
+    EXPECT_EQ(formats(), QStringList{other});
     EXPECT_TRUE(setUi().cmbHD->itemText(1).endsWith(u" - Playstation2 Formatted"_s));
+}
+
+// The system may take a listed disk before the format runs: it is looked at again right before
+// the tool is given "initialize", and a disk in use is refused, whatever uses it.
+TEST_F(LinuxDiskToolsTest, ADiskTheSystemTookSinceTheListingIsNotFormatted) {
+    const QString swap = env.addBlockDevice(u"sdd"_s, 16LL << 30);
+    const QString member = env.addBlockDevice(u"sde"_s, 500LL << 30);
+    startWith(u"0.8.6"_s);
+    StandInState world = StandInState::Load(env.statePath());
+    world.addDisk(swap, 16384, false);
+    world.addDisk(member, 512000, false);
+    world.save(env.statePath());
+    setUi().cmdRefresh->click();
+    ASSERT_EQ(setUi().cmbHD->count(), 5);
+
+    env.addPartition(u"sdc"_s, u"sdc1"_s);
+    env.mountDevice(u"sdc1"_s, u"/media/usb"_s);
+    env.addSwap(u"sdd"_s);
+    env.addHolder(u"sde"_s, u"md0"_s);
+    nodesBefore = env.deviceNodes();
+    const std::pair<QString, QString> cases[] = {
+        {other, u"a file system on it is mounted"_s},
+        {swap, u"it is in use as swap space"_s},
+        {member, u"another device is built on it (a volume group, encryption or RAID)"_s},
+    };
+    for (const auto& [disk, reason] : cases) {
+        setUi().cmbHD->setCurrentIndex(setUi().cmbHD->findData(disk));
+        ASSERT_EQ(setUi().cmbHD->currentData().toString(), disk);
+        dialogs.clear();
+        dialogs.answerMessage(MessageAnswer::Yes);
+        setUi().cmdFormat->click();
+        ASSERT_EQ(dialogs.messageRequests().size(), 2) << qPrintable(disk);
+        const MessageRequest refusal = dialogs.messageRequests()[1];
+        EXPECT_EQ(refusal.text, disk + u" was not formatted: "_s + reason +
+                                    u". A disk the system uses is never formatted."_s);
+        EXPECT_EQ(refusal.icon, MessageIcon::Warning);
+    }
+    EXPECT_TRUE(formats().isEmpty());
+    EXPECT_EQ(env.deviceNodes(), nodesBefore) << "nothing wrote to a device";
+
+    // Read again, the tab no longer lists them.
+    setUi().cmdRefresh->click();
+    EXPECT_EQ(setUi().cmbHD->count(), 2);
+    EXPECT_EQ(setUi().cmbHD->itemData(0).toString(), ps2);
+}
+
+// A tool without "initialize" (the newer generation) is told at once: nothing is asked, the
+// tool is given nothing.
+TEST_F(LinuxDiskToolsTest, AToolWithoutInitializeIsToldBeforeAnythingIsAsked) {
+    startWith(u"0.9.2"_s);
+    setUi().cmbHD->setCurrentIndex(1);
+    ASSERT_EQ(setUi().cmbHD->currentData().toString(), other);
+    ASSERT_TRUE(setUi().cmdFormat->isEnabled());
+    dialogs.clear();
+    dialogs.answerMessage(MessageAnswer::Yes);
+    setUi().cmdFormat->click();
+    ASSERT_EQ(dialogs.messageRequests().size(), 1);
+    const MessageRequest told = dialogs.messageRequests()[0];
+    EXPECT_EQ(told.text,
+              ToolGateway::MissingVerbMessage(main().gateway().toolInfo(), u"initialize"_s));
+    EXPECT_EQ(told.icon, MessageIcon::Warning);
+    EXPECT_EQ(told.buttons, MessageButtons::Ok);
+    EXPECT_TRUE(formats().isEmpty());
+    EXPECT_FALSE(env.toolVerbs().contains(u"initialize"_s));
 }
 
 TEST_F(SettingsWindowTest, AboutShowsTheVersionAndTypesTheCreditsUnthemed) {

@@ -179,6 +179,54 @@ TEST_P(LocalDevicesTest, ADiskThatWentAwaySinceTheListingIsToldInTheToolsWords) 
     EXPECT_TRUE(gameTitles().isEmpty());
 }
 
+// The disks the system uses (the one it runs from, its swap, the members of a volume) are
+// offered nowhere: not for games, not in the Tools tab, not with the hint to open them, not
+// when the user named one. A PS2 disk the tool reads is listed all the same.
+TEST_P(LocalDevicesTest, DisksTheSystemUsesAreListedNowhere) {
+    StandInState world = linuxWorld();
+    const QString system = env.addBlockDevice(u"vda"_s, 256 * kGB, u"QEMU HARDDISK"_s);
+    const QString root = env.addPartition(u"vda"_s, u"vda1"_s);
+    env.mountDevice(u"vda1"_s, u"/"_s);
+    const QString swap = env.addBlockDevice(u"sdb"_s, 16 * kGB);
+    env.addSwap(u"sdb"_s);
+    const QString member = env.addBlockDevice(u"sdc"_s, 500 * kGB);
+    env.addPartition(u"sdc"_s, u"sdc1"_s);
+    env.addHolder(u"sdc1"_s, u"dm-0"_s);
+    const QString heldPs2 = env.addBlockDevice(u"sdd"_s, 80 * 1000 * 1000 * 1000LL);
+    env.addHolder(u"sdd"_s, u"dm-1"_s);
+    const QString free = env.addBlockDevice(u"sde"_s, 160 * kGB, u"Samsung SSD"_s);
+    // As a user who may not open them would find them: denied.
+    for (const QString& device : {system, root, member}) {
+        world.addDisk(device, 1024, false);
+        world.disks.last().denied = true;
+    }
+    world.addDisk(swap, 16384, false);
+    world.addDisk(heldPs2, 76293, true, {kLocalGame});
+    world.addDisk(free, 163840, false);
+    WriteSetting(SettingKey::OtherDevice, root);  // named by the user once
+    startWith(world);
+    nodesBefore = env.deviceNodes();
+
+    targetUi().optLocal->click();
+    EXPECT_EQ(diskEntries(), QStringList{heldPs2 + u"  [74.5 GB]"_s});
+    EXPECT_TRUE(dialogs.asked().isEmpty());
+    for (int entry = 0; entry < main().mnuHDD().size(); ++entry) {
+        EXPECT_TRUE(main().mnuHDD()[entry]->text().isEmpty() ||
+                    main().mnuHDD()[entry]->text() == diskEntries()[0]);
+    }
+
+    main().OpenSettings();
+    settings().ui().TabStrip->setCurrentIndex(2);
+    settings().ui().cmdRefresh->click();
+    QStringList tools;
+    for (int i = 0; i < settings().ui().cmbHD->count(); ++i) {
+        tools.append(settings().ui().cmbHD->itemText(i));
+    }
+    EXPECT_EQ(tools, (QStringList{heldPs2 + u"  [74.5 GB] - Playstation2 Formatted"_s,
+                                  free + u"  [160.0 GB] - Unknown Format"_s, u"127.0.0.1"_s}));
+    EXPECT_EQ(env.deviceNodes(), nodesBefore) << "nothing wrote to a device";
+}
+
 INSTANTIATE_TEST_SUITE_P(Generations, LocalDevicesTest, ::testing::Values("0.8.6", "0.9.2"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return info.param[2] == '8' ? std::string("Classic")
