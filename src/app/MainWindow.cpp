@@ -17,6 +17,7 @@
 #include <cstdlib>
 
 #include "app/AppContext.h"
+#include "base/DialogService.h"
 #include "base/JobList.h"
 #include "base/ListViewRoom.h"
 #include "base/PlainTextLabels.h"
@@ -44,12 +45,12 @@ namespace {
 
 // Controls that stay usable while a transfer locks the window: the user can still switch
 // panels, look at the job queue and go back, scroll the lists, toggle the activity view and
-// hide the window.
+// hide the window; and from the tray, bring the status window back and exit.
 const QSet<QString> kAlwaysEnabled = {
-    u"chkOutput"_s, u"optInstall"_s, u"optBrowse"_s,  u"optJobQueue"_s,  u"cmdMinimize"_s,
-    u"fmMain"_s,    u"fmInstall"_s,  u"fmBrowse"_s,   u"fmJob"_s,        u"fmOutput"_s,
-    u"txtOutput"_s, u"txtCommand"_s, u"lblCommand"_s, u"fmNavigation"_s, u"lstHD"_s,
-    u"lstJob"_s,    u"cmdControls"_s};
+    u"chkOutput"_s,  u"optInstall"_s, u"optBrowse"_s,  u"optJobQueue"_s,  u"cmdMinimize"_s,
+    u"fmMain"_s,     u"fmInstall"_s,  u"fmBrowse"_s,   u"fmJob"_s,        u"fmOutput"_s,
+    u"txtOutput"_s,  u"txtCommand"_s, u"lblCommand"_s, u"fmNavigation"_s, u"lstHD"_s,
+    u"lstJob"_s,     u"cmdControls"_s, u"mnuStatus"_s,  u"mnuExit"_s};
 
 // Set once the application's own event loop runs (MainLoopStarted).
 bool g_mainLoopRunning = false;
@@ -169,12 +170,17 @@ void MainWindow::createMenus() {
     m_mnuSystray->addSeparator()->setObjectName(u"mnuBar7"_s);
     m_mnuMinimize = m_mnuSystray->addAction(u"Minimize"_s);
     m_mnuMinimize->setObjectName(u"mnuMinimize"_s);
+    // While a transfer hides the main window, its status window is always one click away.
+    m_mnuStatus = m_mnuSystray->addAction(u"Show Status Window"_s);
+    m_mnuStatus->setObjectName(u"mnuStatus"_s);
+    m_mnuStatus->setVisible(false);
     m_mnuSystray->addSeparator()->setObjectName(u"mnuBar5"_s);
     m_mnuExit = m_mnuSystray->addAction(u"Exit"_s);
     m_mnuExit->setObjectName(u"mnuExit"_s);
     connect(m_mnuSettings, &QAction::triggered, this, &MainWindow::OpenSettings);
     connect(m_mnuMinimize, &QAction::triggered, this, &MainWindow::ToggleMinimize);
-    connect(m_mnuExit, &QAction::triggered, this, &MainWindow::ExitProgram);
+    connect(m_mnuStatus, &QAction::triggered, this, [this] { m_status->ShowAgain(); });
+    connect(m_mnuExit, &QAction::triggered, this, &MainWindow::RequestExit);
 
     // The destination disks of "Copy to HDD"; filled by every listing of the local disks.
     m_mnuBackup = new QMenu(u"mnuBackup"_s, this);
@@ -215,7 +221,7 @@ void MainWindow::connectNavigation() {
     connect(m_ui.cmdMinimize, &QPushButton::clicked, this, &MainWindow::Minimize);
     connect(m_ui.cmdSettings, &QPushButton::clicked, this, &MainWindow::OpenSettings);
     connect(m_ui.cmdAbout, &QPushButton::clicked, this, &MainWindow::OpenAbout);
-    connect(m_ui.cmdExit, &QPushButton::clicked, this, &MainWindow::ExitProgram);
+    connect(m_ui.cmdExit, &QPushButton::clicked, this, &MainWindow::RequestExit);
 }
 
 // Back to the panel that showed before the Job Queue.
@@ -384,6 +390,25 @@ void MainWindow::OpenAbout() {
     m_about->Open(windowTitle());
 }
 
+void MainWindow::SetControlsEnabled(bool enable) {
+    m_lock.SetControlsEnabled(enable);
+    m_mnuStatus->setVisible(!enable);
+}
+
+void MainWindow::RequestExit() {
+    if (m_context.runState.transferActive || m_gateway.transferRunning()) {
+        const MessageAnswer answer = m_context.dialogs.message(
+            {u"A transfer is running. Exit anyway? "_s + ToolFileName() +
+                 u" is stopped the way Ctrl+C stops it, and the game it is writing is "
+                 u"removed."_s,
+             MessageIcon::Warning, MessageButtons::YesNo});
+        if (answer != MessageAnswer::Yes) {
+            return;
+        }
+    }
+    ExitProgram();
+}
+
 void MainWindow::ExitProgram() {
     if (ReadSettingNumber(SettingKey::ClosePS2) == 1 && !m_target->isLocalTarget()) {
         const QString address = m_target->Address();
@@ -456,7 +481,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    ExitProgram();
+    RequestExit();
 }
 
 void MainWindow::ListPs2Disks(const QList<ListedDisk>& disks) {

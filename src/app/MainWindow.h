@@ -81,7 +81,8 @@ public:
         return m_gateway.HDL_Execute(arguments);
     }
 
-    void SetControlsEnabled(bool enable) override { m_lock.SetControlsEnabled(enable); }
+    // Also offers the status window in the tray menu while a transfer locks the window.
+    void SetControlsEnabled(bool enable) override;
     const ControlLock& controlLock() const { return m_lock; }
 
     // The rest of the startup that concerns this window, after the windows have loaded.
@@ -98,6 +99,7 @@ public:
     QMenu& mnuSystray() { return *m_mnuSystray; }
     QAction* mnuSettings() const { return m_mnuSettings; }
     QAction* mnuMinimize() const { return m_mnuMinimize; }
+    QAction* mnuStatus() const { return m_mnuStatus; }
     QAction* mnuExit() const { return m_mnuExit; }
     QMenu& mnuBackup() { return *m_mnuBackup; }
     const QList<QAction*>& mnuHDD() const { return m_mnuHDD; }
@@ -111,6 +113,10 @@ public:
     void ShowFromTray() override;  // double-click on the tray icon
     void OpenSettings();
     void OpenAbout();
+    // "Exit", the tray's Exit and the close box: during a transfer the user is asked first,
+    // since the transfer is then stopped.
+    void RequestExit();
+    // The exit steps themselves (also when the system asks the program to end).
     void ExitProgram();
     // How the exit steps end the program; tests replace it.
     void setEndProgram(std::function<void()> endProgram) { m_endProgram = std::move(endProgram); }
@@ -168,6 +174,7 @@ private:
     QMenu* m_mnuSystray = nullptr;
     QAction* m_mnuSettings = nullptr;
     QAction* m_mnuMinimize = nullptr;
+    QAction* m_mnuStatus = nullptr;
     QAction* m_mnuExit = nullptr;
     QMenu* m_mnuBackup = nullptr;
     QList<QAction*> m_mnuHDD;

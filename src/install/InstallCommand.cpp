@@ -1,5 +1,7 @@
 #include "install/InstallCommand.h"
 
+#include "base/AppPaths.h"
+
 using namespace Qt::StringLiterals;
 
 namespace gantrel {
@@ -35,6 +37,13 @@ QString ImageFileNameFor(const QString& gameName) {
 }
 
 QString InstallFailureMessage(const QString& name, const QString& result, GameOnDisk onDisk) {
+    // The tool ended well; only the look at the disk afterwards failed.
+    static const QString kNotChecked = u"Not checked: "_s;
+    if (result.startsWith(kNotChecked)) {
+        return ToolFileName() + u" reports "_s + name +
+               u" installed, but it could not be checked on the disk: "_s +
+               result.mid(kNotChecked.size()) + u'.';
+    }
     QString reason = result;
     if (reason.startsWith(u"Error ("_s) && reason.endsWith(u')')) {
         reason = reason.mid(7, reason.size() - 8);

@@ -435,6 +435,9 @@ void InstallPanel::InstallNow() {
         const QString seen = CheckInstalled(m_context, session, pieces.target, pieces.name,
                                             ImageSizeKB(pieces.source), u"install"_s, &table);
         run.TableRead(pieces.target, table);
+        if (seen == kConsoleSilentCheck) {
+            run.ConsoleLost(pieces.target);  // a second read would wait as long again
+        }
         if (outcome == u"Complete"_s) {
             if (!seen.isEmpty()) {
                 outcome = seen;

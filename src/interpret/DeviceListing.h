@@ -3,6 +3,9 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <optional>
+
+#include "interpret/GameTable.h"
 
 // The answer of "query": the hard disks and optical drives attached to the PC.
 namespace gantrel {
@@ -18,6 +21,8 @@ struct ListedDisk {
     QString model;           // as the system reports it; only where the program lists the disks
     QString entryText;       // "hdd1:  [.5 GB]": the main window's disk list, the copy menu
     QString toolsEntryText;  // entryText + " - Playstation2 Formatted" / " - Unknown Format"
+    // Where the program asked the tool of the disk itself, the game table it read.
+    std::optional<GameTable> table;
 };
 
 struct ListedDrive {

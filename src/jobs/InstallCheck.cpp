@@ -18,7 +18,7 @@ QString CheckInstalled(FeatureContext& context, ToolSession& session, const QStr
     const CommandResult read = session.HDL_Command(QStringList{u"hdl_toc"_s, target},
                                                    ToolGateway::Reading::ShownOnly);
     if (read.timedOut) {
-        return ParseIPv4Address(target) ? u"Not checked: the console did not answer"_s
+        return ParseIPv4Address(target) ? kConsoleSilentCheck
                                         : u"Not checked: the disk did not answer"_s;
     }
     const GameTable table = ParseGameTable(read.listing);

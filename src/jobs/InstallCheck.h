@@ -11,6 +11,9 @@ namespace gantrel {
 struct FeatureContext;
 struct GameTable;
 
+// The Result of a check whose console gave no answer.
+inline const QString kConsoleSilentCheck = QStringLiteral("Not checked: the console did not answer");
+
 // After a transfer that was to put `title` on `target`: the target's game table read again
 // (one hdl_toc, shown in the activity view like every command, read by this check alone) and
 // what it shows. Empty when the game is there as it should be; otherwise the Result that says

@@ -210,6 +210,9 @@ QString JobRunner::CheckJobOnDisk(ToolSession& session, TransferRun& run,
                            : u"install"_s,
                        &table);
     run.TableRead(arguments[1], table);
+    if (seen == kConsoleSilentCheck) {
+        run.ConsoleLost(arguments[1]);
+    }
     return seen;
 }
 

@@ -107,6 +107,10 @@ void DiskToolsPage::ListToolsDisks(const QList<ListedDisk>& disks) {
     for (const ListedDisk& disk : disks) {
         m_ui.cmbHD->addItem(disk.toolsEntryText, disk.device);
         m_ui.cmbHD->setItemData(m_ui.cmbHD->count() - 1, DiskName(disk), kDiskNameRole);
+        // The table read to list a disk is the one the main window shows, when it shows it.
+        if (disk.table && m_target.ShowTableRead(disk.device, *disk.table)) {
+            m_shownTableRead = true;
+        }
     }
     if (!disks.isEmpty()) {
         m_ui.cmbHD->setCurrentIndex(0);
@@ -187,7 +191,13 @@ void DiskToolsPage::FormatDrive() {
     {
         BusyPointer busy;
         result = session.HDL_Execute(QStringList{u"initialize"_s, device});
+        m_shownTableRead = false;
         Refresh(session);
+        // The main window shows the disk as it is now: from the listing, where it read the
+        // disk, or read once for it.
+        if (m_target.isLocalTarget() && m_target.IsShownTarget(device) && !m_shownTableRead) {
+            m_target.Refresh(session);
+        }
     }
     if (index < m_ui.cmbHD->count()) {
         m_ui.cmbHD->setCurrentIndex(index);

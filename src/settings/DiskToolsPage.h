@@ -49,6 +49,8 @@ private:
     QWidget& m_window;
     TargetPanel& m_target;
     bool m_networkEntryPresent = false;
+    // The last listing showed the table of the main window's disk there.
+    bool m_shownTableRead = false;
 };
 
 }  // namespace gantrel

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "interpret/FailureTexts.h"
+#include "interpret/GameTable.h"
 #include "interpret/TextConventions.h"
 #include "platform/BlockDevices.h"
 
@@ -47,7 +48,12 @@ ListedDisk AskedDisk(ToolSession& session, const platform::BlockDevice& device) 
     disk.details = device.model;
     // The tool's own answer tells: a game table, or why it could not read one.
     const CommandResult answer = session.HDL_Execute(QStringList{u"hdl_toc"_s, device.path});
-    disk.ps2Formatted = answer.started && answer.exitCode == 0;
+    // A device of no size lists as a disk of 0 MB: no disk that was read.
+    const GameTable table = ParseGameTable(answer.listing);
+    disk.ps2Formatted = answer.started && answer.exitCode == 0 && table.diskRead();
+    if (disk.ps2Formatted) {
+        disk.table = table;
+    }
     disk.needsPermission = SaysPermissionDenied(answer.lastLine);
     if (disk.needsPermission) {
         disk.details = JoinDetails(disk.details,

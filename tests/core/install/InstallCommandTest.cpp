@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/AppPaths.h"
 #include "exec/CommandLine.h"
 #include "install/InstallCommand.h"
 #include "support/QtPrinters.h"
@@ -56,6 +57,9 @@ TEST(InstallCommandTest, FailureMessages) {
               u"Installation of Ico failed: Dual-Layer DVD?"_s);
     EXPECT_EQ(InstallFailureMessage(u"Ico"_s, u"Aborted"_s),
               u"Installation of Ico was interrupted."_s);
+    EXPECT_EQ(InstallFailureMessage(u"Ico"_s, u"Not checked: the console did not answer"_s),
+              ToolFileName() + u" reports Ico installed, but it could not be checked on the "
+                               u"disk: the console did not answer."_s);
     // What the disk shows after it is told with it.
     EXPECT_EQ(
         InstallFailureMessage(u"Ico"_s, u"Error (Insufficient disk space)"_s, GameOnDisk::Absent),

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QSet>
@@ -36,11 +38,13 @@ protected:
     }
 };
 
+// Beside the window's own controls, the tray's way back to the status window and its Exit
+// stay usable during a transfer: the windows can always be reached, and the program left.
 const QSet<QString> kExempt = {
     u"chkOutput"_s, u"optInstall"_s, u"optBrowse"_s,  u"optJobQueue"_s,  u"cmdMinimize"_s,
     u"fmMain"_s,    u"fmInstall"_s,  u"fmBrowse"_s,   u"fmJob"_s,        u"fmOutput"_s,
     u"txtOutput"_s, u"txtCommand"_s, u"lblCommand"_s, u"fmNavigation"_s, u"lstHD"_s,
-    u"lstJob"_s,    u"cmdControls"_s};
+    u"lstJob"_s,    u"cmdControls"_s, u"mnuStatus"_s, u"mnuExit"_s};
 
 }  // namespace
 
@@ -74,7 +78,9 @@ TEST_F(MainWindowTest, MinimizeAndTheTrayMenuBringTheWindowBack) {
     main().ShowFromTray();  // the tray icon's double-click
     EXPECT_TRUE(main().isVisible());
     EXPECT_EQ(main().mnuMinimize()->text(), u"Minimize"_s);
-    EXPECT_EQ(main().mnuSystray().actions().size(), 5) << "two separators among three entries";
+    EXPECT_EQ(main().mnuSystray().actions().size(), 6)
+        << "two separators among three entries, and the status window's, shown during transfers";
+    EXPECT_FALSE(main().mnuStatus()->isVisible());
     EXPECT_EQ(main().mnuSettings()->text(), u"Settings && Tools"_s);
 }
 
@@ -254,6 +260,7 @@ TEST_F(ExitTest, NeverPowersOffFromTheLocalTargetOrWhenNotAsked) {
 }
 
 TEST_F(ExitTest, ATransferStillRunningIsInterruptedNotLeftBehind) {
+    dialogs.answerMessage(MessageAnswer::Yes);  // exit anyway
     QTimer::singleShot(200, &main(), [this] { main().close(); });
     main().HDL_Command(QStringList{u"inject_dvd"_s, u"127.0.0.1"_s, u"Game"_s, u"game.iso"_s});
     EXPECT_EQ(programEnded, 1);
@@ -261,6 +268,30 @@ TEST_F(ExitTest, ATransferStillRunningIsInterruptedNotLeftBehind) {
     EXPECT_FALSE(main().StdIO().programRunning());
     EXPECT_TRUE(ui().txtOutput->toPlainText().contains(u"Interrupted."_s))
         << "the tool stopped the way Ctrl+C stops it";
+}
+
+// The tool's first run, which reads its usage text, is a run like any other: the exit steps
+// end it too, even when it ignores the interrupt, and nothing is left running.
+TEST_F(ExitTest, TheRunThatReadsTheUsageTextIsEndedToo) {
+    env.removeTool();
+    QFile script(env.toolPath());
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\ntrap '' INT\nexec sleep 30\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    main().setExitGraceMs(300);
+    qint64 pid = 0;
+    QTimer::singleShot(300, &main(), [&] {
+        pid = main().StdIO().processId();
+        main().close();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    targetUi().cmdAttach->click();
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_EQ(programEnded, 1);
+    ASSERT_GT(pid, 0) << "the usage text was being read";
+    EXPECT_NE(::kill(static_cast<pid_t>(pid), 0), 0) << "ended and reaped";
 }
 
 namespace {

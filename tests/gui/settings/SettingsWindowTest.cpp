@@ -298,6 +298,25 @@ TEST_F(DiskToolsTest, FormatAsksThenPreparesTheDisk) {
               u"hdd2:  [149.0 GB] - Playstation2 Formatted has been formatted for HDLoader"_s);
 }
 
+// The disk the main window shows, formatted: the main window then shows it as it is now,
+// empty, and reads it once for that.
+TEST_F(DiskToolsTest, AFormattedDiskIsShownAsItIsNow) {
+    targetUi().optLocal->click();
+    targetUi().cmdAttach->click();
+    ASSERT_EQ(browseUi().lstHD->topLevelItemCount(), 1);
+    const qsizetype readsBefore = runsOf(u"hdl_toc"_s).size();
+    setUi().cmbHD->setCurrentIndex(0);
+    ASSERT_EQ(setUi().cmbHD->currentData().toString(), u"hdd1:"_s);
+    dialogs.answerMessage(MessageAnswer::Yes);
+    setUi().cmdFormat->click();
+    EXPECT_EQ(runsOf(u"initialize"_s), (QList<QStringList>{{u"initialize"_s, u"hdd1:"_s}}));
+    EXPECT_EQ(browseUi().lstHD->topLevelItemCount(), 0);
+    EXPECT_EQ(ui().fmBrowse->title(), u"Browse, Backup, and Delete - 0 Games"_s);
+    EXPECT_FALSE(targetUi().lblDiskSpace->text().isEmpty());
+    EXPECT_FALSE(browseUi().cmdDelete->isEnabled());
+    EXPECT_EQ(runsOf(u"hdl_toc"_s).size(), readsBefore + 1);
+}
+
 TEST_F(DiskToolsTest, BackupAndRestoreOfTheTableOfContents) {
     const QString backup = env.dir() + u"hdltoc.bak"_s;
     {
@@ -533,6 +552,33 @@ TEST_F(LinuxDiskToolsTest, ADiskTheSystemTookSinceTheListingIsNotFormatted) {
 
 // A tool without "initialize" (the newer generation) is told at once: nothing is asked, the
 // tool is given nothing.
+// Where the listing itself reads each disk, the table it read of the disk the main window
+// shows is the one shown there: the disk is not read a second time.
+TEST_F(LinuxDiskToolsTest, AFormattedDiskIsShownFromTheListingThatFollows) {
+    startWith(u"0.8.6"_s);
+    StandInState w = StandInState::Load(env.statePath());
+    w.disk(ps2)->games = {{.name = u"Ico"_s, .sizeKB = 655360}};
+    w.save(env.statePath());
+    targetUi().optLocal->click();
+    ASSERT_EQ(targetUi().cmbHD->currentData().toString(), ps2);
+    targetUi().cmdAttach->click();
+    ASSERT_EQ(browseUi().lstHD->topLevelItemCount(), 1);
+    setUi().cmdRefresh->click();
+    setUi().cmbHD->setCurrentIndex(0);
+    ASSERT_EQ(setUi().cmbHD->currentData().toString(), ps2);
+    const auto readsOfPs2 = [this] {
+        return env.toolRuns().count(QStringList{u"hdl_toc"_s, ps2});
+    };
+    const qsizetype before = readsOfPs2();
+    dialogs.answerMessage(MessageAnswer::Yes);
+    setUi().cmdFormat->click();
+    ASSERT_EQ(formats(), QStringList{ps2});
+    EXPECT_EQ(browseUi().lstHD->topLevelItemCount(), 0);
+    EXPECT_EQ(ui().fmBrowse->title(), u"Browse, Backup, and Delete - 0 Games"_s);
+    EXPECT_FALSE(targetUi().lblDiskSpace->text().isEmpty());
+    EXPECT_EQ(readsOfPs2(), before + 1) << "the listing's read only";
+}
+
 TEST_F(LinuxDiskToolsTest, AToolWithoutInitializeIsToldBeforeAnythingIsAsked) {
     startWith(u"0.9.2"_s);
     setUi().cmbHD->setCurrentIndex(1);
