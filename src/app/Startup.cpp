@@ -85,6 +85,8 @@ int Main(int argc, char** argv) {
     QtDialogService dialogs;
     AppContext context(dialogs);
     ProgramWindows windows = StartGantrel(context);
+    // Where a dialog goes when no window of the program is active or shown (hidden to the tray).
+    dialogs.SetMainWindow(windows.main.get());
     // The first event the application's loop handles: no dialog of the start runs any more.
     QTimer::singleShot(0, &MainWindow::MainLoopStarted);
     return QApplication::exec();

@@ -17,6 +17,9 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <optional>
 
 namespace gantrel {
@@ -64,6 +67,7 @@ struct ControlRoles {
     QList<QPalette::ColorRole> text;
     QList<QPalette::ColorRole> background;
     bool fillsBackground = false;  // paints its background only when told to
+    bool hasMark = false;          // a box that shows a tick or a dot when chosen
 };
 
 std::optional<ControlRoles> RolesOf(const QWidget& control) {
@@ -76,7 +80,7 @@ std::optional<ControlRoles> RolesOf(const QWidget& control) {
     if (qobject_cast<const QCheckBox*>(&control) != nullptr ||
         qobject_cast<const QRadioButton*>(&control) != nullptr) {
         // Not Text nor Base: those are the box's tick and its white square.
-        return ControlRoles{{R::WindowText}, {R::Window}, true};
+        return ControlRoles{{R::WindowText}, {R::Window}, true, true};
     }
     if (qobject_cast<const QAbstractButton*>(&control) != nullptr) {
         return ControlRoles{{R::ButtonText}, {R::Button}, false};
@@ -109,8 +113,96 @@ std::optional<ControlRoles> RolesOf(const QWidget& control) {
     return std::nullopt;
 }
 
-// Only the roles given change; what the control had set for itself otherwise stays. Text
-// keeps its disabled colour, so that a disabled control still looks disabled.
+// How far apart two colours are on the screen: the largest difference of a channel.
+int Distance(const QColor& a, const QColor& b) {
+    const QRgb x = a.rgb();
+    const QRgb y = b.rgb();
+    return std::max({std::abs(qRed(x) - qRed(y)), std::abs(qGreen(x) - qGreen(y)),
+                     std::abs(qBlue(x) - qBlue(y))});
+}
+
+// Colours at least this far apart are told apart at a glance.
+constexpr int kDistinct = 64;
+
+QColor Between(const QColor& a, const QColor& b, qreal share) {
+    const QColor x = a.toRgb();
+    const QColor y = b.toRgb();
+    const auto mix = [share](int from, int to) {
+        return static_cast<int>(std::lround(from + (to - from) * share));
+    };
+    return QColor(mix(x.red(), y.red()), mix(x.green(), y.green()), mix(x.blue(), y.blue()));
+}
+
+// The text of a disabled control: half way between the text and its background when they
+// stand apart; when they are (nearly) one colour, a shade lighter or darker than both, so
+// that a disabled control never looks like an enabled one whatever the user chose.
+QColor DisabledTextColour(const QColor& text, const QColor& background) {
+    const QColor middle = Between(text, background, 0.5);
+    if (Distance(text, background) >= 2 * kDistinct) {
+        return middle;
+    }
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    const QColor away = Distance(middle, black) > Distance(middle, white) ? black : white;
+    const int room = Distance(middle, away);
+    return Between(middle, away, std::min<qreal>(1.0, 2.0 * kDistinct / room));
+}
+
+// The colour a tick or the dot of a selected option is drawn in, on the box's own fill and
+// on the window's background (some styles fill a disabled or pressed box with that): the
+// system's when it stands apart from both, otherwise black, white or grey, whichever does.
+QColor MarkColour(const QColor& system, const QColor& fill, const QColor& background) {
+    const auto apart = [&](const QColor& mark) {
+        return std::min(Distance(mark, fill), Distance(mark, background));
+    };
+    QColor best = system;
+    for (const QColor& mark : {QColor(Qt::black), QColor(Qt::white), QColor(128, 128, 128)}) {
+        if (apart(best) >= kDistinct) {
+            break;
+        }
+        if (apart(mark) > apart(best)) {
+            best = mark;
+        }
+    }
+    return best;
+}
+
+constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive,
+                                            QPalette::Disabled};
+
+// The box of a check box or an option button takes the colours of the text boxes (Base and
+// Text), which the control would otherwise inherit from whatever holds it (a group's caption
+// takes the theme's text colour): its mark is kept apart from its fill and from the theme's
+// background, so a ticked box or a selected option always shows.
+void KeepMarkVisible(QWidget& control) {
+    const QPalette system = QApplication::palette(&control);
+    QPalette colours = control.palette();
+    for (const QPalette::ColorGroup group : kGroups) {
+        colours.setColor(
+            group, QPalette::Text,
+            MarkColour(system.color(group, QPalette::Text), colours.color(group, QPalette::Base),
+                       colours.color(group, control.backgroundRole())));
+    }
+    control.setPalette(colours);
+}
+
+// Set on a control once the theme has given it its background.
+constexpr char kThemedBackground[] = "gantrelThemedBackground";
+
+// A disabled control's text, in each role it may draw text with, derived from the text and
+// the background it shows when enabled.
+void DeriveDisabledText(QWidget& control, const QList<QPalette::ColorRole>& textRoles) {
+    QPalette colours = control.palette();
+    const QColor disabled =
+        DisabledTextColour(colours.color(QPalette::Active, control.foregroundRole()),
+                           colours.color(QPalette::Active, control.backgroundRole()));
+    for (const QPalette::ColorRole role : textRoles) {
+        colours.setColor(QPalette::Disabled, role, disabled);
+    }
+    control.setPalette(colours);
+}
+
+// Only the roles given change; what the control had set for itself otherwise stays.
 void SetRoles(QWidget& widget, const QList<QPalette::ColorRole>& roles, const QColor& colour,
               bool disabledToo) {
     QPalette colours = widget.palette();
@@ -171,14 +263,25 @@ void ApplyColors(bool textPass, qint64 color, const QList<QWidget*>& windows) {
             }
             // And whatever role the control paints itself with (a check box fills with the
             // button colour, whatever its label is drawn on).
+            const QList<QPalette::ColorRole> textRoles =
+                roles->text + QList{control->foregroundRole()};
             if (textPass) {
-                SetRoles(*control, roles->text + QList{control->foregroundRole()}, colour, false);
+                SetRoles(*control, textRoles, colour, false);
             } else {
                 SetRoles(*control, roles->background + QList{control->backgroundRole()}, colour,
                          true);
+                control->setProperty(kThemedBackground, true);
                 if (roles->fillsBackground) {
                     control->setAutoFillBackground(true);
                 }
+            }
+            // Until the control has the theme's background, its disabled text stays the
+            // system's, which is made for the system's background.
+            if (control->property(kThemedBackground).toBool()) {
+                DeriveDisabledText(*control, textRoles);
+            }
+            if (roles->hasMark) {
+                KeepMarkVisible(*control);
             }
         }
         if (!textPass) {

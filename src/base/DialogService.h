@@ -28,6 +28,8 @@ struct FileDialogRequest {
     QString defaultSuffix;
     bool mustExist = false;
     bool confirmOverwrite = false;
+    // Hidden files are listed too (the tool's own files are hidden ones outside Windows).
+    bool showHidden = false;
 };
 
 // Every message box, input box and file, folder or colour dialog of the program goes through

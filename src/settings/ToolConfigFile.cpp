@@ -211,40 +211,40 @@ QByteArray ToolConfigText(const QByteArray& existing, const ToolConfig& config,
                           const QString& lastIp) {
     const std::array<OwnedLine, 8> owned = OwnedLines(config, lastIp);
     std::array<bool, 8> placed{};
+    // The CR LF that ends every write of the program's is not a line of the file's: it is
+    // written again at the end, once.
+    const qsizetype size =
+        existing == "\r\n" || existing.endsWith("\n\r\n") ? existing.size() - 2 : existing.size();
     QByteArray text;
     qsizetype start = 0;
-    while (start < existing.size()) {
+    while (start < size) {
         const qsizetype lf = existing.indexOf('\n', start);
-        const qsizetype end = lf < 0 ? existing.size() : lf + 1;
+        const qsizetype end = lf < 0 || lf >= size ? size : lf + 1;
         const QByteArray line = existing.sliced(start, end - start);
         start = end;
 
-        QByteArray content = lf < 0 ? line : line.chopped(1);
+        QByteArray content = line.endsWith('\n') ? line.chopped(1) : line;
         content.removeIf([](char c) { return c == '\r'; });
-        if (content.isEmpty()) {
-            // Dropped, so that the closing CR LF of each write does not pile up.
-            continue;
-        }
         const std::optional<Setting> setting = ParseLine(content);
         std::size_t index = 0;
         while (index < owned.size() && !(setting && setting->key == owned[index].key)) {
             ++index;
         }
         if (index == owned.size()) {
-            // The tool's own line: kept exactly as it stands.
+            // The tool's own line, or a blank one: kept exactly as it stands.
             text += line;
-            if (lf < 0) {
+            if (!line.endsWith('\n')) {
                 text += '\n';
             }
             continue;
         }
-        // The program's setting goes where the file first had it, once, so the tool reads one
-        // value.
-        if (!placed[index]) {
-            placed[index] = true;
-            if (owned[index].value) {
-                text += FormatLine(owned[index].key, *owned[index].value);
-            }
+        // Every line of the program's setting carries its value, in its place: the tool
+        // reads the value the program wrote whichever line it takes last, and no line goes.
+        // Only a setting the program does not write at all loses its lines, so that the tool
+        // takes its default.
+        placed[index] = true;
+        if (owned[index].value) {
+            text += FormatLine(owned[index].key, *owned[index].value);
         }
     }
     for (std::size_t i = 0; i < owned.size(); ++i) {

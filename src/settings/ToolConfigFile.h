@@ -36,12 +36,14 @@ QString DefaultToolFolder();
 // (with its separator) completes an empty "disc_database_file".
 void ApplyToolConfigText(const QByteArray& text, const QString& toolFolder, ToolConfig& config);
 
-// The new text of the file: each of the program's keys written as `"key" = "value"` and LF in
-// the place of its first line in `existing` (later lines of the same key are dropped), those
-// not yet present appended in the program's order; every other non-empty line of `existing`
+// The new text of the file: each line of `existing` that holds one of the program's keys
+// written as `"key" = "value"` and LF in its place (a key given twice gets the program's value
+// on both lines, so the tool reads that value whichever it applies last), the keys not yet
+// present appended in the program's order; every other line of `existing`, blank ones too,
 // kept byte for byte where it stood (a last line without its LF gets one); the text ends with
-// CR LF, once. "disc_database_file" is written only when `config.discDatabase` is not blank.
-// `lastIp` is written as "last_ip".
+// CR LF, once (the CR LF that ended the last write is not kept as a line of its own).
+// "disc_database_file" is written only when `config.discDatabase` is not blank; then no line of
+// it is left. `lastIp` is written as "last_ip".
 QByteArray ToolConfigText(const QByteArray& existing, const ToolConfig& config,
                           const QString& lastIp);
 

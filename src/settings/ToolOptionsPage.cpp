@@ -6,7 +6,6 @@
 #include "base/DialogService.h"
 #include "base/FeatureContext.h"
 #include "base/Settings.h"
-#include "base/SharedFileDialog.h"
 #include "target/TargetPanel.h"
 
 using namespace Qt::StringLiterals;
@@ -30,6 +29,9 @@ bool AcceptableToolFolder(const QString& folder) {
     return QFileInfo(folder).isDir();
 #endif
 }
+
+// Any file whose name ends so is taken for the disc database, hidden (".hdl_dump.list") or not.
+const QString kListNameEnd = u"hdl_dump.list"_s;
 
 const QString kNotSavedMessage =
     u"HDL_Dump settings will not be saved because your Application Data folder has not been "
@@ -201,10 +203,23 @@ void ToolOptionsPage::PickDiscDatabase() {
     request.mode = FileDialogRequest::Mode::Open;
     request.mustExist = true;
     request.filter = u"HDL_Dump Disk Database|"_s + DiscDatabaseFileName() + u'|';
-    request.initialDirectory = AppDataFolder();
-    const std::optional<QString> chosen = m_context.fileDialog.Choose(request);
+    // The tool's list is a hidden file outside Windows.
+    request.showHidden = true;
+    // Where the list belongs: beside the one the box names, else beside the tool's
+    // configuration file.
+    const QFileInfo named(m_ui.txtDiscDatabase->text().trimmed());
+    if (!named.filePath().isEmpty() && named.isAbsolute() && named.dir().exists()) {
+        request.initialDirectory = WithSeparator(named.absolutePath());
+        request.fileName = named.fileName();
+    } else {
+        request.initialDirectory =
+            AppDataFolder().isEmpty() ? DefaultToolFolder() : AppDataFolder();
+    }
+    // Not the file dialog that the image pickers share: the list neither opens in the last
+    // image folder nor becomes the name the next image dialog starts with.
+    const std::optional<QString> chosen = m_context.dialogs.file(request);
     if (!chosen || chosen->isEmpty() ||
-        !chosen->right(DiscDatabaseFileName().size()).toLower().endsWith(DiscDatabaseFileName())) {
+        chosen->right(kListNameEnd.size()).toLower() != kListNameEnd) {
         return;
     }
     m_ui.txtDiscDatabase->setText(*chosen);

@@ -163,8 +163,9 @@ TEST(ToolConfigFile, WritesTheProgramsLinesInOrderAndEndsWithOneCrLf) {
         QByteArray expected;
     } cases[] = {
         {"", u"C:\\x\\hdl_dump.list"_s, kLastIp, kSampleDatabase + kSampleTail + "\r\n"},
-        // Earlier trailers and empty lines do not pile up.
-        {"\r\n\n\r\r\n", u"C:\\x\\hdl_dump.list"_s, kLastIp,
+        // The CR LF that ended the last write does not pile up.
+        {"\r\n", u"C:\\x\\hdl_dump.list"_s, kLastIp, kSampleDatabase + kSampleTail + "\r\n"},
+        {kSampleDatabase + kSampleTail + "\r\n", u"C:\\x\\hdl_dump.list"_s, kLastIp,
          kSampleDatabase + kSampleTail + "\r\n"},
         // A blank disc database is not written, and an old line of it goes: the tool then
         // takes the list beside its file.
@@ -187,6 +188,91 @@ TEST(ToolConfigFile, WritesTheProgramsLinesInOrderAndEndsWithOneCrLf) {
         ToolConfig config = Sample();
         config.discDatabase = c.discDatabase;
         EXPECT_EQ(ToolConfigText(c.existing, config, c.lastIp), c.expected);
+    }
+}
+
+// Blank lines stay where they were, and a key the file gives twice keeps both its lines, each
+// with the program's value: what the tool then reads is what the program wrote.
+TEST(ToolConfigFile, AWriteKeepsBlankLinesAndEveryLineOfARepeatedKey) {
+    const struct {
+        QByteArray existing;
+        void (*change)(ToolConfig&);  // what the case changes in Sample()
+        QByteArray expected;
+    } cases[] = {
+        // Blank lines before, between and after the lines, of either line end.
+        {"\n\r\n"
+         "\"ui_language\" = \"en\"\n"
+         "\n"
+         "\"auto_throttle\" = \"0\"\r\n"
+         "\r\n"
+         "   \n"
+         "\"network_timeout\" = \"5\"\n"
+         "\n"
+         "\n",
+         [](ToolConfig&) {},
+         "\n\r\n"
+         "\"ui_language\" = \"en\"\n"
+         "\n"
+         "\"auto_throttle\" = \"1\"\n"
+         "\r\n"
+         "   \n"
+         "\"network_timeout\" = \"5\"\n"
+         "\n"
+         "\n" +
+             kSampleDatabase +
+             "\"enable_aspi\" = \"no\"\n"
+             "\"last_ip\" = \"192.168.0.10\"\n"
+             "\"limit_to_28bit\" = \"yes\"\n"
+             "\"partition_naming\" = \"toxicos\"\n"
+             "\"target_kbps\" = \"2300\"\n"
+             "\"use_compression\" = \"no\"\n"
+             "\r\n"},
+        // A key twice, in the tool's spelling and a hand's, with a blank line between.
+        {"\"target_kbps\" = \"1200\"\n"
+         "\n"
+         "\"ui_language\" = \"en\"\n"
+         "  target_kbps = 3000\r\n" +
+             kSampleDatabase + kSampleTail,
+         [](ToolConfig&) {},
+         "\"target_kbps\" = \"2300\"\n"
+         "\n"
+         "\"ui_language\" = \"en\"\n"
+         "\"target_kbps\" = \"2300\"\n" +
+             kSampleDatabase + kSampleTail + "\r\n"},
+        // The later line would switch the naming on as the program reads it.
+        {"\"partition_naming\" = \"standard\"\n\"partition_naming\" = \"toxicos\"\n",
+         [](ToolConfig& c) { c.toxicOsNaming = false; },
+         "\"partition_naming\" = \"standard\"\n\"partition_naming\" = \"standard\"\n" +
+             kSampleDatabase +
+             "\"auto_throttle\" = \"1\"\n"
+             "\"enable_aspi\" = \"no\"\n"
+             "\"last_ip\" = \"192.168.0.10\"\n"
+             "\"limit_to_28bit\" = \"yes\"\n"
+             "\"target_kbps\" = \"2300\"\n"
+             "\"use_compression\" = \"no\"\n"
+             "\r\n"},
+        // A disc database the program does not write leaves none behind for the tool to take.
+        {"\"disc_database_file\" = \"/a.list\"\n\n\"disc_database_file\" = \"/b.list\"\n",
+         [](ToolConfig& c) { c.discDatabase.clear(); }, "\n" + kSampleTail + "\r\n"},
+        // A last line without its LF is ended, a blank one too; the CR LF of an earlier write
+        // in the middle of the file has become a blank line of it.
+        {"\"x\" = \"1\"\n\r\n\"y\" = \"2\"\n\r", [](ToolConfig&) {},
+         "\"x\" = \"1\"\n\r\n\"y\" = \"2\"\n\r\n" + kSampleDatabase + kSampleTail + "\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.existing.toStdString());
+        ToolConfig config = Sample();
+        c.change(config);
+        const QByteArray written = ToolConfigText(c.existing, config, kLastIp);
+        EXPECT_EQ(written, c.expected);
+        EXPECT_EQ(ToolConfigText(written, config, kLastIp), written) << "a second write";
+        // Read as the tool reads it, the later line last, into a fresh tab.
+        ToolConfig read;
+        ApplyToolConfigText(written, kFolder, read);
+        if (config.discDatabase.isEmpty()) {
+            config.discDatabase = read.discDatabase;
+        }
+        EXPECT_SAME_CONFIG(read, config);
     }
 }
 
@@ -261,9 +347,12 @@ TEST_F(ToolConfigFileOnDisk, AWriteKeepsEveryLineOfTheToolsInItsPlace) {
         "this line has no separator\n"
         "\"Enable_ASPI\" = \"yes\"\n"
         "\"network_timeout\" = \"5\"\r\n"
+        "\n"
         "\"use_compression\" = \"yes\"\n"
         "   \n"
         "enable_aspi=yes\n"
+        "\"target_kbps\" = \"3000\"\n"
+        "\"auto_throttle\" = \"1\"\n"
         "\"last_word\" = \"\xE9t\xE9\"\n"
         "\"enable_aspi\" = \"no\"\n"
         "\"last_ip\" = \"192.168.0.10\"\n"

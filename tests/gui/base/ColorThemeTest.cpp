@@ -5,12 +5,20 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTreeWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
 
 #include "base/ColorTheme.h"
 
@@ -175,4 +183,134 @@ TEST(ColorThemeTest, NoWindowsOrAnEmptyOneIsNoFault) {
     QWidget bare;
     ApplyColors(false, kStoredPaleBlue, {&bare, nullptr});
     EXPECT_EQ(bare.palette().color(Role::Window), kPaleBlue);
+}
+
+namespace {
+
+// How far apart two colours are, as the eye roughly sees it on a screen: the largest channel
+// difference.
+int Difference(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
+// Pixels that differ by more than a shade between two pictures of a control (the dot of a
+// selected option is some 16 of them in the smallest style).
+int VisiblyDifferentPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return a.width() * a.height();
+    }
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (Difference(a.pixel(x, y), b.pixel(x, y)) >= 48) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+QImage Picture(QWidget& control) {
+    return control.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A themed window as the Settings & Tools window is made: options in a group and outside it.
+struct OptionsWindow {
+    explicit OptionsWindow(QStyle* style) {
+        window.setGeometry(0, 0, 320, 200);
+        group.setGeometry(0, 0, 320, 120);
+        for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+                 &groupedCheck, &groupedOption, &otherOption, &check}) {
+            button->setText(u"Option"_s);
+        }
+        groupedCheck.setGeometry(10, 20, 120, 24);
+        groupedOption.setGeometry(10, 50, 120, 24);
+        otherOption.setGeometry(10, 80, 120, 24);
+        check.setGeometry(10, 130, 120, 24);
+        label.setText(u"Target kbps:"_s);
+        label.setGeometry(10, 160, 120, 24);
+        window.setStyle(style);
+        for (QWidget* child : window.findChildren<QWidget*>()) {
+            child->setStyle(style);
+        }
+    }
+
+    QWidget window;
+    QGroupBox group{u"Colors"_s, &window};
+    QCheckBox groupedCheck{&group};
+    QRadioButton groupedOption{&group};
+    QRadioButton otherOption{&group};  // takes the selection from the other one
+    QCheckBox check{&window};
+    QLabel label{&window};
+};
+
+}  // namespace
+
+// Whatever two colours are stored, a ticked box, a selected option and a disabled control can
+// be told from the others, in each style the desktop may bring.
+TEST(ColorThemeTest, CheckedSelectedAndDisabledControlsStayVisibleInAnyColours) {
+    const struct {
+        qint64 fore;
+        qint64 back;
+    } pairs[] = {
+        {0x00FFFFFF, 0x00800000},              // white on navy
+        {0x00000000, 0x00FFFFFF},              // black on white
+        {0x00FFFFFF, 0x00000000},              // white on black
+        {0x00808080, 0x00808080},              // one colour for both
+        {0x00F0F0F0, 0x00EEEEEE},              // nearly one colour
+        {0x00FFFFFF, 0x00FFFFFF},              // white for both
+        {0x00000000, 0x00000000},              // black for both
+        {0x00BEBEBE, 0x00EFEFEF},              // the system's disabled grey as text
+        {0x000000FF, 0x00FF0000},              // red on blue
+        {kButtonTextColor, kButtonFaceColor},  // the defaults
+    };
+    for (const QString& styleName : {u"Fusion"_s, u"Windows"_s}) {
+        const std::unique_ptr<QStyle> style(QStyleFactory::create(styleName));
+        ASSERT_NE(style, nullptr) << styleName.toStdString();
+        for (const auto& pair : pairs) {
+            SCOPED_TRACE(styleName.toStdString() + " fore " + std::to_string(pair.fore) + " back " +
+                         std::to_string(pair.back));
+            OptionsWindow themed(style.get());
+            ApplyColors(true, pair.fore, {&themed.window});
+            ApplyColors(false, pair.back, {&themed.window});
+
+            for (const bool enabled : {true, false}) {
+                SCOPED_TRACE(enabled ? "enabled" : "disabled");
+                themed.window.setEnabled(enabled);
+                for (QCheckBox* box : {&themed.groupedCheck, &themed.check}) {
+                    box->setChecked(false);
+                    const QImage unchecked = Picture(*box);
+                    box->setChecked(true);
+                    EXPECT_GE(VisiblyDifferentPixels(unchecked, Picture(*box)), 10)
+                        << box->parentWidget()->metaObject()->className();
+                }
+                themed.otherOption.setChecked(true);
+                const QImage unselected = Picture(themed.groupedOption);
+                themed.groupedOption.setChecked(true);
+                EXPECT_GE(VisiblyDifferentPixels(unselected, Picture(themed.groupedOption)), 10);
+            }
+            themed.window.setEnabled(true);
+
+            // A disabled text is neither the enabled text nor lost in the background.
+            for (QWidget* control : std::initializer_list<QWidget*>{&themed.label, &themed.check,
+                                                                    &themed.groupedOption}) {
+                control->setEnabled(true);
+                const QImage enabled = Picture(*control);
+                control->setEnabled(false);
+                const QImage disabled = Picture(*control);
+                control->setEnabled(true);
+                EXPECT_GE(VisiblyDifferentPixels(enabled, disabled), 10)
+                    << control->metaObject()->className();
+                const QColor shown =
+                    control->palette().color(QPalette::Disabled, control->foregroundRole());
+                const QColor background =
+                    control->palette().color(QPalette::Disabled, control->backgroundRole());
+                EXPECT_GE(Difference(shown.rgb(), background.rgb()), 48)
+                    << control->metaObject()->className();
+                EXPECT_GE(Difference(shown.rgb(), ColorFromStored(pair.fore).rgb()), 48)
+                    << control->metaObject()->className();
+            }
+        }
+    }
 }

@@ -4,9 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <optional>
 
 #include "base/ColorTheme.h"
+#include "base/FeatureContext.h"
 #include "base/Settings.h"
+#include "base/SharedFileDialog.h"
 #include "desktop/AboutWindow.h"
 #include "desktop/TrayIcon.h"
 #include "settings/DiskToolsPage.h"
@@ -665,4 +668,56 @@ TEST_F(SettingsWindowTest, AFolderWithoutTheToolsFileIsAskedForAgain) {
     EXPECT_TRUE(asked.mustExist);
     EXPECT_EQ(asked.filter, u"HDL_Dump Disk Database|"_s + DiscDatabaseFileName() + u'|');
     EXPECT_EQ(asked.initialDirectory, home());
+}
+
+// The disc database picker lists hidden files (the tool's list is one outside Windows) and
+// opens beside the list the box names, else in the tool's folder: never in the folder of the
+// last image, and the list it takes does not become the next image dialog's name.
+TEST_F(SettingsWindowTest, TheDiscDatabasePickerOpensWhereTheListBelongs) {
+    writeToolFile(kToolFile);
+    start();
+    dialogs.answerFile(u"/images/Game.iso"_s);
+    ASSERT_EQ(main().features().fileDialog.Choose({}), u"/images/Game.iso"_s);
+    const QString lists = env.dir() + u"lists/"_s;
+    ASSERT_TRUE(QDir().mkpath(lists));
+
+    const struct {
+        QString box;
+        QString answer;  // nothing: cancelled
+        QString folder;  // where it opens
+        QString fileName;
+        QString boxAfter;
+    } cases[] = {
+        {QString(), QString(), home(), QString(), QString()},
+        {u"  "_s, lists + u"hdl_dump.list"_s, home(), QString(), lists + u"hdl_dump.list"_s},
+        {lists + DiscDatabaseFileName(), lists + u"My.HDL_DUMP.LIST"_s, lists,
+         DiscDatabaseFileName(), lists + u"My.HDL_DUMP.LIST"_s},
+        {lists + DiscDatabaseFileName(), lists + u"hdl_dump.lst"_s, lists, DiscDatabaseFileName(),
+         lists + DiscDatabaseFileName()},
+        {u"/no/such/folder/"_s + DiscDatabaseFileName(), home() + DiscDatabaseFileName(), home(),
+         QString(), home() + DiscDatabaseFileName()},
+        {u"C:\\x\\hdl_dump.list"_s, QString(), home(), QString(), u"C:\\x\\hdl_dump.list"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box.toStdString() + " -> " + c.answer.toStdString());
+        setUi().txtDiscDatabase->setText(c.box);
+        dialogs.clear();
+        dialogs.answerFile(c.answer.isEmpty() ? std::nullopt : std::optional<QString>(c.answer));
+        setUi().cmdDiskDatabase->click();
+        ASSERT_EQ(dialogs.asked().size(), 1);
+        const FileDialogRequest& asked = dialogs.asked()[0].file;
+        EXPECT_EQ(dialogs.asked()[0].kind, test::ScriptedDialogService::Asked::Kind::File);
+        EXPECT_TRUE(asked.showHidden);
+        EXPECT_TRUE(asked.mustExist);
+        EXPECT_EQ(asked.filter, u"HDL_Dump Disk Database|"_s + DiscDatabaseFileName() + u'|');
+        EXPECT_EQ(asked.initialDirectory, c.folder);
+        EXPECT_EQ(asked.fileName, c.fileName);
+        EXPECT_EQ(setUi().txtDiscDatabase->text(), c.boxAfter);
+    }
+
+    dialogs.clear();
+    main().features().fileDialog.Choose({});
+    ASSERT_EQ(dialogs.asked().size(), 1);
+    EXPECT_EQ(dialogs.asked()[0].file.fileName, u"/images/Game.iso"_s) << "the image's, still";
+    EXPECT_FALSE(dialogs.asked()[0].file.showHidden);
 }
