@@ -380,3 +380,22 @@ TEST_F(InstallNowTest, ACancelAfterTheTransferChangesNothingThatIsDone) {
     EXPECT_EQ(env.toolVerbs().count(u"hdl_toc"_s), 2) << "the first read and the check";
     EXPECT_EQ(main().tray().lastBalloon(), u"Installation of Ōkami   complete!"_s);
 }
+
+// The console's server dies in the middle of the install: one message names the game and says
+// what became of it; no second box of the console's, and no read of a console that refuses.
+TEST_F(InstallNowTest, AConsoleLostMidwayIsToldOnceWithTheGame) {
+    StandInState w = world();
+    w.console(u"127.0.0.1"_s)->resetAtPercent = 40;
+    ready(w, u"Game"_s);
+    const qsizetype reads = env.toolVerbs().count(u"hdl_toc"_s);
+    installUi().cmdInstall->click();
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{u"Installation of Game failed: Must restart hdld_svr.elf. The "
+                          u"connection to the console was lost: reload hdld_svr.elf on the PS2, "
+                          u"then refresh the list to see whether a part of Game was left on the "
+                          u"disk."_s});
+    EXPECT_EQ(env.toolVerbs().count(u"hdl_toc"_s), reads);
+    EXPECT_EQ(browseUi().lstHD->topLevelItemCount(), 0);
+    EXPECT_FALSE(installUi().cmdInstall->isEnabled()) << "nothing is listed to install to";
+    EXPECT_NE(main().tray().lastBalloon(), u"Installation of Game complete!"_s);
+}

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "base/AppPaths.h"
 #include "base/JobList.h"
 #include "base/Settings.h"
 #include "desktop/TrayIcon.h"
@@ -281,4 +282,42 @@ TEST_F(JobRunnerTest, ClashingTitlesAreToldBeforeTheQueueRuns) {
     dialogs.answerMessage(MessageAnswer::Yes);
     jobsUi().cmdStart->click();
     EXPECT_EQ(transfers().size(), before + 3);
+}
+
+// A result names the cause the tool gave: a game of that name already on the disk (the
+// classic tool refuses a second one), a failure in the tool's own words, a tool that printed
+// nothing at all, which is never given a second time.
+TEST_F(JobRunnerTest, AResultNamesTheCauseTheToolGave) {
+    queueInstall(kOnDisk.name);  // the classic generation refuses a name it has
+    queueInstall(u"Strange"_s);
+    queueInstall(u"Silent"_s);
+    script({.verb = u"inject_dvd"_s,
+            .args = QStringList{u"127.0.0.1"_s, u"Strange"_s, kImage, kOkami.startup},
+            .err = "127.0.0.1: the moon is in the wrong phase\n",
+            .exitCode = 1});
+    script({.verb = u"inject_dvd"_s,
+            .args = QStringList{u"127.0.0.1"_s, u"Silent"_s, kImage, kOkami.startup},
+            .silent = true});
+    dialogs.answerMessage(MessageAnswer::Yes);  // the clash told before the run: run anyway
+    jobsUi().cmdStart->click();
+    EXPECT_EQ(results(), (QStringList{u"Error (A game of that name is already on the disk)"_s,
+                                      u"Error (127.0.0.1: the moon is in the wrong phase)"_s,
+                                      u"Error ("_s + ToolFileName() + u" printed nothing)"_s}));
+    EXPECT_EQ(transfers().size(), 3) << "each given once";
+}
+
+// The console's server dies in the middle of a job: its row says so, and at the end the
+// console is not read again (it would only refuse); the list no longer claims to show it.
+TEST_F(JobRunnerTest, AConsoleThatLostItsServerIsNotReadAgain) {
+    queueInstall(u"Lost"_s);
+    StandInState w = state();
+    w.console(u"127.0.0.1"_s)->resetAtPercent = 40;
+    w.save(env.statePath());
+    const qsizetype reads = env.toolVerbs().count(u"hdl_toc"_s);
+    jobsUi().cmdStart->click();
+    EXPECT_EQ(results(), QStringList{u"Error (Must restart hdld_svr.elf)"_s});
+    EXPECT_EQ(env.toolVerbs().count(u"hdl_toc"_s), reads + 1) << "only the look before the run";
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << "the row tells";
+    EXPECT_EQ(browseUi().lstHD->topLevelItemCount(), 0);
+    EXPECT_TRUE(targetUi().lblDiskSpace->text().isEmpty());
 }
