@@ -16,6 +16,10 @@ QStringList InstallArguments(const InstallPieces& pieces) {
     return arguments;
 }
 
+QStringList DiscInfoArguments(const QString& source, bool withMediaType) {
+    return {withMediaType ? u"cdvd_info2"_s : u"cdvd_info"_s, source};
+}
+
 QStringList DumpArguments(const QString& drive, const QString& imagePath) {
     return {u"dump"_s, drive, imagePath};
 }

@@ -22,6 +22,10 @@ struct InstallPieces {
 // position behind an empty argument, and nothing follows the source when both are empty.
 QStringList InstallArguments(const InstallPieces& pieces);
 
+// What reads a disc's details: "cdvd_info2", which tells the media type too, where the tool
+// has it (`withMediaType`), otherwise "cdvd_info"; then the image file or the drive.
+QStringList DiscInfoArguments(const QString& source, bool withMediaType);
+
 // dump, the drive, the image file to write.
 QStringList DumpArguments(const QString& drive, const QString& imagePath);
 

@@ -136,10 +136,16 @@ DiscSource InstallPanel::CurrentDiscSource() const {
 }
 
 void InstallPanel::ShowDiscInfo(const QString& startup, const QString& name,
-                                const QString& sizeText) {
+                                const QString& sizeText, const QString& mediaType) {
     m_ui.txtGameStartup->setText(startup);
     m_ui.txtGameName->setText(name);
     m_ui.txtGameSize->setText(sizeText);
+    // The type the tool read from the disc decides inject_cd or inject_dvd; where it does not
+    // tell, the user's choice stands.
+    const int entry = mediaType.isEmpty() ? -1 : m_ui.cmbType->findText(mediaType);
+    if (entry >= 0) {
+        m_ui.cmbType->setCurrentIndex(entry);
+    }
     m_ui.cmdCompat->setEnabled(true);
     if (m_ui.optOptical->isChecked()) {
         m_ui.cmdMakeISO->setEnabled(true);
@@ -344,7 +350,7 @@ void InstallPanel::ReadDiscInfo(ToolSession& session, const QString& source) {
     RunState& state = m_context.runState;
     BusyPointer busy;
     state.discInfoQuery = true;
-    session.HDL_Command(QStringList{u"cdvd_info"_s, source});
+    session.HDL_Command(DiscInfoArguments(source, session.ToolHas(u"cdvd_info2"_s)));
     // Its answer came before the command returned, or will not come: no later output is read
     // as its answer.
     state.discInfoQuery = false;

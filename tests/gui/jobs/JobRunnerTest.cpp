@@ -23,7 +23,8 @@ using test::StandInState;
 namespace {
 
 const QString kImage = u"/isos/Ōkami.iso"_s;
-const StandInDisc kOkami{.startup = u"SLUS_215.15"_s, .label = u"OKAMI"_s, .sizeKB = 300000};
+const StandInDisc kOkami{
+    .startup = u"SLUS_215.15"_s, .label = u"OKAMI"_s, .sizeKB = 300000, .type = u"DVD"_s};
 const StandInDisc kIco{.startup = u"SCUS_971.13"_s, .label = u"ICO"_s, .sizeKB = 200000};
 const StandInGame kOnDisk{.name = u"Ico \"PAL\" @ home"_s,
                           .type = u"CD"_s,
