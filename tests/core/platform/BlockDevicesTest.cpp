@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <limits>
+
 #include "platform/BlockDevices.h"
 #include "support/TestEnvironment.h"
 
@@ -42,6 +45,19 @@ TEST(BlockDevices, TheSystemsWholeDisksAndDrivesAreListed) {
             u"sdb "_s + env.devicePath(u"sdb"_s) + u" 80026361856 WDC WD800JB-00JJ disk"_s,
             u"sr0 "_s + env.devicePath(u"sr0"_s) + u" 734003200 DVD-RW DRU-810A optical"_s,
             u"sr1 "_s + env.devicePath(u"sr1"_s) + u" 0 BD-ROM optical"_s}));
+}
+
+// A size attribute beyond what bytes can count stops at the largest size.
+TEST(BlockDevices, AnAbsurdSizeStaysASize) {
+    test::TestEnvironment env;
+    env.addBlockDevice(u"sdb"_s, 0);
+    QFile size(env.dir() + u"sys/block/sdb/size"_s);
+    ASSERT_TRUE(size.open(QIODevice::WriteOnly));
+    size.write("36028797018963968\n");  // 2^55 sectors: 2^64 bytes
+    size.close();
+    const QList<BlockDevice> devices = ListBlockDevices();
+    ASSERT_EQ(devices.size(), 1);
+    EXPECT_EQ(devices[0].sizeBytes, std::numeric_limits<qint64>::max());
 }
 #endif
 
