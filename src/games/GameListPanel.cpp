@@ -241,7 +241,7 @@ void GameListPanel::CopyToPs2() {
     if (!answer || TrimSpaces(*answer).isEmpty()) {
         return;
     }
-    if (TrimSpaces(*answer) == m_target.Address()) {
+    if (SameConsoleAddress(TrimSpaces(*answer).toString(), m_target.Address())) {
         m_context.dialogs.warning(
             u"The address you entered matches the source PS2 address. Try again."_s);
         return;
