@@ -429,9 +429,9 @@ void InstallPanel::InstallNow() {
     state.singleInstall = false;
     QString outcome = state.transferOutcome;
     if (outcome == u"Complete"_s && !state.cancelRequested) {
-        // Complete only when the disk lists the game.
-        const QString seen = CheckInstalled(m_context, session, pieces.target, pieces.name,
-                                            ImageSizeKB(pieces.source), u"install"_s);
+        // Complete only when the disk lists the game, as the type and with the flags asked.
+        const QString seen = CheckInstalled(m_context, session, pieces.target,
+                                            ExpectedFromInstall(pieces), u"install"_s);
         if (!seen.isEmpty()) {
             outcome = seen;
         }

@@ -10,8 +10,7 @@ using namespace Qt::StringLiterals;
 namespace gantrel {
 
 QString CheckInstalled(FeatureContext& context, ToolSession& session, const QString& target,
-                       const QString& title, std::optional<qint64> expectedKB,
-                       const QString& what) {
+                       const ExpectedGame& expected, const QString& what) {
     // The table is read for this check alone: it is no transfer output, and no window shows it.
     RunState& state = context.runState;
     const bool transfer = state.transferActive;
@@ -25,7 +24,7 @@ QString CheckInstalled(FeatureContext& context, ToolSession& session, const QStr
     if (!read.started || read.failed() || !table.space) {
         return u"Not checked: the disk could not be read"_s;
     }
-    return CheckGameOnDisk(table, title, expectedKB, what);
+    return CheckGameOnDisk(table, expected, what);
 }
 
 }  // namespace gantrel

@@ -13,6 +13,7 @@
 #include "base/Topmost.h"
 #include "exec/CommandLine.h"
 #include "install/DiskCheck.h"
+#include "install/InstallCommand.h"
 #include "interpret/GameTable.h"
 #include "interpret/RunState.h"
 #include "interpret/TitleRules.h"
@@ -165,16 +166,16 @@ void JobRunner::RunJob(ToolSession& session, int job) {
     }
 }
 
-// A job that puts a game on a disk is "Complete" only when the disk then lists it: its game
-// table is read again, for the game the line that ran names (its target and title, whatever
-// the row says).
+// A job that puts a game on a disk is "Complete" only when the disk then lists it as the line
+// that ran asked: its game table is read again, for the game that line names (its target,
+// title, media type and flags, whatever the row says).
 QString JobRunner::CheckJobOnDisk(ToolSession& session, const QStringList& arguments) {
-    const QString verb = arguments.value(0).toLower();
-    if ((verb != u"inject_dvd"_s && verb != u"inject_cd"_s) || arguments.size() < 4) {
+    const std::optional<InstallPieces> pieces = ReadInstallArguments(arguments);
+    if (!pieces) {
         return QString();
     }
-    return CheckInstalled(m_context, session, arguments[1], arguments[2], ImageSizeKB(arguments[3]),
-                          arguments[3].contains(u'@') && !QFileInfo(arguments[3]).exists()
+    return CheckInstalled(m_context, session, pieces->target, ExpectedFromInstall(*pieces),
+                          pieces->source.contains(u'@') && !QFileInfo(pieces->source).exists()
                               ? u"copy"_s
                               : u"install"_s);
 }
