@@ -1,5 +1,5 @@
-// Many images added at once: 200 images, each read with cdvd_info, through the install panel's
-// batch add (runner, gateway, progress window, job rows), against the 200 cdvd_info runs of
+// Many images added at once: 200 images, each read with cdvd_info2, through the install panel's
+// batch add (runner, gateway, progress window, job rows), against the 200 cdvd_info2 runs of
 // the stand-in alone, in one run.
 
 #include <QList>
@@ -33,7 +33,7 @@ void RunBatchBench(bool quick) {
     }
     world.save(program.env.statePath());
     // The tool's usage is read at its first run: not part of the figure.
-    program.main().HDL_Command(QStringList{u"cdvd_info"_s, images.constFirst()});
+    program.main().HDL_Command(QStringList{u"cdvd_info2"_s, images.constFirst()});
 
     const int rounds = quick ? 1 : 3;
     QList<double> alone;
@@ -41,12 +41,12 @@ void RunBatchBench(bool quick) {
     for (int round = 0; round < rounds; ++round) {
         double sum = 0;
         for (const QString& image : images) {
-            sum += RunStandInAlone({u"cdvd_info"_s, image}, Discard::PipeReader);
+            sum += RunStandInAlone({u"cdvd_info2"_s, image}, Discard::PipeReader);
         }
         alone.append(sum);
         const Measurement plain = Measure([&] {
             for (const QString& image : images) {
-                program.main().HDL_Command(QStringList{u"cdvd_info"_s, image});
+                program.main().HDL_Command(QStringList{u"cdvd_info2"_s, image});
             }
         });
         std::printf("(the runs given one by one through the gateway: %.3f s)\n", plain.wallSeconds);
@@ -58,10 +58,10 @@ void RunBatchBench(bool quick) {
         }
     }
     std::printf(
-        "%d images: the cdvd_info runs alone %.3f s, added through Gantrel %.3f s "
+        "%d images: the cdvd_info2 runs alone %.3f s, added through Gantrel %.3f s "
         "(medians of %d)\n",
         count, Median(alone), Median(through), rounds);
-    Report(u"batch add: wall time through Gantrel / the cdvd_info runs alone"_s,
+    Report(u"batch add: wall time through Gantrel / the cdvd_info2 runs alone"_s,
            Median(through) / Median(alone), 1.5);
 }
 

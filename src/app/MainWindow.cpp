@@ -500,9 +500,9 @@ DiscSource MainWindow::CurrentDiscSource() {
     return m_install->CurrentDiscSource();
 }
 
-void MainWindow::ShowDiscInfo(const QString& startup, const QString& name,
-                              const QString& sizeText) {
-    m_install->ShowDiscInfo(startup, name, sizeText);
+void MainWindow::ShowDiscInfo(const QString& startup, const QString& name, const QString& sizeText,
+                              const QString& mediaType) {
+    m_install->ShowDiscInfo(startup, name, sizeText, mediaType);
 }
 
 void MainWindow::ShowBalloon(const QString& text) {

@@ -155,8 +155,8 @@ private:
     void ListToolsDisks(const QList<ListedDisk>& disks) override;
     void ShowGameTable(const GameTable& table) override;
     DiscSource CurrentDiscSource() override;
-    void ShowDiscInfo(const QString& startup, const QString& name,
-                      const QString& sizeText) override;
+    void ShowDiscInfo(const QString& startup, const QString& name, const QString& sizeText,
+                      const QString& mediaType) override;
     void ClearDriveSelection() override;
     void ShowTransferProgress(const ProgressDisplay& display) override;
     bool StatusMinimized() override;

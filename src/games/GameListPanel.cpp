@@ -210,6 +210,18 @@ void GameListPanel::QueueCopy(const JobDescription& job, const QStringList& argu
     NotifyByBalloon(m_context.notices, u"Job added to job queue"_s);
 }
 
+// The copy keeps the game as the list shows it: its media type, startup file and flags, which
+// the job's row shows too.
+void GameListPanel::QueueGameCopy(const QString& task, const QTreeWidgetItem& game,
+                                  const QString& destination) {
+    const QString source = m_target.TargetArgument();
+    const InstallPieces pieces =
+        CopyPieces(game.text(0), game.text(3), game.text(1), game.text(4), source, destination);
+    QueueCopy({task, source, destination, pieces.name, pieces.startup,
+               pieces.dvd ? u"DVD-ROM"_s : u"CD-ROM"_s, pieces.flags},
+              InstallArguments(pieces));
+}
+
 void GameListPanel::CopyToPc() {
     const std::optional<QString> title = TitleToCopy();
     if (!title) {
@@ -242,7 +254,7 @@ void GameListPanel::CopyToPs2() {
     if (!answer || TrimSpaces(*answer).isEmpty()) {
         return;
     }
-    if (TrimSpaces(*answer) == m_target.Address()) {
+    if (SameConsoleAddress(TrimSpaces(*answer).toString(), m_target.Address())) {
         m_context.dialogs.warning(
             u"The address you entered matches the source PS2 address. Try again."_s);
         return;
@@ -251,9 +263,7 @@ void GameListPanel::CopyToPs2() {
         m_context.dialogs.warning(ConsoleNotFoundMessage(*answer));
         return;
     }
-    const QString source = m_target.TargetArgument();
-    QueueCopy({u"Copy to PS2"_s, source, *answer, *title, {}, {}, {}},
-              {u"inject_dvd"_s, *answer, *title, *title + u'@' + source});
+    QueueGameCopy(u"Copy to PS2"_s, *m_ui.lstHD->currentItem(), *answer);
 }
 
 void GameListPanel::ChooseCopyDisk() {
@@ -273,11 +283,7 @@ void GameListPanel::CopyToDisk(int entry) {
     if (m_ui.lstHD->topLevelItemCount() == 0 || current == nullptr || !current->isSelected()) {
         return;
     }
-    const QString title = current->text(0);
-    const QString source = m_target.TargetArgument();
-    const QString disk = entries[entry]->data().toString();
-    QueueCopy({u"Copy to HDD"_s, source, disk, title, {}, {}, {}},
-              {u"inject_dvd"_s, disk, title, title + u'@' + source});
+    QueueGameCopy(u"Copy to HDD"_s, *current, entries[entry]->data().toString());
 }
 
 void GameListPanel::DeleteGames() {

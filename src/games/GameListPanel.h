@@ -71,6 +71,9 @@ private:
     // nothing (after the single-game message when several are selected) otherwise.
     std::optional<QString> TitleToCopy();
     void QueueCopy(const JobDescription& job, const QStringList& arguments);
+    // A copy of the game of a row to another console or disk, as a job.
+    void QueueGameCopy(const QString& task, const QTreeWidgetItem& game,
+                       const QString& destination);
     void Rename(const QString& oldTitle, const QString& newTitle, const QPersistentModelIndex& row);
 
     // What the disk shows for a title, by the table read last; nothing when none was read.

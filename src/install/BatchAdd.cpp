@@ -83,6 +83,7 @@ int BatchAdd::AddImages(ToolSession& session, const QStringList& files, const Ch
     progress.setAutoReset(false);
     progress.setAutoClose(false);
 
+    const bool withMediaType = session.ToolHas(u"cdvd_info2"_s);
     QStringList failures;
     int added = 0;
     const JobListBatch batch(m_context.jobs);  // saved now and then, not at every row
@@ -94,7 +95,7 @@ int BatchAdd::AddImages(ToolSession& session, const QStringList& files, const Ch
         progress.setLabelText(u"Reading "_s + QString::number(i + 1) + u" of "_s +
                               QString::number(files.size()) + u": "_s + QFileInfo(path).fileName());
         progress.setValue(static_cast<int>(i));
-        const CommandResult result = session.HDL_Command(QStringList{u"cdvd_info"_s, path});
+        const CommandResult result = session.HDL_Command(DiscInfoArguments(path, withMediaType));
         const std::optional<DiscInfo> info = ParseDiscInfo(result.listing);
         if (!info || SaysNotPs2Disc(result.listing) || SaysBadIsofs(result.listing)) {
             failures.append(QDir::toNativeSeparators(path) + u" ("_s + FailureReason(result) +
@@ -102,10 +103,15 @@ int BatchAdd::AddImages(ToolSession& session, const QStringList& files, const Ch
             continue;
         }
         const QString name = info->name.isEmpty() ? NameFromImageFile(path) : info->name;
-        const InstallPieces pieces{choices.dvd, choices.target, name,
-                                   path,        info->startup,  choices.flags};
+        // Each image is installed as the type the tool read from it; the panel's type is for
+        // an image whose type it could not tell.
+        const QString type =
+            info->media == DiscMedia::Unknown ? choices.type : MediaTypeEntry(info->media);
+        const bool dvd =
+            info->media == DiscMedia::Unknown ? choices.dvd : info->media == DiscMedia::Dvd;
+        const InstallPieces pieces{dvd, choices.target, name, path, info->startup, choices.flags};
         m_context.jobs.AddJob(
-            {u"Install"_s, path, choices.target, name, info->startup, choices.type, choices.flags},
+            {u"Install"_s, path, choices.target, name, info->startup, type, choices.flags},
             JoinArguments(InstallArguments(pieces)));
         ++added;
     }

@@ -13,10 +13,11 @@ namespace gantrel {
 
 struct FeatureContext;
 
-// Many images at once: each read with cdvd_info as a single image is, and queued as an install
-// of its own. What the tool finds no PS2 game in gets no row and is told in one message at the
-// end. A progress window shows while the images are read, and its Cancel stops the reading
-// (the rows added so far stay).
+// Many images at once: each read with cdvd_info (cdvd_info2 where the tool has it) as a single
+// image is, and queued as an install of its own, as the media type the tool read from it.
+// What the tool finds no PS2 game in gets no row and is told in one message at the end. A
+// progress window shows while the images are read, and its Cancel stops the reading (the rows
+// added so far stay).
 class BatchAdd {
 public:
     static constexpr const char* kProgressName = "dlgReadingImages";
@@ -24,6 +25,7 @@ public:
     // What every row gets from the install panel.
     struct Choices {
         QString target;  // the console's address or the disk's device
+        // The media type of an image whose type the tool does not tell.
         bool dvd = true;
         QString type;   // "DVD-ROM" or "CD-ROM"
         QString flags;  // "+1+3", or empty

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "install/InstallCommand.h"
 #include "interpret/TitleRules.h"
 
 using namespace Qt::StringLiterals;
@@ -26,17 +27,36 @@ std::optional<GameRow> ListedGame(const GameTable& table, const QString& title) 
     return std::nullopt;
 }
 
-QString CheckGameOnDisk(const GameTable& table, const QString& title,
-                        std::optional<qint64> expectedKB, const QString& what) {
-    const std::optional<GameRow> game = ListedGame(table, title);
+ExpectedGame ExpectedFromInstall(const InstallPieces& pieces) {
+    return {pieces.name, ImageSizeKB(pieces.source), pieces.dvd, ReadCompatFlags(pieces.flags)};
+}
+
+QString CheckGameOnDisk(const GameTable& table, const ExpectedGame& expected, const QString& what) {
+    const std::optional<GameRow> game = ListedGame(table, expected.title);
     if (!game) {
         return u"Not on the disk after "_s + what;
     }
-    if (expectedKB && *expectedKB > 0) {
-        const double expected = static_cast<double>(*expectedKB);
-        const double slack = qMax(kMinSlackKB, expected * kSizeSlack);
-        if (game->sizeKB < expected - slack || game->sizeKB > expected + slack) {
+    if (expected.sizeKB && *expected.sizeKB > 0) {
+        const double size = static_cast<double>(*expected.sizeKB);
+        const double slack = qMax(kMinSlackKB, size * kSizeSlack);
+        if (game->sizeKB < size - slack || game->sizeKB > size + slack) {
             return u"On the disk with a size that does not fit the image"_s;
+        }
+    }
+    if (expected.dvd && (game->type == u"DVD"_s) != *expected.dvd) {
+        return u"On the disk as a "_s + (game->type.isEmpty() ? u"?"_s : game->type) +
+               u" game, not a "_s + (*expected.dvd ? u"DVD"_s : u"CD"_s) + u" game"_s;
+    }
+    if (expected.flags) {
+        const std::optional<unsigned> listed = ReadCompatFlags(game->flags);
+        if (listed != expected.flags) {
+            const QString asked = CompatFlagsText(*expected.flags);
+            const QString shown = listed ? CompatFlagsText(*listed) : game->flags;
+            if (shown.isEmpty()) {
+                return u"On the disk without its flags "_s + asked;
+            }
+            return u"On the disk with flags "_s + shown +
+                   (asked.isEmpty() ? u", none asked"_s : u", not "_s + asked);
         }
     }
     return QString();

@@ -6,6 +6,14 @@ using namespace Qt::StringLiterals;
 
 namespace gantrel {
 
+namespace {
+
+// HD Loader knows eight compatibility flags.
+constexpr int kFlagCount = 8;
+constexpr unsigned kAllFlags = (1u << kFlagCount) - 1;
+
+}  // namespace
+
 QStringList InstallArguments(const InstallPieces& pieces) {
     QStringList arguments = {pieces.dvd ? u"inject_dvd"_s : u"inject_cd"_s, pieces.target,
                              pieces.name, pieces.source};
@@ -16,6 +24,74 @@ QStringList InstallArguments(const InstallPieces& pieces) {
         arguments << startup;
     }
     return arguments;
+}
+
+std::optional<InstallPieces> ReadInstallArguments(const QStringList& arguments) {
+    const QString verb = arguments.value(0).toLower();
+    if ((verb != u"inject_dvd"_s && verb != u"inject_cd"_s) || arguments.size() < 4) {
+        return std::nullopt;
+    }
+    InstallPieces pieces{verb == u"inject_dvd"_s, arguments[1], arguments[2], arguments[3], {}, {}};
+    for (qsizetype i = 4; i < arguments.size(); ++i) {
+        const QString& piece = arguments[i];
+        if (piece.startsWith(u'+') || piece.startsWith(u"0x"_s)) {
+            pieces.flags = piece;
+        } else if (piece.startsWith(u'*') || piece.startsWith(u'@') || piece.startsWith(u'-')) {
+            continue;  // DMA mode, slice, hidden: nothing the table shows of the game
+        } else if (pieces.startup.isEmpty()) {
+            pieces.startup = piece;
+        }
+    }
+    return pieces;
+}
+
+std::optional<unsigned> ReadCompatFlags(QStringView text) {
+    text = text.trimmed();
+    if (text.isEmpty() || text == u"0") {
+        return 0u;
+    }
+    if (text.startsWith(u"0x")) {
+        bool ok = false;
+        const unsigned bits = text.sliced(2).toUInt(&ok, 16);
+        return ok && text.size() > 2 && bits <= kAllFlags ? std::optional(bits) : std::nullopt;
+    }
+    if (text.startsWith(u'+')) {
+        text = text.sliced(1);
+    }
+    unsigned bits = 0;
+    for (const QStringView flag : text.split(u'+')) {
+        // One digit each: the flags are numbered 1 to 8.
+        if (flag.size() != 1 || flag[0] < u'1' || flag[0] > u'8') {
+            return std::nullopt;
+        }
+        bits |= 1u << (flag[0].unicode() - u'1');
+    }
+    return bits;
+}
+
+QString CompatFlagsText(unsigned bits) {
+    QString text;
+    for (int flag = 1; flag <= kFlagCount; ++flag) {
+        if ((bits & (1u << (flag - 1))) != 0) {
+            text += u'+' + QString::number(flag);
+        }
+    }
+    return text;
+}
+
+InstallPieces CopyPieces(const QString& title, const QString& listedType,
+                         const QString& listedStartup, const QString& listedFlags,
+                         const QString& source, const QString& destination) {
+    return {listedType.trimmed() != u"CD"_s,
+            destination,
+            title,
+            title + u'@' + source,
+            listedStartup,
+            CompatFlagsText(ReadCompatFlags(listedFlags).value_or(0))};
+}
+
+QStringList DiscInfoArguments(const QString& source, bool withMediaType) {
+    return {withMediaType ? u"cdvd_info2"_s : u"cdvd_info"_s, source};
 }
 
 QStringList DumpArguments(const QString& drive, const QString& imagePath) {

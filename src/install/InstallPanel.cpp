@@ -137,10 +137,16 @@ DiscSource InstallPanel::CurrentDiscSource() const {
 }
 
 void InstallPanel::ShowDiscInfo(const QString& startup, const QString& name,
-                                const QString& sizeText) {
+                                const QString& sizeText, const QString& mediaType) {
     m_ui.txtGameStartup->setText(startup);
     m_ui.txtGameName->setText(name);
     m_ui.txtGameSize->setText(sizeText);
+    // The type the tool read from the disc decides inject_cd or inject_dvd; where it does not
+    // tell, the user's choice stands.
+    const int entry = mediaType.isEmpty() ? -1 : m_ui.cmbType->findText(mediaType);
+    if (entry >= 0) {
+        m_ui.cmbType->setCurrentIndex(entry);
+    }
     m_ui.cmdCompat->setEnabled(true);
     if (m_ui.optOptical->isChecked()) {
         m_ui.cmdMakeISO->setEnabled(true);
@@ -345,7 +351,7 @@ void InstallPanel::ReadDiscInfo(ToolSession& session, const QString& source) {
     RunState& state = m_context.runState;
     BusyPointer busy;
     state.discInfoQuery = true;
-    session.HDL_Command(QStringList{u"cdvd_info"_s, source});
+    session.HDL_Command(DiscInfoArguments(source, session.ToolHas(u"cdvd_info2"_s)));
     // Its answer came before the command returned, or will not come: no later output is read
     // as its answer.
     state.discInfoQuery = false;
@@ -428,12 +434,12 @@ void InstallPanel::InstallNow() {
     if (outcome == u"Error (Must restart hdld_svr.elf)"_s) {
         run.ConsoleLost(pieces.target);  // nothing can be read from it until it is reloaded
     } else if (!state.cancelRequested) {
-        // The disk tells what the install came to: complete only when it lists the game, and
-        // after a failure whether anything of it is left. The table read is the one the
-        // window then shows.
+        // The disk tells what the install came to: complete only when it lists the game, as
+        // the type and with the flags asked, and after a failure whether anything of it is
+        // left. The table read is the one the window then shows.
         GameTable table;
-        const QString seen = CheckInstalled(m_context, session, pieces.target, pieces.name,
-                                            ImageSizeKB(pieces.source), u"install"_s, &table);
+        const QString seen = CheckInstalled(session, pieces.target, ExpectedFromInstall(pieces),
+                                            u"install"_s, &table);
         run.TableRead(pieces.target, table);
         if (seen == kConsoleSilentCheck) {
             run.ConsoleLost(pieces.target);  // a second read would wait as long again

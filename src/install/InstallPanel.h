@@ -46,7 +46,9 @@ public:
 
     // What the disc-information block reads and writes.
     DiscSource CurrentDiscSource() const;
-    void ShowDiscInfo(const QString& startup, const QString& name, const QString& sizeText);
+    // `mediaType`: the type list's entry the tool read, empty to keep the one chosen.
+    void ShowDiscInfo(const QString& startup, const QString& name, const QString& sizeText,
+                      const QString& mediaType);
     void ClearDriveSelection();
 
     // The source as an install or dump names it: the image file's path, or the drive's device.

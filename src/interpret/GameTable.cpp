@@ -140,7 +140,7 @@ DiskSpaceDisplay MakeDiskSpaceDisplay(const DiskSpace& space) {
     const qint64 maximum = qMax<qint64>(total, 1);
     const qint64 value = std::clamp<qint64>(used, 0, maximum);
     constexpr qint64 intMax = std::numeric_limits<int>::max();
-    const qint64 step = (maximum + intMax - 1) / intMax;
+    const qint64 step = maximum / intMax + (maximum % intMax != 0 ? 1 : 0);  // never overflows
     display.barMaximum = static_cast<int>(maximum / step);
     display.barValue = static_cast<int>(value / step);
     return display;

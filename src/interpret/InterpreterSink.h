@@ -37,10 +37,12 @@ public:
     virtual void ShowGameTable(const GameTable& table) = 0;
     // The install panel's source, as the disc-information block reads it.
     virtual DiscSource CurrentDiscSource() = 0;
-    // A "cdvd_info" answer: the game's startup file, name and size into the install panel, and
-    // the buttons that need a known game.
-    virtual void ShowDiscInfo(const QString& startup, const QString& name,
-                              const QString& sizeText) = 0;
+    // A "cdvd_info" or "cdvd_info2" answer: the game's startup file, name and size into the
+    // install panel, and the buttons that need a known game. `mediaType` is the media type
+    // list's entry for the type the tool read ("CD-ROM", "DVD-ROM"); empty when the answer
+    // does not tell, and the list keeps the user's choice.
+    virtual void ShowDiscInfo(const QString& startup, const QString& name, const QString& sizeText,
+                              const QString& mediaType) = 0;
     // The selected drive holds no disc: its selection is cleared.
     virtual void ClearDriveSelection() = 0;
     // A progress report of a transfer: the status window's bars, captions and labels.

@@ -171,7 +171,7 @@ bool OutputInterpreter::DiscInfoBlock(QStringView chunk) {
         name = NameFromImageFile(source.imagePath);
     }
     const QString size = DiscSizeText(info->sizeKB);
-    m_sink.ShowDiscInfo(info->startup, name, size);
+    m_sink.ShowDiscInfo(info->startup, name, size, MediaTypeEntry(info->media));
     m_state.discInfoQuery = false;
     if (LooksDualLayer(size)) {
         warning(

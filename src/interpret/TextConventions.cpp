@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -11,14 +12,18 @@ namespace gantrel {
 namespace {
 
 // Sign, integer part, point and `digits` digits (1 or 2). Halves round away from zero on the
-// scaled double, the way the decimal text suggests.
+// scaled double, the way the decimal text suggests. No figure (empty) for a value that is no
+// number or too large to scale.
 QString FormatFixed(double value, int digits, bool leadingZero) {
-    if (!std::isfinite(value))
-        return QString::number(value);
     const double scale = digits == 1 ? 10.0 : 100.0;
     const double scaled = std::round(std::fabs(value) * scale);
-    const double whole = std::floor(scaled / scale);
-    const int fraction = static_cast<int>(scaled - whole * scale);
+    if (!std::isfinite(scaled))
+        return QString();
+    // The digits after the point come from the remainder, always below the scale; the whole
+    // part is printed from the double, however many digits it has.
+    const double rest = std::fmod(scaled, scale);
+    const double whole = (scaled - rest) / scale;
+    const int fraction = static_cast<int>(rest);
 
     QString text;
     // A value that rounds to zero is shown without a sign.
@@ -97,7 +102,11 @@ double ReadNumber(QStringView text) {
     const QByteArray prefix = text.sliced(begin, pos - begin).toLatin1();
     bool ok = false;
     const double value = QByteArrayView(prefix).toDouble(&ok);
-    return ok ? value : 0;
+    if (!ok || !std::isfinite(value)) {
+        // Digits beyond the range of a double: the largest one, never an infinity or 0.
+        return std::numeric_limits<double>::max();
+    }
+    return value;
 }
 
 qint64 ReadWholeNumber(QStringView text) {

@@ -19,14 +19,17 @@ QStringView Mid1(QStringView text, qsizetype start);
 QStringView TrimSpaces(QStringView text);
 
 // Leading blanks skipped, then the longest prefix of digits with at most one "." as decimal
-// point; a text without such a prefix reads as 0.
+// point; a text without such a prefix reads as 0, one beyond the range of a double as the
+// largest double. Always finite and never negative.
 double ReadNumber(QStringView text);
-// ReadNumber rounded to the nearest integer (halves to the even neighbour).
+// ReadNumber rounded to the nearest integer (halves to the even neighbour); figures beyond
+// the integer range stop just inside it.
 qint64 ReadWholeNumber(QStringView text);
 
 // "#.0": one decimal digit, no leading zero (0.46 -> ".5", 2.53 -> "2.5", 0 -> ".0").
 QString FormatHashDot0(double value);
 // "0.00": at least one digit before the point, two after it (4 -> "4.00", 0.628 -> "0.63").
+// Both give the empty text for an infinity or NaN, and for a value too large to scale.
 QString Format0_00(double value);
 
 // The text cut at each LF; a CR before it stays at the end of its line. A text ending in LF

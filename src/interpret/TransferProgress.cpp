@@ -1,5 +1,6 @@
 #include "interpret/TransferProgress.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "interpret/FailureTexts.h"
@@ -29,6 +30,23 @@ bool SkipDigits(QStringView text, qsizetype& at) {
     return at > start;
 }
 
+// Digits with at most one point among them, and nothing else.
+bool IsPlainFigure(QStringView text) {
+    qsizetype at = 0;
+    const bool whole = SkipDigits(text, at);
+    if (at < text.size() && text[at] == u'.') {
+        ++at;
+        const bool fraction = SkipDigits(text, at);
+        return (whole || fraction) && at == text.size();
+    }
+    return whole && at == text.size();
+}
+
+// A figure as a bar of 0 to 100 takes it: NaN gives 0.
+int BarValue(double value) {
+    return value >= 0 ? static_cast<int>(std::min(value, 100.0)) : 0;
+}
+
 bool SkipText(QStringView text, qsizetype& at, QStringView expected) {
     if (!text.sliced(at).startsWith(expected)) {
         return false;
@@ -50,7 +68,15 @@ std::optional<ProgressReport> ReadProgress(QStringView report) {
         ++start;
     }
     read.percentText = report.sliced(start, percent - start).toString();
+    // Only a figure a bar can show is a percentage: any other text before the "%" (a sign, a
+    // word, a figure beyond 100) makes no report.
+    if (!IsPlainFigure(read.percentText)) {
+        return std::nullopt;
+    }
     read.percent = ReadNumber(read.percentText);
+    if (read.percent > 100) {
+        return std::nullopt;
+    }
 
     const qsizetype firstComma = report.indexOf(u',');
     if (report.contains(u"remaining") && firstComma >= 0) {
@@ -129,13 +155,13 @@ std::optional<QString> TransferFailureResult(QStringView text) {
 ProgressDisplay MakeProgressDisplay(const ProgressReport& report, int jobs, int currentJob,
                                     bool queue, bool minimised) {
     ProgressDisplay display;
-    display.current = static_cast<int>(std::nearbyint(report.percent));
+    display.current = BarValue(std::nearbyint(report.percent));
     display.currentCaption = u"Current Job - "_s + report.percentText + u'%';
     const bool overallApplies = queue && jobs > 1;
     if (overallApplies) {
         // The jobs before this one, rounded to the nearest whole, halves to the even neighbour.
-        const double base = std::nearbyint(100.0 / jobs * (currentJob - 1));
-        display.overall = static_cast<int>(std::floor(report.percent / jobs + base));
+        const double base = std::nearbyint(100.0 / jobs * (currentJob - 1.0));
+        display.overall = BarValue(std::floor(report.percent / jobs + base));
     } else {
         display.overall = display.current;
     }
@@ -149,9 +175,8 @@ ProgressDisplay MakeProgressDisplay(const ProgressReport& report, int jobs, int 
     } else if (overallApplies) {
         // The current job's share alone, unlike the bar.
         display.windowCaption = report.percentText + u"% - "_s +
-                                QString::number(static_cast<int>(report.percent / jobs)) +
-                                u"% - Job "_s + QString::number(currentJob) + u" / "_s +
-                                QString::number(jobs);
+                                QString::number(BarValue(report.percent / jobs)) + u"% - Job "_s +
+                                QString::number(currentJob) + u" / "_s + QString::number(jobs);
     } else {
         display.windowCaption = report.percentText + u"% Complete"_s;
     }

@@ -11,12 +11,13 @@ namespace gantrel {
 
 struct ProgressReport {
     QString percentText;               // P: the text before the first "%", leading blanks off
-    double percent = 0;                // p: P read as a number
+    double percent = 0;                // p: P read as a number, 0 to 100
     std::optional<QString> remaining;  // R, where the report holds "remaining" and a "MB/"
     std::optional<QString> speed;      // S, where the report holds "MB/sec"
 };
 
-// Nothing for text without a "%".
+// Nothing for text without a "%", and for text whose P is not a plain figure from 0 to 100
+// ("-1", "2147483648", "1e400"): such a report shows nothing.
 std::optional<ProgressReport> ReadProgress(QStringView report);
 
 // Whether a record is a progress report and nothing else, as the tool writes them: " 37%" or
@@ -40,7 +41,8 @@ struct ProgressDisplay {
 };
 
 // `jobs` rows in the job list, the running job `currentJob` (1-based); `queue` is false for
-// Install Now, whose overall figure is its only job's.
+// Install Now, whose overall figure is its only job's. The bars' figures stay within 0 to 100
+// whatever the report holds.
 ProgressDisplay MakeProgressDisplay(const ProgressReport& report, int jobs, int currentJob,
                                     bool queue, bool minimised);
 

@@ -9,10 +9,8 @@ using namespace Qt::StringLiterals;
 
 namespace gantrel {
 
-QString CheckInstalled(FeatureContext& context, ToolSession& session, const QString& target,
-                       const QString& title, std::optional<qint64> expectedKB, const QString& what,
-                       GameTable* tableRead) {
-    Q_UNUSED(context);
+QString CheckInstalled(ToolSession& session, const QString& target, const ExpectedGame& expected,
+                       const QString& what, GameTable* tableRead) {
     // The table is read for this check alone: no window reads it as an answer of its own, and
     // a console that refuses it is this check's to tell.
     const CommandResult read = session.HDL_Command(QStringList{u"hdl_toc"_s, target},
@@ -28,7 +26,7 @@ QString CheckInstalled(FeatureContext& context, ToolSession& session, const QStr
     if (tableRead != nullptr) {
         *tableRead = table;
     }
-    return CheckGameOnDisk(table, title, expectedKB, what);
+    return CheckGameOnDisk(table, expected, what);
 }
 
 }  // namespace gantrel

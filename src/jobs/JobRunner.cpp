@@ -13,6 +13,7 @@
 #include "base/Topmost.h"
 #include "exec/CommandLine.h"
 #include "install/DiskCheck.h"
+#include "install/InstallCommand.h"
 #include "interpret/GameTable.h"
 #include "interpret/RunState.h"
 #include "interpret/TitleRules.h"
@@ -194,24 +195,26 @@ void JobRunner::RunJob(ToolSession& session, TransferRun& run, int job) {
     }
 }
 
-// A job that puts a game on a disk is "Complete" only when the disk then lists it: its game
-// table is read again, for the game the line that ran names (its target and title, whatever
-// the row says). The table read is shown when it is the target the main window shows.
+// A job that puts a game on a disk is "Complete" only when the disk then lists it as the line
+// that ran asked: its game table is read again, for the game that line names (its target,
+// title, media type and flags, whatever the row says). The table read is shown when it is the
+// target the main window shows.
 QString JobRunner::CheckJobOnDisk(ToolSession& session, TransferRun& run,
                                   const QStringList& arguments) {
-    if (!WritesGames(arguments)) {
+    const std::optional<InstallPieces> pieces = ReadInstallArguments(arguments);
+    if (!pieces) {
         return QString();
     }
     GameTable table;
     const QString seen =
-        CheckInstalled(m_context, session, arguments[1], arguments[2], ImageSizeKB(arguments[3]),
-                       arguments[3].contains(u'@') && !QFileInfo(arguments[3]).exists()
+        CheckInstalled(session, pieces->target, ExpectedFromInstall(*pieces),
+                       pieces->source.contains(u'@') && !QFileInfo(pieces->source).exists()
                            ? u"copy"_s
                            : u"install"_s,
                        &table);
-    run.TableRead(arguments[1], table);
+    run.TableRead(pieces->target, table);
     if (seen == kConsoleSilentCheck) {
-        run.ConsoleLost(arguments[1]);
+        run.ConsoleLost(pieces->target);
     }
     return seen;
 }

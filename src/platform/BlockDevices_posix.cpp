@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <limits>
 
 #include "platform/BlockDevices.h"
 
@@ -32,6 +33,13 @@ QString Attribute(const QString& path) {
         return {};
     }
     return QString::fromUtf8(file.readLine(4096)).trimmed();
+}
+
+// The size attribute counts 512-byte sectors; a count too large for bytes stops at the most a
+// size can hold.
+qint64 SectorsToBytes(qint64 sectors) {
+    constexpr qint64 kMost = std::numeric_limits<qint64>::max();
+    return sectors <= 0 ? 0 : sectors > kMost / 512 ? kMost : sectors * 512;
 }
 
 bool StartsWithAny(const QString& name, std::initializer_list<QStringView> prefixes) {
@@ -259,7 +267,7 @@ QList<BlockDevice> ListBlockDevices() {
         BlockDevice device;
         device.name = name;
         device.path = Tree().dev + u'/' + name;
-        device.sizeBytes = Attribute(folder + u"/size"_s).toLongLong() * 512;  // in sectors
+        device.sizeBytes = SectorsToBytes(Attribute(folder + u"/size"_s).toLongLong());
         device.model = Attribute(folder + u"/device/model"_s);
         // SCSI device type 5 is a CD or DVD drive.
         device.optical = name.startsWith(u"sr") || Attribute(folder + u"/device/type"_s) == u"5"_s;

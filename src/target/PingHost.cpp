@@ -98,6 +98,15 @@ int PingHost(const QString& address) {
     }
 }
 
+bool SameConsoleAddress(const QString& first, const QString& second) {
+    const std::optional<quint32> a = ParseIPv4Address(first);
+    const std::optional<quint32> b = ParseIPv4Address(second);
+    if (a && b) {
+        return *a == *b;
+    }
+    return first == second;
+}
+
 QString ConsoleNotFoundMessage(const QString& address) {
     return u"A PS2 console could not be found at IP address: "_s + address + u"\r\n\r\n"_s +
            u"Verify the following:"_s + u"\r\n\r\n"_s +

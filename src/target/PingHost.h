@@ -16,6 +16,10 @@ int PingHost(const QString& address);
 // four parts, decimal, octal or hex), in host byte order; nothing for text it does not accept.
 std::optional<quint32> ParseIPv4Address(const QString& address);
 
+// Whether two texts name the same console: compared as addresses when both read as one (so
+// 127.1, 0x7f.1 and 0177.0.0.1 are all 127.0.0.1), otherwise as texts.
+bool SameConsoleAddress(const QString& first, const QString& second);
+
 // The warning the features show when a console does not answer.
 QString ConsoleNotFoundMessage(const QString& address);
 

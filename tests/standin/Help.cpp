@@ -188,7 +188,8 @@ QByteArray Str(const char* s) {
 
 }  // namespace
 
-QByteArray UsageText(bool newer, bool windows, const QString& command, bool* found) {
+QByteArray UsageText(bool newer, bool windows, const QString& command, bool* found,
+                     const QStringList& without) {
     const QByteArray app = windows ? "hdl_dump.exe" : "hdl_dump";
     const QByteArray cmd = command.toUtf8();
     const auto& help = newer ? NewerHelp() : ClassicHelp();
@@ -203,7 +204,8 @@ QByteArray UsageText(bool newer, bool windows, const QString& command, bool* fou
     *found = false;
     if (!command.isNull()) {
         for (const HelpEntry& h : help) {
-            if ((h.windowsOnly && !windows) || cmd != h.name) {
+            if ((h.windowsOnly && !windows) || cmd != h.name ||
+                without.contains(QLatin1StringView(h.name))) {
                 continue;  // the verb's help is looked up exactly as typed
             }
             *found = true;
@@ -247,7 +249,7 @@ QByteArray UsageText(bool newer, bool windows, const QString& command, bool* fou
         t += QByteArray(kBold) + "Usage: " + kUnbold + app + " command arguments\n\n" + kBold +
              "Commands list:" + kUnbold;
         for (const HelpEntry& h : help) {
-            if (h.windowsOnly && !windows) {
+            if ((h.windowsOnly && !windows) || without.contains(QLatin1StringView(h.name))) {
                 continue;
             }
             t += "\n  " + QByteArray(h.name).leftJustified(15, ' ') + h.description + " ";
@@ -269,7 +271,7 @@ QByteArray UsageText(bool newer, bool windows, const QString& command, bool* fou
         t += "Usage:\n" + app + " command arguments\n\nWhere command is one of:\n";
         int count = 0;
         for (const HelpEntry& h : help) {
-            if (h.windowsOnly && !windows) {
+            if ((h.windowsOnly && !windows) || without.contains(QLatin1StringView(h.name))) {
                 continue;
             }
             if (count > 0) {

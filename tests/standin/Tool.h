@@ -133,7 +133,8 @@ private:
     bool m_newer;
 };
 
-// The help texts of both generations.
-QByteArray UsageText(bool newer, bool windows, const QString& command, bool* found);
+// The help texts of both generations, without the verbs of `without`.
+QByteArray UsageText(bool newer, bool windows, const QString& command, bool* found,
+                     const QStringList& without = {});
 
 }  // namespace standin

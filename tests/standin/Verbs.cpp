@@ -174,7 +174,7 @@ void Tool::exitNow(int code) {
 
 void Tool::usageAndExit(const QString& command) {
     bool found = false;
-    const QByteArray text = UsageText(m_newer, m_windows, command, &found);
+    const QByteArray text = UsageText(m_newer, m_windows, command, &found, m_state.withoutVerbs);
     if (m_newer) {
         m_output.err(text);
     } else {
@@ -271,7 +271,8 @@ int Tool::dispatch() {
         return false;
     };
     const auto entry = std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const Verb& v) {
-        return v.name == verb && known(v.known);
+        return v.name == verb && known(v.known) &&
+               !m_state.withoutVerbs.contains(QString(v.name), Qt::CaseInsensitive);
     });
     if (entry == std::end(kVerbs)) {
         usageAndExit(typed);
@@ -578,7 +579,7 @@ int Tool::inject(bool dvd) {
     game.name = name;
     game.type = dvd ? u"DVD"_s : u"CD"_s;
     game.sizeKB = disc.sizeKB;
-    game.flags = QString::fromLatin1(JoinFlags(*flags));
+    game.flags = m_state.dropFlags ? QString() : QString::fromLatin1(JoinFlags(*flags));
     game.flagsBy = m_state.generation;
     game.dma = m_newer ? dma : QString();
     game.startup = startup.isEmpty() ? disc.startup : startup;

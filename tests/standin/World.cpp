@@ -157,6 +157,7 @@ constexpr Field<State> kStateFields[] = {
     {"platform"_L1, &State::platform},
     {"hostFreeMB"_L1, &State::hostFreeMB, Put::WhenSet},
     {"networkDelayMs"_L1, &State::networkDelayMs, Put::WhenSet},
+    {"dropFlags"_L1, &State::dropFlags, Put::WhenSet},
 };
 
 constexpr std::pair<ConsoleState, QLatin1StringView> kConsoleStateNames[] = {
@@ -419,6 +420,8 @@ std::optional<State> State::FromJson(const QByteArray& json, QString* error) {
     }
     ReadFields(o.value("progress"_L1).toObject(), kProgressFields, s.progress);
     s.scripts = ListFromJson(o.value("script"_L1), ScriptFromJson);
+    s.withoutVerbs =
+        ListFromJson(o.value("withoutVerbs"_L1), [](const QJsonValue& v) { return v.toString(); });
     return s;
 }
 
@@ -438,6 +441,9 @@ QByteArray State::toJson() const {
     WriteFields(progress, kProgressFields, progressJson);
     o.insert("progress"_L1, progressJson);
     o.insert("script"_L1, ListToJson(scripts, ScriptToJson));
+    if (!withoutVerbs.isEmpty()) {
+        o.insert("withoutVerbs"_L1, QJsonArray::fromStringList(withoutVerbs));
+    }
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 

@@ -104,6 +104,10 @@ struct State {
     QList<Script> scripts;
     qint64 hostFreeMB = -1;  // free space for files the tool writes; -1: plenty
     int networkDelayMs = 0;  // how long a console that does not answer keeps the tool waiting
+    // Verbs this build lacks (an older build's): left out of its usage text, unknown when given.
+    QStringList withoutVerbs{};
+    // inject_cd and inject_dvd write the game without the compatibility flags they are given.
+    bool dropFlags = false;
 
     // The world a missing state file gets: the one the demo shows.
     static State Default();

@@ -35,9 +35,10 @@ struct RecordingSink : InterpreterSink {
     }
     DiscSource source;
     DiscSource CurrentDiscSource() override { return source; }
-    void ShowDiscInfo(const QString& startup, const QString& name,
-                      const QString& sizeText) override {
-        calls.append(u"disc [%1] [%2] [%3]"_s.arg(startup, name, sizeText));
+    void ShowDiscInfo(const QString& startup, const QString& name, const QString& sizeText,
+                      const QString& mediaType) override {
+        calls.append(u"disc [%1] [%2] [%3]"_s.arg(startup, name, sizeText) +
+                     (mediaType.isEmpty() ? QString() : u' ' + mediaType));
     }
     void ClearDriveSelection() override { calls.append(u"no drive"_s); }
     QList<ProgressDisplay> progress;
@@ -268,7 +269,8 @@ TEST_F(OutputInterpreterTest, ATransferIsCompleteOnlyWhenTheToolEndedWell) {
     EXPECT_EQ(jobs.count(), 0);
 }
 
-// The answer of cdvd_info, from an image and from a drive, in every shape the tool gives it.
+// The answer of cdvd_info and of cdvd_info2, from an image and from a drive, in every shape
+// the tool gives it; only cdvd_info2 tells the media type.
 TEST_F(OutputInterpreterTest, DiscInformationFillsTheGameDetails) {
     const DiscSource image{false, false, u"/games/My Game.iso"_s};
     const DiscSource drive{true, true, QString()};
@@ -322,6 +324,29 @@ TEST_F(OutputInterpreterTest, DiscInformationFillsTheGameDetails) {
         {image, u"\"S\" \"F\"  5242880KB\n"_s, u"disc [S] [F] [5.00GB]"_s, {dualLayer}},
         {image, u"\"S\" \"F\"  4194304KB\n"_s, u"disc [S] [F] [4.00GB]"_s, {}},
         {image, u"\"S\" \"F\"  4592763KB\n"_s, u"disc [S] [F] [4.38GB]"_s, {dualLayer}},
+        // cdvd_info2: the type, the size, the name, the startup, a blank at the end.
+        {image,
+         u"CD 123232KB \"CDGAME\" \"SCES_501.23\" \n"_s,
+         u"disc [SCES_501.23] [CDGAME] [0.12GB] CD-ROM"_s,
+         {}},
+        {drive,
+         u"DVD 307552KB \"MY DVD GAME\" \"SLUS_123.45\" \r\n"_s,
+         u"disc [SLUS_123.45] [MY DVD GAME] [0.29GB] DVD-ROM"_s,
+         {}},
+        {image,
+         u"DVD 655360KB \"DEMO \"Q\" DISC\" \"PBPX_955.03\" \n"_s,
+         u"disc [PBPX_955.03] [DEMO \"Q\" DISC] [0.63GB] DVD-ROM"_s,
+         {}},
+        {image,
+         u"dual-layer DVD 7838208KB \"BIG\" \"SLUS_209.46\" \n"_s,
+         u"disc [SLUS_209.46] [BIG] [7.48GB] DVD-ROM"_s,
+         {dualLayer}},
+        {image,
+         u"CD 64KB \"\" \"SLUS_200.01\" \n"_s,
+         u"disc [SLUS_200.01] [My Game] [0.00GB] CD-ROM"_s,
+         {}},
+        // A type the tool could not tell: the user's choice stands.
+        {image, u"? 64KB \"X\" \"SLUS_200.01\" \n"_s, u"disc [SLUS_200.01] [X] [0.00GB]"_s, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer.toStdString());

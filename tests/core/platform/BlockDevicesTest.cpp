@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <limits>
 
 #include "platform/BlockDevices.h"
 #include "support/TestEnvironment.h"
@@ -130,6 +131,19 @@ TEST(BlockDevices, WithoutTheMountTableNoDiskIsTakenForFree) {
     EXPECT_EQ(ListBlockDevices()[0].use, SystemUse::Unknown);
     EXPECT_EQ(SystemUseOf(disk), SystemUse::Unknown);
     EXPECT_EQ(SystemUseOf(env.dir() + u"ps2.img"_s), SystemUse::None);
+}
+
+// A size attribute beyond what bytes can count stops at the largest size.
+TEST(BlockDevices, AnAbsurdSizeStaysASize) {
+    test::TestEnvironment env;
+    env.addBlockDevice(u"sdb"_s, 0);
+    QFile size(env.dir() + u"sys/block/sdb/size"_s);
+    ASSERT_TRUE(size.open(QIODevice::WriteOnly));
+    size.write("36028797018963968\n");  // 2^55 sectors: 2^64 bytes
+    size.close();
+    const QList<BlockDevice> devices = ListBlockDevices();
+    ASSERT_EQ(devices.size(), 1);
+    EXPECT_EQ(devices[0].sizeBytes, std::numeric_limits<qint64>::max());
 }
 #endif
 

@@ -360,5 +360,96 @@ TEST(StandIn, MissingStateFileGetsTheDefaultWorld) {
     EXPECT_EQ(r.output.count("\r\n"), 5);  // header, three games, summary
 }
 
+// cdvd_info2 prints the media type first, then the size, the label and the startup, with a
+// blank before the line end, in both generations (hdl_dump.c, cdvd_info with new_style set).
+TEST(StandIn, DiscInformationOfBothCommandsHasTheRealToolsShape) {
+    StandInSandbox box;
+    const QString cd = box.filePath(u"cd.iso"_s);
+    const QString dvd = box.filePath(u"dvd.iso"_s);
+    const QString small = box.filePath(u"small.iso"_s);
+    for (const QString& generation : {u"0.8.6"_s, u"0.9.2"_s}) {
+        SCOPED_TRACE(generation.toStdString());
+        box.write(StandInState()
+                      .setGeneration(generation)
+                      .setPlatform(u"linux"_s)
+                      .addImage(cd, {.startup = u"SCES_501.23"_s,
+                                     .label = u"CDGAME"_s,
+                                     .sizeKB = 123232,
+                                     .type = u"CD"_s})
+                      .addImage(dvd, {.startup = u"SLUS_209.46"_s,
+                                      .label = u"BIG GAME"_s,
+                                      .sizeKB = 7838208,
+                                      .dualLayer = true})
+                      .addImage(small, {.startup = u"SLUS_123.45"_s, .label = u"S"_s, .sizeKB = 64})
+                      .addDisk(u"/dev/sdb"_s, 76319, true,
+                               {{.name = u"Ico"_s,
+                                 .type = u"CD"_s,
+                                 .sizeKB = 655360,
+                                 .startup = u"SCUS_971.13"_s}}));
+        const std::pair<QStringList, QByteArray> cases[] = {
+            {{u"cdvd_info2"_s, cd}, "CD 123232KB \"CDGAME\" \"SCES_501.23\" \n"},
+            {{u"cdvd_info2"_s, dvd}, "dual-layer DVD 7838208KB \"BIG GAME\" \"SLUS_209.46\" \n"},
+            // Without a type of its own a disc is a CD up to 750 MB.
+            {{u"cdvd_info2"_s, small}, "CD 64KB \"S\" \"SLUS_123.45\" \n"},
+            {{u"cdvd_info2"_s, u"Ico@/dev/sdb"_s}, "CD 655360KB \"Ico\" \"SCUS_971.13\" \n"},
+            {{u"cdvd_info"_s, cd}, "\"SCES_501.23\" \"CDGAME\"  123232KB\n"},
+            {{u"cdvd_info"_s, dvd}, "\"SLUS_209.46\" \"BIG GAME\" dual layer 7838208KB\n"},
+        };
+        for (const auto& [arguments, expected] : cases) {
+            const StandInResult r = box.run(arguments);
+            EXPECT_EQ(r.exitCode, 0);
+            EXPECT_EQ(r.output, expected);
+        }
+    }
+}
+
+// An older build lacks verbs: its usage text does not list them, and it takes them for
+// unknown ones.
+TEST(StandIn, ABuildWithoutAVerbNeitherListsNorAnswersIt) {
+    StandInSandbox box;
+    const QString image = box.filePath(u"game.iso"_s);
+    for (const QString& generation : {u"0.8.6"_s, u"0.9.2"_s}) {
+        SCOPED_TRACE(generation.toStdString());
+        StandInState state = StandInState().setGeneration(generation).setPlatform(u"linux"_s);
+        state.addImage(image, {.startup = u"SLUS_123.45"_s, .label = u"GAME"_s, .sizeKB = 64});
+        box.write(state);
+        EXPECT_TRUE(box.run({}).output.contains("cdvd_info2"));
+        state.withoutVerbs = {u"cdvd_info2"_s};
+        box.write(state);
+
+        const StandInResult usage = box.run({});
+        EXPECT_EQ(usage.exitCode, 100);
+        EXPECT_FALSE(usage.output.contains("cdvd_info2")) << usage.output.toStdString();
+        EXPECT_TRUE(usage.output.contains("cdvd_info")) << usage.output.toStdString();
+        const StandInResult refused = box.run({u"cdvd_info2"_s, image});
+        EXPECT_EQ(refused.exitCode, 100);
+        EXPECT_TRUE(refused.output.contains("cdvd_info2: unrecognized command."))
+            << refused.output.toStdString();
+        EXPECT_EQ(box.run({u"cdvd_info"_s, image}).output, "\"SLUS_123.45\" \"GAME\"  64KB\n");
+    }
+}
+
+// A build that writes a game without the flags it was given, for tests of what the disk shows.
+TEST(StandIn, DropFlagsWritesTheGameWithoutItsFlags) {
+    StandInSandbox box;
+    const QString image = box.filePath(u"game.iso"_s);
+    StandInState state = StandInState()
+                             .setPlatform(u"linux"_s)
+                             .addConsole(u"127.0.0.1"_s, 8192)
+                             .addImage(image, {.startup = u"SLUS_123.45"_s, .sizeKB = 64})
+                             .setProgress({.reportCount = 2});
+    for (const bool drop : {false, true}) {
+        state.dropFlags = drop;
+        box.write(state);
+        const StandInResult r = box.run(
+            {u"inject_cd"_s, u"127.0.0.1"_s, u"Game"_s, image, u"SLUS_123.45"_s, u"+1+3"_s});
+        EXPECT_EQ(r.exitCode, 0);
+        const std::optional<StandInGame> game = box.read().game(u"127.0.0.1"_s, u"Game"_s);
+        ASSERT_TRUE(game);
+        EXPECT_EQ(game->type, u"CD"_s);
+        EXPECT_EQ(game->flags, drop ? QString() : u"1+3"_s) << drop;
+    }
+}
+
 }  // namespace
 }  // namespace gantrel::test

@@ -341,6 +341,34 @@ TEST(PingHostTest, ParseRejectsEverythingElse) {
     }
 }
 
+// The copy to another console compares the address entered with the source's this way.
+TEST(PingHostTest, AddressesAreComparedAsAddressesWhereTheyReadAsOne) {
+    const struct {
+        QString entered, box;
+        bool same;
+    } cases[] = {
+        {u"127.0.0.1"_s, u"127.0.0.1"_s, true},
+        {u"127.1"_s, u"127.0.0.1"_s, true},
+        {u"0x7f.1"_s, u"127.0.0.1"_s, true},
+        {u"0177.0.0.1"_s, u"127.0.0.1"_s, true},
+        {u"2130706433"_s, u"127.0.0.1"_s, true},
+        {u"127.0.0.1"_s, u"127.1"_s, true},
+        {u"127.0.0.2"_s, u"127.0.0.1"_s, false},
+        {u"127.0.1"_s, u"127.0.0.1"_s, true},      // the last part fills the bytes that remain
+        {u"0127.0.0.1"_s, u"127.0.0.1"_s, false},  // octal 127 is 87
+        // Text that is no address is compared as text.
+        {u"ps2"_s, u"ps2"_s, true},
+        {u"ps2"_s, u"PS2"_s, false},
+        {u"127.0.0.1x"_s, u"127.0.0.1"_s, false},
+        {u"09.0.0.1"_s, u"09.0.0.1"_s, true},
+        {u"127.0.0.1"_s, QString(), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SameConsoleAddress(c.entered, c.box), c.same)
+            << qPrintable(c.entered) << " / " << qPrintable(c.box);
+    }
+}
+
 TEST(PingHostTest, ConsoleNotFoundMessageText) {
     EXPECT_EQ(ConsoleNotFoundMessage(u"192.168.0.10"_s),
               u"A PS2 console could not be found at IP address: 192.168.0.10\r\n\r\n"

@@ -59,6 +59,52 @@ protected:
 
 using CopyAndDeleteWithNewerToolTest = test::TargetPanelFixture;
 
+// A CD game with flags 1 and 3, on a console and on a local disk (the Windows build of either
+// generation), copied to a second console and a second disk.
+const StandInGame kFlagged{.name = u"Ico"_s,
+                           .type = u"CD"_s,
+                           .sizeKB = 655360,
+                           .flags = u"1+3"_s,
+                           .startup = u"SCUS_971.13"_s};
+
+class CopyKeepsTheGameTest : public test::TargetPanelFixture,
+                             public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        world.setGeneration(QString::fromLatin1(GetParam()));
+        world.addConsole(u"127.0.0.1"_s, 8192, test::ConsoleState::Up, {kFlagged});
+        world.addConsole(u"127.0.0.2"_s, 8192);
+        world.addDisk(u"hdd1:"_s, 76319, true, {kFlagged});
+        world.addDisk(u"hdd2:"_s, 76319, true);
+        world.setProgress({.reportCount = 5});
+    }
+    void run() {
+        startWith(world);
+        ui().optBrowse->click();
+        targetUi().cmdAttach->click();
+        // To the second console, from the first.
+        browseUi().lstHD->setCurrentItem(browseUi().lstHD->topLevelItem(0));
+        dialogs.answerInput(u"127.0.0.2"_s);
+        browseUi().cmdBackupPS2->click();
+        // To the second disk, from the first.
+        targetUi().optLocal->click();
+        targetUi().cmdAttach->click();
+        browseUi().lstHD->setCurrentItem(browseUi().lstHD->topLevelItem(0));
+        main().mnuHDD()[1]->trigger();
+        ASSERT_EQ(context.jobs.count(), 2);
+        jobsUi().cmdStart->click();
+    }
+    // Type and flags of the copy, as the stand-in keeps it; flags as the tool stores them.
+    QString copyOn(const QString& target) {
+        const std::optional<StandInGame> game =
+            StandInState::Load(env.statePath()).game(target, kFlagged.name);
+        return game ? game->type + u' ' + game->flags : u"(none)"_s;
+    }
+    QStringList arguments(int number) { return SplitArguments(context.jobs.commandLine(number)); }
+
+    StandInState world;
+};
+
 }  // namespace
 
 TEST_F(CopyAndDeleteTest, CopyToPcQueuesTheExtractOfOneGame) {
@@ -116,6 +162,9 @@ TEST_F(CopyAndDeleteTest, CopyToPs2AsksForAConsoleThatAnswers) {
         {std::nullopt, QString()},
         {u"   "_s, QString()},
         {u" 127.0.0.1 "_s, u"The address you entered matches the source PS2 address. Try again."_s},
+        // The same address in other words.
+        {u"127.1"_s, u"The address you entered matches the source PS2 address. Try again."_s},
+        {u"0x7f.0.0.1"_s, u"The address you entered matches the source PS2 address. Try again."_s},
         {u"0.0.0.0"_s, ConsoleNotFoundMessage(u"0.0.0.0"_s)},
     };
     for (const auto& [answer, message] : refused) {
@@ -134,16 +183,17 @@ TEST_F(CopyAndDeleteTest, CopyToPs2AsksForAConsoleThatAnswers) {
     dialogs.answerInput(u"127.0.0.2"_s);
     browseUi().cmdBackupPS2->click();
     ASSERT_EQ(context.jobs.count(), 1);
+    // A copy of the game as it is: a CD game, its startup, no flags.
     EXPECT_EQ(row(1), (QStringList{u"Pending"_s,
                                    u"Copy to PS2"_s,
                                    u"127.0.0.1"_s,
                                    u"127.0.0.2"_s,
                                    kQuoted.name,
-                                   {},
-                                   {},
+                                   kQuoted.startup,
+                                   u"CD-ROM"_s,
                                    {}}));
-    EXPECT_EQ(arguments(1), (QStringList{u"inject_dvd"_s, u"127.0.0.2"_s, kQuoted.name,
-                                         kQuoted.name + u"@127.0.0.1"_s}));
+    EXPECT_EQ(arguments(1), (QStringList{u"inject_cd"_s, u"127.0.0.2"_s, kQuoted.name,
+                                         kQuoted.name + u"@127.0.0.1"_s, kQuoted.startup}));
 }
 
 TEST_F(CopyAndDeleteTest, CopyToHddFromALocalDiskToTheOther) {
@@ -161,12 +211,16 @@ TEST_F(CopyAndDeleteTest, CopyToHddFromALocalDiskToTheOther) {
     menu.hide();
     main().mnuHDD()[1]->trigger();
     ASSERT_EQ(context.jobs.count(), 1);
-    EXPECT_EQ(
-        row(1),
-        (QStringList{
-            u"Pending"_s, u"Copy to HDD"_s, u"hdd1:"_s, u"hdd2:"_s, kQuoted.name, {}, {}, {}}));
-    EXPECT_EQ(arguments(1),
-              (QStringList{u"inject_dvd"_s, u"hdd2:"_s, kQuoted.name, kQuoted.name + u"@hdd1:"_s}));
+    EXPECT_EQ(row(1), (QStringList{u"Pending"_s,
+                                   u"Copy to HDD"_s,
+                                   u"hdd1:"_s,
+                                   u"hdd2:"_s,
+                                   kQuoted.name,
+                                   kQuoted.startup,
+                                   u"CD-ROM"_s,
+                                   {}}));
+    EXPECT_EQ(arguments(1), (QStringList{u"inject_cd"_s, u"hdd2:"_s, kQuoted.name,
+                                         kQuoted.name + u"@hdd1:"_s, kQuoted.startup}));
 
     // The queue copies it, the title intact.
     jobsUi().cmdStart->click();
@@ -259,3 +313,40 @@ TEST_F(CopyAndDeleteTest, ADeleteTheDiskStillShowsIsTold) {
               u"\""_s + kPlain.name + u"\" is still on the disk after the delete."_s);
     EXPECT_EQ(main().tray().lastBalloon(), before);
 }
+
+// A copy is given the game's own type, startup and flags as the table lists them (the classic
+// table lists "1+3", the newer one "1+3" too, and "0" for none), in an order both generations
+// take, and the disk shows the copy as the game was.
+TEST_P(CopyKeepsTheGameTest, ACopyKeepsTheTypeAndFlagsOfTheGame) {
+    run();
+    for (int job = 1; job <= 2; ++job) {
+        EXPECT_EQ(context.jobs.text(job, JobList::Type), u"CD-ROM"_s);
+        EXPECT_EQ(context.jobs.text(job, JobList::Flags), u"+1+3"_s);
+        EXPECT_EQ(context.jobs.result(job), u"Complete"_s) << job;
+    }
+    EXPECT_EQ(arguments(1),
+              (QStringList{u"inject_cd"_s, u"127.0.0.2"_s, kFlagged.name,
+                           kFlagged.name + u"@127.0.0.1"_s, kFlagged.startup, u"+1+3"_s}));
+    EXPECT_EQ(arguments(2),
+              (QStringList{u"inject_cd"_s, u"hdd2:"_s, kFlagged.name, kFlagged.name + u"@hdd1:"_s,
+                           kFlagged.startup, u"+1+3"_s}));
+    EXPECT_EQ(copyOn(u"127.0.0.2"_s), u"CD 1+3"_s);
+    EXPECT_EQ(copyOn(u"hdd2:"_s), u"CD 1+3"_s);
+}
+
+// A tool that writes the copy without its flags does not make the job "Complete": the Result
+// says what the disk shows.
+TEST_P(CopyKeepsTheGameTest, ACopyThatLostItsFlagsIsNotComplete) {
+    world.dropFlags = true;
+    run();
+    EXPECT_EQ(copyOn(u"127.0.0.2"_s), u"CD "_s);
+    for (int job = 1; job <= 2; ++job) {
+        EXPECT_EQ(context.jobs.result(job), u"On the disk without its flags +1+3"_s) << job;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, CopyKeepsTheGameTest, ::testing::Values("0.8.6", "0.9.2"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return info.param[2] == '8' ? std::string("Classic")
+                                                         : std::string("Newer");
+                         });

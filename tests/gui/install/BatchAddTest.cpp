@@ -33,10 +33,13 @@ protected:
         StandInState world;
         world.addConsole(u"127.0.0.1"_s, 65536);
         // Known discs, one that is no PS2 game; files not in the world read by their size.
-        world.addImage(images + u"Ico.iso"_s,
-                       {.startup = u"SCUS_971.13"_s, .label = u"ICO"_s, .sizeKB = 655360});
-        world.addImage(images + u"Okami.iso"_s,
-                       {.startup = u"SLUS_215.15"_s, .label = u"OKAMI"_s, .sizeKB = 3000000});
+        world.addImage(
+            images + u"Ico.iso"_s,
+            {.startup = u"SCUS_971.13"_s, .label = u"ICO"_s, .sizeKB = 655360, .type = u"CD"_s});
+        world.addImage(images + u"Okami.iso"_s, {.startup = u"SLUS_215.15"_s,
+                                                 .label = u"OKAMI"_s,
+                                                 .sizeKB = 3000000,
+                                                 .type = u"DVD"_s});
         world.addImage(images + u"Music.iso"_s,
                        {.label = u"MUSIC"_s, .sizeKB = 100000, .notPs2 = true});
         world.save(env.statePath());
@@ -62,7 +65,7 @@ protected:
     QList<QStringList> infoRuns() {
         QList<QStringList> runs;
         for (const QStringList& run : env.toolRuns()) {
-            if (run.value(0) == u"cdvd_info"_s) {
+            if (run.value(0) == u"cdvd_info2"_s) {
                 runs.append(run);
             }
         }
@@ -84,8 +87,10 @@ TEST_F(BatchAddTest, SeveralFilesChosenAtOnceBecomeAJobEach) {
     EXPECT_EQ(context.jobs.text(1, JobList::Startup), u"SCUS_971.13"_s);
     EXPECT_EQ(context.jobs.text(1, JobList::Type), u"CD-ROM"_s);
     EXPECT_EQ(context.jobs.text(1, JobList::Flags), u"+2"_s);
+    // Each image as the type the tool read from it, whatever the panel shows.
+    EXPECT_EQ(context.jobs.text(2, JobList::Type), u"DVD-ROM"_s);
     EXPECT_EQ(SplitArguments(context.jobs.commandLine(2)),
-              (QStringList{u"inject_cd"_s, u"127.0.0.1"_s, u"OKAMI"_s, images + u"Okami.iso"_s,
+              (QStringList{u"inject_dvd"_s, u"127.0.0.1"_s, u"OKAMI"_s, images + u"Okami.iso"_s,
                            u"SLUS_215.15"_s, u"+2"_s}));
     EXPECT_EQ(infoRuns().size(), 4) << "each file read once";
     // One message for everything that could not be read, never one per file.
@@ -112,7 +117,7 @@ TEST_F(BatchAddTest, AFolderAddsItsImagesNotThoseOfItsFolders) {
 
 TEST_F(BatchAddTest, TheReadingShowsItsProgressAndCanBeCancelled) {
     StandInState world = StandInState::Load(env.statePath());
-    world.addScript({.verb = u"cdvd_info"_s, .sleepMs = 100, .passThrough = true});
+    world.addScript({.verb = u"cdvd_info2"_s, .sleepMs = 100, .passThrough = true});
     world.save(env.statePath());
     QStringList files;
     for (int i = 0; i < 30; ++i) {
@@ -146,7 +151,7 @@ TEST_F(BatchAddTest, TheReadingShowsItsProgressAndCanBeCancelled) {
 // is read twice, and the window is usable once the reading ends.
 TEST_F(BatchAddTest, ClicksWhileTheImagesAreReadChangeNothing) {
     StandInState world = StandInState::Load(env.statePath());
-    world.addScript({.verb = u"cdvd_info"_s, .sleepMs = 100, .passThrough = true});
+    world.addScript({.verb = u"cdvd_info2"_s, .sleepMs = 100, .passThrough = true});
     world.save(env.statePath());
     const qsizetype runsBefore = env.toolRuns().size();
     bool clicked = false;

@@ -76,7 +76,7 @@ TEST_F(InstallPanelTest, AnImageFileIsReadAndItsDetailsFilledIn) {
     EXPECT_EQ(asked.defaultSuffix, u"*.iso"_s);
     EXPECT_TRUE(asked.mustExist);
     EXPECT_TRUE(asked.filter.startsWith(u"ISO Files (*.iso)|*.iso|CUE Files (*.cue)|*.cue|"_s));
-    EXPECT_EQ(env.toolRuns(), (QList<QStringList>{{u"cdvd_info"_s, image}}));
+    EXPECT_EQ(env.toolRuns(), (QList<QStringList>{{u"cdvd_info2"_s, image}}));
     EXPECT_EQ(installUi().txtISO->text(), image);
     EXPECT_EQ(details(), (QStringList{u"SHADOW OF THE COLOSSUS"_s, u"SCUS_974.72"_s, u"2.40GB"_s,
                                       u"DVD-ROM"_s}));
@@ -105,7 +105,7 @@ TEST_F(InstallPanelTest, ADiscInADriveIsReadAndCanBeDumped) {
     EXPECT_FALSE(installUi().cmdISO->isEnabled());
 
     installUi().cmbOptical->setCurrentIndex(0);
-    EXPECT_EQ(env.toolRuns().constLast(), (QStringList{u"cdvd_info"_s, u"cd0:"_s}));
+    EXPECT_EQ(env.toolRuns().constLast(), (QStringList{u"cdvd_info2"_s, u"cd0:"_s}));
     EXPECT_EQ(details()[0], u"SHADOW OF THE COLOSSUS"_s);
     EXPECT_TRUE(installUi().cmdMakeISO->isEnabled());
     EXPECT_EQ(main().installPanel().SourceArgument(), u"cd0:"_s);
@@ -124,10 +124,10 @@ TEST_F(InstallPanelTest, ADiscInADriveIsReadAndCanBeDumped) {
     EXPECT_EQ(installUi().cmbOptical->currentIndex(), -1);
     installUi().cmbOptical->setCurrentIndex(0);
     installUi().optOptical->click();
-    EXPECT_EQ(
-        env.toolRuns().mid(2),
-        (QList<QStringList>{
-            {u"query"_s}, {u"cdvd_info"_s, u"cd0:"_s}, {u"query"_s}, {u"cdvd_info"_s, u"cd0:"_s}}));
+    EXPECT_EQ(env.toolRuns().mid(2), (QList<QStringList>{{u"query"_s},
+                                                         {u"cdvd_info2"_s, u"cd0:"_s},
+                                                         {u"query"_s},
+                                                         {u"cdvd_info2"_s, u"cd0:"_s}}));
     EXPECT_EQ(installUi().cmbOptical->currentIndex(), 0);
     EXPECT_EQ(details()[0], u"SHADOW OF THE COLOSSUS"_s);
 }
@@ -145,7 +145,7 @@ TEST_F(InstallPanelTest, OnLinuxTheDrivesAreTheSystemsAndNamedByTheirPaths) {
     EXPECT_TRUE(env.toolRuns().isEmpty()) << "no query, and no disk asked";
     EXPECT_EQ(drives(), QStringList{sr0 + u"  [2.4 GB]"_s});
     installUi().cmbOptical->setCurrentIndex(0);
-    EXPECT_EQ(env.toolRuns(), (QList<QStringList>{{u"cdvd_info"_s, sr0}}));
+    EXPECT_EQ(env.toolRuns(), (QList<QStringList>{{u"cdvd_info2"_s, sr0}}));
     EXPECT_EQ(details()[1], u"SCUS_974.72"_s);
 }
 

@@ -244,6 +244,35 @@ TEST_F(InstallNowTest, AToolThatEndsWithoutItsLastReportHasNotInstalled) {
     EXPECT_NE(main().tray().lastBalloon(), u"Installation of Killed complete!"_s);
 }
 
+// The disk must list the game with the flags the install gave: one written without them has
+// not installed as asked, and the user is told what the disk shows.
+TEST_F(InstallNowTest, AGameTheDiskListsWithoutItsFlagsIsNotInstalled) {
+    StandInState w = world();
+    w.dropFlags = true;
+    ready(w, u"Flagged"_s);
+    main().installPanel().compatMenu().flags()[0]->trigger();
+    main().installPanel().compatMenu().flags()[2]->trigger();
+    installUi().cmdInstall->click();
+    ASSERT_EQ(transfers().size(), 1);
+    EXPECT_EQ(transfers()[0].constLast(), u"+1+3"_s);
+    EXPECT_EQ(dialogs.messages(), QStringList{u"Installation of Flagged failed: On the disk "
+                                              u"without its flags +1+3."_s});
+    EXPECT_NE(main().tray().lastBalloon(), u"Installation of Flagged complete!"_s);
+
+    // Written with them, it is installed.
+    w = state();
+    w.dropFlags = false;
+    w.save(env.statePath());
+    dialogs.clear();
+    dialogs.answerFile(kImage);
+    installUi().cmdISO->click();
+    installUi().txtGameName->setText(u"Kept"_s);
+    main().installPanel().compatMenu().flags()[1]->trigger();
+    installUi().cmdInstall->click();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << qPrintable(dialogs.messages().join(u'\n'));
+    EXPECT_EQ(state().game(u"127.0.0.1"_s, u"Kept"_s)->flags, u"2"_s);
+}
+
 TEST_F(InstallNowTest, CancelStopsReadingAndInterruptsTheTool) {
     WriteSetting(SettingKey::TurnOffPS2, u"1"_s);
     WriteSetting(SettingKey::StandbyPC, u"1"_s);

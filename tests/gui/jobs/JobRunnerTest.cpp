@@ -11,6 +11,7 @@
 #include "desktop/TrayIcon.h"
 #include "exec/CommandLine.h"
 #include "exec/LocalWait.h"
+#include "install/CompatFlagsMenu.h"
 #include "jobs/StatusWindow.h"
 #include "support/ProgramFixture.h"
 #include "support/StandIn.h"
@@ -24,7 +25,8 @@ using test::StandInState;
 namespace {
 
 const QString kImage = u"/isos/Ōkami.iso"_s;
-const StandInDisc kOkami{.startup = u"SLUS_215.15"_s, .label = u"OKAMI"_s, .sizeKB = 300000};
+const StandInDisc kOkami{
+    .startup = u"SLUS_215.15"_s, .label = u"OKAMI"_s, .sizeKB = 300000, .type = u"DVD"_s};
 const StandInDisc kIco{.startup = u"SCUS_971.13"_s, .label = u"ICO"_s, .sizeKB = 200000};
 const StandInGame kOnDisk{.name = u"Ico \"PAL\" @ home"_s,
                           .type = u"CD"_s,
@@ -258,6 +260,24 @@ TEST_F(JobRunnerTest, AnInstallTheDiskDoesNotShowIsNotComplete) {
     clearScripts();
     jobsUi().cmdStart->click();
     EXPECT_EQ(results(), (QStringList{u"Complete"_s, u"Complete"_s}));
+}
+
+// A queued install is complete only when the disk lists the game as the line asked, flags
+// included: a tool that drops them leaves a Result that says what the disk shows.
+TEST_F(JobRunnerTest, AnInstallTheDiskShowsWithOtherFlagsIsNotComplete) {
+    dialogs.answerFile(kImage);
+    installUi().cmdISO->click();
+    installUi().txtGameName->setText(u"Flags Dropped"_s);
+    main().installPanel().compatMenu().flags()[0]->trigger();
+    installUi().cmdAddGame->click();
+    ASSERT_EQ(context.jobs.text(1, JobList::Flags), u"+1"_s);
+    queueInstall(u"No Flags"_s);
+    StandInState w = state();
+    w.dropFlags = true;
+    w.save(env.statePath());
+    jobsUi().cmdStart->click();
+    EXPECT_EQ(results(), (QStringList{u"On the disk without its flags +1"_s, u"Complete"_s}));
+    EXPECT_EQ(state().game(u"127.0.0.1"_s, u"Flags Dropped"_s)->flags, QString());
 }
 
 // Jobs that would end up with the same title, or the same name as a game already there, are

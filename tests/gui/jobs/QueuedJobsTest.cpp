@@ -81,13 +81,13 @@ TEST_F(QueuedJobsTest, AddToJobQueueAppendsTheInstallAsTyped) {
     EXPECT_EQ(installUi().cmbType->currentText(), u"DVD-ROM"_s);
     EXPECT_TRUE(main().installPanel().CompatFlagsArgument().isEmpty());
 
-    // A disc in a drive, with the startup the tool read.
+    // A disc in a drive, with the startup and the media type the tool read.
     chooseDrive();
     installUi().cmdAddGame->click();
     ASSERT_EQ(context.jobs.count(), 2);
     EXPECT_EQ(row(2), (QStringList{u"Pending"_s, u"Install"_s, u"cd0:"_s, u"127.0.0.1"_s, u"ICO"_s,
-                                   u"SCUS_971.13"_s, u"DVD-ROM"_s, QString()}));
-    EXPECT_EQ(context.jobs.commandLine(2), u"inject_dvd 127.0.0.1 ICO cd0: SCUS_971.13"_s);
+                                   u"SCUS_971.13"_s, u"CD-ROM"_s, QString()}));
+    EXPECT_EQ(context.jobs.commandLine(2), u"inject_cd 127.0.0.1 ICO cd0: SCUS_971.13"_s);
     EXPECT_EQ(installUi().cmbOptical->currentIndex(), -1);
 }
 

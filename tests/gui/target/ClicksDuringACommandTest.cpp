@@ -174,7 +174,7 @@ TEST_P(EveryCommandTest, HoldsTheToolAndTheTargetWhileItRuns) {
     StandInState world = StandInState::Load(env.statePath());
     world.console(u"127.0.0.1"_s)->delayMs = 400;
     world.scripts = {{.verb = u"query"_s, .sleepMs = 400, .passThrough = true},
-                     {.verb = u"cdvd_info"_s, .sleepMs = 400, .passThrough = true}};
+                     {.verb = u"cdvd_info2"_s, .sleepMs = 400, .passThrough = true}};
     world.addImage(u"/games/slow game.iso"_s,
                    {.startup = u"SLUS_200.01"_s, .label = u"SLOW"_s, .sizeKB = 655360});
     world.addDrive(u"cd0:"_s, test::StandInDisc{.startup = u"SLUS_200.02"_s, .sizeKB = 700});
@@ -241,12 +241,12 @@ INSTANTIATE_TEST_SUITE_P(
                       {u"query"_s},
                       {u"hdl_toc"_s, u"127.0.0.1"_s}}},
         FrameCommand{"ReadAnImage",
-                     u"cdvd_info"_s,
+                     u"cdvd_info2"_s,
                      [](MainWindow& window, test::ScriptedDialogService& dialogs) {
                          dialogs.answerFile(u"/games/slow game.iso"_s);
                          window.installPanel().ui().cmdISO->click();
                      },
-                     {{u"cdvd_info"_s, u"/games/slow game.iso"_s}}},
+                     {{u"cdvd_info2"_s, u"/games/slow game.iso"_s}}},
         FrameCommand{
             "ListTheDrives",
             u"query"_s,
