@@ -218,6 +218,8 @@ void GameListPanel::CopyToPc() {
     request.mode = FileDialogRequest::Mode::Save;
     request.filter = u"ISO Files (*.iso)|*.iso|All Files (*.*)|*.*|"_s;
     request.defaultSuffix = u"iso"_s;
+    // A file already there is replaced once the copy has completed: the user agrees to it here.
+    request.confirmOverwrite = true;
     // The part after the title's last backslash, and nothing in it that names another folder.
     request.fileName = ImageFileNameFor(title->mid(title->lastIndexOf(u'\\') + 1));
     request.initialDirectory = ReadSetting(SettingKey::DefaultISO);
