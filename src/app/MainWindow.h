@@ -20,6 +20,7 @@
 #include "ui_MainWindow.h"
 
 class QAction;
+class QActionGroup;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
@@ -100,7 +101,9 @@ public:
     QAction* mnuMinimize() const { return m_mnuMinimize; }
     QAction* mnuExit() const { return m_mnuExit; }
     QMenu& mnuBackup() { return *m_mnuBackup; }
-    const QList<QAction*>& mnuHDD() const { return m_mnuHDD; }
+    // The entries of the copy-to-disk menu, one per PS2 disk listed, in the listing's order.
+    QList<QAction*> mnuHDD() const;
+    QActionGroup& mnuHDDGroup() { return *m_mnuHDD; }
     QMenu& mnuCompat();
     const QList<QAction*>& mnuFlags() const;
     QTimer& tmrCompat();
@@ -170,7 +173,7 @@ private:
     QAction* m_mnuMinimize = nullptr;
     QAction* m_mnuExit = nullptr;
     QMenu* m_mnuBackup = nullptr;
-    QList<QAction*> m_mnuHDD;
+    QActionGroup* m_mnuHDD = nullptr;
 
     cStdIO m_stdIO;
     OutputInterpreter m_interpreter;
