@@ -372,6 +372,20 @@ void MainWindow::ShowFromTray() {
     m_mnuMinimize->setText(u"Minimize"_s);
 }
 
+void MainWindow::BringForward() {
+    // The status window is shown for the whole of a transfer, and only then.
+    if (m_context.runState.transferActive || m_status->isVisible()) {
+        if (m_status->isMinimized()) {
+            m_status->showNormal();
+        }
+        m_status->show();
+        m_status->raise();
+        m_status->activateWindow();
+        return;
+    }
+    ShowFromTray();
+}
+
 void MainWindow::OpenSettings() {
     if (m_settings == nullptr) {
         return;

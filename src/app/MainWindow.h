@@ -112,6 +112,9 @@ public:
     void Minimize() override;      // hide to the tray
     void ToggleMinimize();         // the tray menu's Minimize / Maximize
     void ShowFromTray() override;  // double-click on the tray icon
+    // A later start of the program asks this one to come forward: the status window while a
+    // transfer runs, the main window otherwise, as the tray icon's double-click shows it.
+    void BringForward();
     void OpenSettings();
     void OpenAbout();
     void ExitProgram();

@@ -79,6 +79,27 @@ TEST_F(MainWindowTest, MinimizeAndTheTrayMenuBringTheWindowBack) {
     EXPECT_EQ(main().mnuSettings()->text(), u"Settings && Tools"_s);
 }
 
+// What a later start of the program asks of this one: the main window shown as the tray's
+// double-click shows it, or the status window while a transfer runs.
+TEST_F(MainWindowTest, ALaterStartBringsTheMainWindowOrTheStatusWindowForward) {
+    ui().cmdMinimize->click();
+    main().BringForward();
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_FALSE(main().isMinimized());
+    EXPECT_EQ(main().mnuMinimize()->text(), u"Minimize"_s);
+
+    status().show();
+    status().showMinimized();
+    runState().transferActive = true;
+    main().Minimize();
+    main().BringForward();
+    EXPECT_TRUE(status().isVisible());
+    EXPECT_FALSE(status().isMinimized());
+    EXPECT_TRUE(main().isHidden() || main().isMinimized()) << "hidden for the transfer";
+    runState().transferActive = false;
+    status().hide();
+}
+
 TEST_F(MainWindowTest, SettingsAndToolsOpensOnItsFirstTab) {
     settings().ui().TabStrip->setCurrentIndex(2);
     settings().hide();
