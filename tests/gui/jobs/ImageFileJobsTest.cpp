@@ -240,6 +240,17 @@ TEST_P(ImageFileJobsTest, AnEditedLineNeverReplacesAFileTheUserDidNotChoose) {
     EXPECT_EQ(context.jobs.result(1), u"Complete"_s);
     EXPECT_NE(fileGiven(), line.last());
     EXPECT_TRUE(QFileInfo(line.last()).isFile());
+
+    // A folder that is not there takes no file: the tool is not given it.
+    const qsizetype runs = env.toolRuns().size();
+    line.last() = env.dir() + u"missing/New.iso"_s;
+    context.jobs.setCommandLine(1, JoinArguments(line));
+    context.jobs.setResult(1, u"Pending"_s);
+    runQueue();
+    EXPECT_EQ(context.jobs.result(1), u"Error (Folder not writable)"_s);
+    for (qsizetype i = runs; i < env.toolRuns().size(); ++i) {
+        EXPECT_NE(env.toolRuns()[i].value(0), line.value(0)) << "nothing written, nothing run";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, ImageFileJobsTest, ::testing::ValuesIn(kCases), CaseName);
