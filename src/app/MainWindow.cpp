@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
@@ -128,7 +129,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
 
 // Each panel fills its frame of the window; what one tells, the others hear.
 void MainWindow::createPanels() {
-    m_target = std::make_unique<TargetPanel>(m_features, *m_ui.fmMain, m_mnuHDD);
+    m_target = std::make_unique<TargetPanel>(m_features, *m_ui.fmMain, *m_mnuBackup, *m_mnuHDD);
     m_games = std::make_unique<GameListPanel>(m_features, *m_ui.fmBrowse, *m_target, *m_mnuBackup);
     m_status = std::make_unique<StatusWindow>(m_features);
     m_about = std::make_unique<AboutWindow>();
@@ -149,6 +150,10 @@ void MainWindow::createPanels() {
 }
 
 MainWindow::~MainWindow() = default;
+
+QList<QAction*> MainWindow::mnuHDD() const {
+    return m_mnuHDD->actions();
+}
 
 QMenu& MainWindow::mnuCompat() {
     return m_install->compatMenu();
@@ -182,15 +187,13 @@ void MainWindow::createMenus() {
     connect(m_mnuStatus, &QAction::triggered, this, [this] { m_status->ShowAgain(); });
     connect(m_mnuExit, &QAction::triggered, this, &MainWindow::RequestExit);
 
-    // The destination disks of "Copy to HDD"; filled by every listing of the local disks.
+    // The destination disks of "Copy to HDD": one entry per PS2 disk of the last listing of
+    // the local disks, which makes them anew. The group holds them for the transfer lock.
     m_mnuBackup = new QMenu(u"mnuBackup"_s, this);
     m_mnuBackup->setObjectName(u"mnuBackup"_s);
-    for (int i = 0; i < 5; ++i) {
-        QAction* entry = m_mnuBackup->addAction(QString());
-        entry->setObjectName(u"mnuHDD(%1)"_s.arg(i));
-        entry->setVisible(false);
-        m_mnuHDD.append(entry);
-    }
+    m_mnuHDD = new QActionGroup(m_mnuBackup);
+    m_mnuHDD->setObjectName(u"mnuHDD"_s);
+    m_mnuHDD->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
 }
 
 void MainWindow::connectNavigation() {
@@ -235,7 +238,8 @@ void MainWindow::GoBackToMainWindow() {
 }
 
 // The window's controls in their order: the form's named widgets, then the menu entries and
-// the timer. Lines and menu separators have no enabled state and are left out.
+// the timer. Lines and menu separators have no enabled state and are left out. The entries of
+// the copy-to-disk menu come and go with the listings: their group stands for them.
 void MainWindow::collectControls() {
     QList<QObject*> controls;
     for (QWidget* widget : findChildren<QWidget*>()) {
@@ -247,13 +251,16 @@ void MainWindow::collectControls() {
         controls.append(widget);
     }
     CompatFlagsMenu& compat = m_install->compatMenu();
-    for (QMenu* menu : {m_mnuSystray, m_mnuBackup, static_cast<QMenu*>(&compat)}) {
-        for (QAction* action : menu->actions()) {
+    const auto addEntries = [&controls](const QMenu& menu) {
+        for (QAction* action : menu.actions()) {
             if (!action->isSeparator()) {
                 controls.append(action);
             }
         }
-    }
+    };
+    addEntries(*m_mnuSystray);
+    controls.append(m_mnuHDD);
+    addEntries(compat);
     controls.append(&compat.keepUpTimer());
     m_lock.setControls(controls, kAlwaysEnabled);
 }
@@ -370,6 +377,20 @@ void MainWindow::ShowFromTray() {
     raise();
     activateWindow();
     m_mnuMinimize->setText(u"Minimize"_s);
+}
+
+void MainWindow::BringForward() {
+    // The status window is shown for the whole of a transfer, and only then.
+    if (m_context.runState.transferActive || m_status->isVisible()) {
+        if (m_status->isMinimized()) {
+            m_status->showNormal();
+        }
+        m_status->show();
+        m_status->raise();
+        m_status->activateWindow();
+        return;
+    }
+    ShowFromTray();
 }
 
 void MainWindow::OpenSettings() {

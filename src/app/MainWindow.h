@@ -20,6 +20,7 @@
 #include "ui_MainWindow.h"
 
 class QAction;
+class QActionGroup;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
@@ -102,7 +103,9 @@ public:
     QAction* mnuStatus() const { return m_mnuStatus; }
     QAction* mnuExit() const { return m_mnuExit; }
     QMenu& mnuBackup() { return *m_mnuBackup; }
-    const QList<QAction*>& mnuHDD() const { return m_mnuHDD; }
+    // The entries of the copy-to-disk menu, one per PS2 disk listed, in the listing's order.
+    QList<QAction*> mnuHDD() const;
+    QActionGroup& mnuHDDGroup() { return *m_mnuHDD; }
     QMenu& mnuCompat();
     const QList<QAction*>& mnuFlags() const;
     QTimer& tmrCompat();
@@ -111,6 +114,9 @@ public:
     void Minimize() override;      // hide to the tray
     void ToggleMinimize();         // the tray menu's Minimize / Maximize
     void ShowFromTray() override;  // double-click on the tray icon
+    // A later start of the program asks this one to come forward: the status window while a
+    // transfer runs, the main window otherwise, as the tray icon's double-click shows it.
+    void BringForward();
     void OpenSettings();
     void OpenAbout();
     // "Exit", the tray's Exit and the close box: during a transfer the user is asked first,
@@ -177,7 +183,7 @@ private:
     QAction* m_mnuStatus = nullptr;
     QAction* m_mnuExit = nullptr;
     QMenu* m_mnuBackup = nullptr;
-    QList<QAction*> m_mnuHDD;
+    QActionGroup* m_mnuHDD = nullptr;
 
     cStdIO m_stdIO;
     OutputInterpreter m_interpreter;

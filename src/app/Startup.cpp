@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
+#include <cstdio>
 
 #include "app/AppContext.h"
 #include "app/MainWindow.h"
+#include "app/SingleInstance.h"
 #include "base/AppPaths.h"
 #include "base/DialogService.h"
 #include "base/JobListFile.h"
@@ -32,6 +34,19 @@ QString DamagedQueueMessage(const JobListLoad& load, const QString& path) {
     }
     return what + u" The file "_s + QDir::toNativeSeparators(path) +
            u" is kept as it was until the queue changes."_s;
+}
+
+// A later start: the one that holds the settings folder is asked to come forward.
+int HandOverToFirst(SingleInstance& instance) {
+    const QString folder = QDir::toNativeSeparators(SettingsDir());
+    if (!instance.AskFirst(SingleInstance::kComeForward)) {
+        std::fprintf(stderr, "Gantrel is already running on %s, but it does not answer.\n",
+                     qUtf8Printable(folder));
+        return 1;
+    }
+    std::printf("Gantrel is already running on %s: it was asked to come forward.\n",
+                qUtf8Printable(folder));
+    return 0;
 }
 
 }  // namespace
@@ -82,11 +97,25 @@ int Main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Hiding the main window to the tray must not end the program; only its exit steps do.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Two copies on one config.cfg and jobs.json would overwrite each other's changes: a later
+    // start brings the one running forward and ends.
+    MakeSettingsDir();  // where the lock lies; the start tells when it cannot be made
+    SingleInstance instance(SettingsDir());
+    if (instance.Claim() == SingleInstance::Role::Second) {
+        return HandOverToFirst(instance);
+    }
     QtDialogService dialogs;
     AppContext context(dialogs);
     ProgramWindows windows = StartGantrel(context);
     // Where a dialog goes when no window of the program is active or shown (hidden to the tray).
     dialogs.SetMainWindow(windows.main.get());
+    instance.setHandler([&windows](const QByteArray& message) -> QByteArray {
+        if (message == SingleInstance::kComeForward) {
+            windows.main->BringForward();
+            return "shown";
+        }
+        return "unknown";
+    });
     // The first event the application's loop handles: no dialog of the start runs any more.
     QTimer::singleShot(0, &MainWindow::MainLoopStarted);
     return QApplication::exec();

@@ -1,6 +1,7 @@
 #include "base/ControlLock.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QTimer>
 #include <QWidget>
 
@@ -12,7 +13,7 @@ void ControlLock::setControls(const QList<QObject*>& controls, const QSet<QStrin
         m_controls.append(control);
     }
     m_exempt = exempt;
-    m_savedEnabled.clear();
+    m_saved.clear();
 }
 
 bool ControlLock::IsEnabled(const QObject& control) {
@@ -22,6 +23,9 @@ bool ControlLock::IsEnabled(const QObject& control) {
     }
     if (const auto* action = qobject_cast<const QAction*>(&control)) {
         return action->isEnabled();
+    }
+    if (const auto* group = qobject_cast<const QActionGroup*>(&control)) {
+        return group->isEnabled();
     }
     if (const auto* timer = qobject_cast<const QTimer*>(&control)) {
         return timer->isActive();
@@ -34,6 +38,8 @@ void ControlLock::SetEnabled(QObject& control, bool enabled) {
         widget->setEnabled(enabled);
     } else if (auto* action = qobject_cast<QAction*>(&control)) {
         action->setEnabled(enabled);
+    } else if (auto* group = qobject_cast<QActionGroup*>(&control)) {
+        group->setEnabled(enabled);
     } else if (auto* timer = qobject_cast<QTimer*>(&control)) {
         if (enabled) {
             timer->start();
@@ -45,10 +51,16 @@ void ControlLock::SetEnabled(QObject& control, bool enabled) {
 
 void ControlLock::SetControlsEnabled(bool enable) {
     if (!enable) {
-        m_savedEnabled.clear();
+        m_saved.clear();
         for (const QPointer<QObject>& control : m_controls) {
-            m_savedEnabled.append(control && IsEnabled(*control));
+            m_saved.append({control, control && IsEnabled(*control)});
+            if (const auto* group = qobject_cast<const QActionGroup*>(control.data())) {
+                for (QAction* entry : group->actions()) {
+                    m_saved.append({entry, entry->isEnabled()});
+                }
+            }
         }
+        // A group's entries are disabled with it.
         for (const QPointer<QObject>& control : m_controls) {
             if (control && !m_exempt.contains(control->objectName())) {
                 SetEnabled(*control, false);
@@ -56,12 +68,9 @@ void ControlLock::SetControlsEnabled(bool enable) {
         }
         return;
     }
-    if (m_savedEnabled.isEmpty()) {
-        return;
-    }
-    for (qsizetype i = 0; i < m_controls.size() && i < m_savedEnabled.size(); ++i) {
-        if (m_controls[i]) {
-            SetEnabled(*m_controls[i], m_savedEnabled[i]);
+    for (const Saved& saved : m_saved) {
+        if (saved.control) {
+            SetEnabled(*saved.control, saved.enabled);
         }
     }
 }

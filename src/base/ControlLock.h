@@ -13,7 +13,11 @@ namespace gantrel {
 // control exactly the state it had when the lock began.
 class ControlLock {
 public:
-    // Controls are widgets, menu entries (QAction) and timers (QTimer: enabled = running).
+    // Controls are widgets, menu entries (QAction), timers (QTimer: enabled = running) and
+    // groups of menu entries that come and go (QActionGroup). A group stands for the entries
+    // it holds when the lock begins, each saved and restored as a control of its own; the
+    // group itself is disabled, so that an entry added while the lock holds is disabled too,
+    // and has the state its feature gave it once the lock ends.
     void setControls(const QList<QObject*>& controls, const QSet<QString>& exempt);
 
     void SetControlsEnabled(bool enable);
@@ -24,9 +28,15 @@ public:
     static void SetEnabled(QObject& control, bool enabled);
 
 private:
+    struct Saved {
+        QPointer<QObject> control;
+        bool enabled = false;
+    };
+
     QList<QPointer<QObject>> m_controls;
     QSet<QString> m_exempt;
-    QList<bool> m_savedEnabled;
+    // In the order of the restore: a group before its entries.
+    QList<Saved> m_saved;
 };
 
 }  // namespace gantrel

@@ -72,10 +72,11 @@ GameListPanel::GameListPanel(FeatureContext& context, QGroupBox& frame, TargetPa
     connect(m_ui.cmdBackupPS2, &QPushButton::clicked, this, &GameListPanel::CopyToPs2);
     connect(m_ui.cmdBackupHDD, &QPushButton::clicked, this, &GameListPanel::ChooseCopyDisk);
     connect(m_ui.cmdDelete, &QPushButton::clicked, this, &GameListPanel::DeleteGames);
-    const QList<QAction*> entries = m_diskMenu.actions();
-    for (int entry = 0; entry < entries.size(); ++entry) {
-        connect(entries[entry], &QAction::triggered, this, [this, entry] { CopyToDisk(entry); });
-    }
+    // The menu's entries are made anew by every listing of the local disks: the one picked is
+    // found by its place in the menu.
+    connect(&m_diskMenu, &QMenu::triggered, this, [this](QAction* entry) {
+        CopyToDisk(static_cast<int>(m_diskMenu.actions().indexOf(entry)));
+    });
 }
 
 void GameListPanel::SetColumnWidths() {
@@ -231,6 +232,8 @@ void GameListPanel::CopyToPc() {
     request.mode = FileDialogRequest::Mode::Save;
     request.filter = u"ISO Files (*.iso)|*.iso|All Files (*.*)|*.*|"_s;
     request.defaultSuffix = u"iso"_s;
+    // A file already there is replaced once the copy has completed: the user agrees to it here.
+    request.confirmOverwrite = true;
     // The part after the title's last backslash, and nothing in it that names another folder.
     request.fileName = ImageFileNameFor(title->mid(title->lastIndexOf(u'\\') + 1));
     request.initialDirectory = ReadSetting(SettingKey::DefaultISO);

@@ -1,6 +1,5 @@
 #include "install/InstallPanel.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
@@ -154,8 +153,21 @@ void InstallPanel::ShowDiscInfo(const QString& startup, const QString& name,
 }
 
 void InstallPanel::ClearDriveSelection() {
-    const QSignalBlocker quiet(m_ui.cmbOptical);
-    m_ui.cmbOptical->setCurrentIndex(-1);
+    {
+        const QSignalBlocker quiet(m_ui.cmbOptical);
+        m_ui.cmbOptical->setCurrentIndex(-1);
+    }
+    ForgetDisc();
+}
+
+// No disc is read any more: nothing can be dumped, and the details of the last disc read do not
+// describe the drive now chosen, if any.
+void InstallPanel::ForgetDisc() {
+    m_ui.cmdMakeISO->setEnabled(false);
+    if (m_ui.optOptical->isChecked()) {
+        ClearGameDetails(true, false);
+        m_ui.cmdCompat->setEnabled(false);
+    }
 }
 
 QString InstallPanel::SourceArgument() const {
@@ -219,6 +231,7 @@ void InstallPanel::ChooseOpticalSource() {
     ClearGameDetails(true, true);
     m_ui.cmbOptical->setEnabled(true);
     m_ui.cmdCompat->setEnabled(false);
+    m_ui.cmdMakeISO->setEnabled(false);  // the drives are listed anew: no disc is read yet
     const int remembered = m_ui.cmbOptical->currentIndex();
     {
         const QSignalBlocker quiet(m_ui.cmbOptical);
@@ -251,6 +264,8 @@ void InstallPanel::DriveSelected(int index) {
     if (index < 0) {
         return;
     }
+    // What was read of another drive's disc does not describe this one.
+    ForgetDisc();
     ToolSession session = m_context.gateway.Begin();
     if (!session) {
         return;  // another command has the tool; this one is read by the next choice
@@ -395,8 +410,7 @@ void InstallPanel::ResetForNextGame() {
     m_ui.txtGameStartup->clear();
     m_ui.txtGameSize->clear();
     m_ui.cmbType->setCurrentIndex(1);  // DVD-ROM
-    ClearDriveSelection();
-    m_ui.cmdMakeISO->setEnabled(false);  // no disc is read any more
+    ClearDriveSelection();             // and no disc is read any more
 }
 
 void InstallPanel::InstallNow() {
@@ -491,6 +505,13 @@ void InstallPanel::MakeIso() {
         m_context.dialogs.warning(ToolNotFoundMessage());
         return;
     }
+    // Only the disc of a drive chosen now is dumped, never a drive left out of the line.
+    if (!m_ui.optOptical->isChecked() || m_ui.cmbOptical->currentIndex() < 0) {
+        m_ui.cmdMakeISO->setEnabled(false);
+        m_context.dialogs.warning(
+            u"Please select an optical drive with a PS2 game cd\\dvd in it."_s);
+        return;
+    }
     const QString name = m_ui.txtGameName->text();
     if (name.trimmed().isEmpty()) {
         m_context.dialogs.warning(u"Please enter a name for the game."_s);
@@ -507,10 +528,8 @@ void InstallPanel::MakeIso() {
     if (!chosen || chosen->isEmpty()) {
         return;
     }
-    // The user agreed to replace it: the old image goes now, so that the dump can write anew.
-    if (QFile::exists(*chosen)) {
-        QFile::remove(*chosen);
-    }
+    // A file already there stays until the dump has completed: the job runner writes the new
+    // image beside it and only then puts it in its place, as the user agreed.
     const QString drive = SourceArgument();
     m_context.jobs.AddJob({u"Make ISO"_s, drive, *chosen, name, {}, {}, {}},
                           JoinArguments(DumpArguments(drive, *chosen)));

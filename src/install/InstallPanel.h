@@ -86,6 +86,8 @@ private:
     // Empties the game's details: its name and startup file, and, when asked, its size and the
     // media type (back to DVD-ROM).
     void ClearGameDetails(bool size, bool type);
+    // The disc read last no longer describes the source: Make ISO disabled, its details gone.
+    void ForgetDisc();
     // Lists the drives that hold a disc: the tool's "query", or the program's own listing
     // where the tool has none.
     void ListDrives(ToolSession& session);

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QTreeView>
+#include <memory>
 
 #include "base/AppPaths.h"
 #include "base/CommonMessages.h"
@@ -20,6 +21,7 @@
 #include "jobs/InstallCheck.h"
 #include "jobs/StatusWindow.h"
 #include "jobs/TransferRun.h"
+#include "jobs/WriteAside.h"
 #include "target/PingHost.h"
 
 using namespace Qt::StringLiterals;
@@ -166,7 +168,15 @@ void JobRunner::RunJob(ToolSession& session, TransferRun& run, int job) {
     if (WritesGames(arguments)) {
         run.Changing(arguments[1]);
     }
-    const CommandResult result = session.HDL_Command(arguments);
+    // An image file is written aside and takes the chosen file's place only when complete;
+    // the line as stored, shown and edited names the chosen file.
+    const std::unique_ptr<WriteAside> aside =
+        WriteAside::For(arguments, jobs.text(job, JobList::Destination));
+    if (aside && !aside->ready()) {
+        jobs.setResult(job, u"Error (Folder not writable)"_s);
+        return;
+    }
+    const CommandResult result = session.HDL_Command(aside ? aside->arguments() : arguments);
     // A job the tool was never given (a verb it lacks, a tool that could not start) still ends
     // with a Result; the Result of a cancelled one is written by the caller.
     if (jobs.result(job) == u"Active"_s && !state.cancelRequested && !result.started) {
@@ -186,6 +196,12 @@ void JobRunner::RunJob(ToolSession& session, TransferRun& run, int job) {
                                                                                    : u"Aborted"_s);
         }
         return;
+    }
+    if (aside && jobs.result(job) == u"Complete"_s && !result.stopped) {
+        const QString notInPlace = aside->PutInPlace();
+        if (!notInPlace.isEmpty()) {
+            jobs.setResult(job, notInPlace);
+        }
     }
     if (jobs.result(job) == u"Complete"_s) {
         const QString seen = CheckJobOnDisk(session, run, arguments);

@@ -2,7 +2,9 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QActionGroup>
 #include <QFileInfo>
+#include <QMenu>
 #include <QStyledItemDelegate>
 #include <limits>
 
@@ -49,8 +51,9 @@ constexpr int kRefreshWidthLocalTwips = 2175;
 
 }  // namespace
 
-TargetPanel::TargetPanel(FeatureContext& context, QGroupBox& frame, QList<QAction*> copyMenu)
-    : m_context(context), m_copyMenu(std::move(copyMenu)) {
+TargetPanel::TargetPanel(FeatureContext& context, QGroupBox& frame, QMenu& copyMenu,
+                         QActionGroup& copyEntries)
+    : m_context(context), m_copyMenu(copyMenu), m_copyEntries(copyEntries) {
     m_ui.setupUi(&frame);
     // While a command runs the target stays as it was: no answer is read for a target other
     // than the one it was asked of.
@@ -275,7 +278,7 @@ void TargetPanel::AddressChanged(const QString& address) {
 
 // The copy-to-disk menu never offers the disk being browsed as the destination.
 void TargetPanel::DiskSelected(int index) {
-    const QList<QAction*>& menu = m_copyMenu;
+    const QList<QAction*> menu = m_copyEntries.actions();
     if (index >= 0 && index < menu.size()) {
         menu[index]->setEnabled(false);
     }
@@ -286,40 +289,31 @@ void TargetPanel::DiskSelected(int index) {
     }
 }
 
+// The copy-to-disk menu is made anew: one entry per PS2 disk listed, in the list's order, so
+// that entry k names the same disk as list entry k, however many there are.
 void TargetPanel::ListPs2Disks(const QList<ListedDisk>& disks) {
-    const QList<QAction*>& menu = m_copyMenu;
-    for (QAction* entry : menu) {
-        entry->setText(QString());
-        entry->setData(QVariant());
+    for (QAction* entry : m_copyEntries.actions()) {
+        m_copyEntries.removeAction(entry);
+        m_copyMenu.removeAction(entry);
+        entry->deleteLater();  // it may be the one whose menu is still closing
     }
-    qsizetype listed = 0;
     for (const ListedDisk& disk : disks) {
         m_ui.cmbHD->addItem(disk.entryText, disk.device);
         m_ui.cmbHD->setItemData(m_ui.cmbHD->count() - 1, disk.details, kDetailsRole);
         m_ui.cmbHD->setItemData(m_ui.cmbHD->count() - 1, disk.details, Qt::ToolTipRole);
         m_ui.cmbHD->setCurrentIndex(0);
-        if (listed < menu.size()) {
-            menu[listed]->setText(disk.entryText);
-            menu[listed]->setToolTip(disk.details);
-            menu[listed]->setData(disk.device);
-            menu[listed]->setVisible(true);
-            menu[listed]->setEnabled(true);
-            ++listed;
-        }
+        QAction* entry = m_copyMenu.addAction(disk.entryText);
+        entry->setObjectName(u"mnuHDD(%1)"_s.arg(m_copyEntries.actions().size()));
+        entry->setToolTip(disk.details);
+        entry->setData(disk.device);
+        m_copyEntries.addAction(entry);
     }
     // The open list is as wide as its entries and their details.
     m_ui.cmbHD->view()->setMinimumWidth(m_ui.cmbHD->view()->sizeHintForColumn(0) +
                                         m_ui.cmbHD->view()->frameWidth() * 2);
-    if (listed == 0) {
-        return;  // no PS2 disk: every entry keeps the visible state it had
-    }
-    if (m_ui.optLocal->isChecked()) {
-        menu[0]->setEnabled(false);  // the first disk is the one the list selected as the source
-    }
-    for (QAction* entry : menu) {
-        if (entry->text().isEmpty()) {
-            entry->setVisible(false);
-        }
+    if (!disks.isEmpty() && m_ui.optLocal->isChecked()) {
+        // The first disk is the one the list selected as the source.
+        m_copyEntries.actions().constFirst()->setEnabled(false);
     }
 }
 

@@ -11,6 +11,8 @@
 #include "ui_TargetFrame.h"
 
 class QAction;
+class QActionGroup;
+class QMenu;
 class QGroupBox;
 class QWidget;
 
@@ -24,9 +26,11 @@ struct FeatureContext;
 class TargetPanel : public QObject {
     Q_OBJECT
 public:
-    // Fills `frame` with the target's controls. `copyMenu`: the entries of the copy-to-disk
-    // menu, which every listing of the local disks fills.
-    TargetPanel(FeatureContext& context, QGroupBox& frame, QList<QAction*> copyMenu);
+    // Fills `frame` with the target's controls. `copyMenu`: the copy-to-disk menu, to which
+    // every listing of the local disks gives one entry per PS2 disk, each also in
+    // `copyEntries`.
+    TargetPanel(FeatureContext& context, QGroupBox& frame, QMenu& copyMenu,
+                QActionGroup& copyEntries);
 
     Ui::TargetFrame& ui() { return m_ui; }
 
@@ -100,7 +104,8 @@ private:
 
     FeatureContext& m_context;
     Ui::TargetFrame m_ui;
-    QList<QAction*> m_copyMenu;
+    QMenu& m_copyMenu;
+    QActionGroup& m_copyEntries;
     int m_tablesShown = 0;
     ControlHold* m_targetHold = nullptr;
     bool m_localLayout = false;

@@ -150,7 +150,7 @@ check_debian_package() {
     [ -n "$(field Description)" ] || fail "no Description"
     local depends
     depends=$(field Depends)
-    for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins; do
+    for package in libqt6widgets6 libqt6gui6 libqt6network6 libqt6core6 qt6-qpa-plugins; do
         [[ ", $depends," =~ ,\ ${package}[\ ,] ]] || fail "Depends does not name $package: $depends"
     done
     echo "PASSED: $(basename "$deb"), Depends: $depends"

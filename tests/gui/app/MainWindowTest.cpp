@@ -17,6 +17,7 @@
 #include "settings/SettingsWindow.h"
 #include "support/ProgramFixture.h"
 #include "support/StandIn.h"
+#include "support/StartedProgram.h"
 
 using gantrel::test::StandInState;
 
@@ -84,6 +85,27 @@ TEST_F(MainWindowTest, MinimizeAndTheTrayMenuBringTheWindowBack) {
     EXPECT_EQ(main().mnuSettings()->text(), u"Settings && Tools"_s);
 }
 
+// What a later start of the program asks of this one: the main window shown as the tray's
+// double-click shows it, or the status window while a transfer runs.
+TEST_F(MainWindowTest, ALaterStartBringsTheMainWindowOrTheStatusWindowForward) {
+    ui().cmdMinimize->click();
+    main().BringForward();
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_FALSE(main().isMinimized());
+    EXPECT_EQ(main().mnuMinimize()->text(), u"Minimize"_s);
+
+    status().show();
+    status().showMinimized();
+    runState().transferActive = true;
+    main().Minimize();
+    main().BringForward();
+    EXPECT_TRUE(status().isVisible());
+    EXPECT_FALSE(status().isMinimized());
+    EXPECT_TRUE(main().isHidden() || main().isMinimized()) << "hidden for the transfer";
+    runState().transferActive = false;
+    status().hide();
+}
+
 TEST_F(MainWindowTest, SettingsAndToolsOpensOnItsFirstTab) {
     settings().ui().TabStrip->setCurrentIndex(2);
     settings().hide();
@@ -103,7 +125,7 @@ TEST_F(MainWindowTest, LockingDisablesAllButTheExemptControlsAndRestoresEachStat
     const QStringList names = controlNames();
     for (const QString& name :
          {u"fmMain"_s, u"fmTargetKind"_s, u"optLAN"_s, u"txtIP"_s, u"cmdAttach"_s, u"lstHD"_s,
-          u"cmdExit"_s, u"txtOutput"_s, u"mnuSettings"_s, u"mnuExit"_s, u"mnuHDD(4)"_s,
+          u"cmdExit"_s, u"txtOutput"_s, u"mnuSettings"_s, u"mnuExit"_s, u"mnuHDD"_s,
           u"mnuFlags(7)"_s, u"mnuDone"_s, u"tmrCompat"_s}) {
         EXPECT_TRUE(names.contains(name)) << qPrintable(name);
     }
@@ -131,6 +153,50 @@ TEST_F(MainWindowTest, LockingDisablesAllButTheExemptControlsAndRestoresEachStat
     EXPECT_TRUE(targetUi().cmdAttach->isEnabled());
     EXPECT_TRUE(main().mnuExit()->isEnabled());
     EXPECT_TRUE(main().tmrCompat().isActive());
+}
+
+// The copy-to-disk menu's entries are made by the listings of the local disks, after the
+// window: the lock disables each one, also one a listing makes while it holds, and the restore
+// gives the entries of the lock's start their states back.
+TEST(MainWindowLockTest, LockingCoversTheCopyMenuEntriesTheListingsMake) {
+    test::StartedProgram program([](test::TestEnvironment& env) {
+        StandInState world;
+        world.addConsole(u"127.0.0.1"_s, 8192);
+        for (const QString& device : {u"hdd1:"_s, u"hdd2:"_s, u"hdd3:"_s}) {
+            world.addDisk(device, 76319, true);
+        }
+        world.save(env.statePath());
+    });
+    MainWindow& main = program.main();
+    const auto enabled = [&main] {
+        QList<bool> states;
+        for (QAction* entry : main.mnuHDD()) {
+            states.append(entry->isEnabled());
+        }
+        return states;
+    };
+    main.targetPanel().Refresh();
+    ASSERT_EQ(main.mnuHDD().size(), 3);
+    main.mnuHDD()[1]->setEnabled(false);
+
+    main.SetControlsEnabled(false);
+    EXPECT_EQ(enabled(), QList<bool>(3, false));
+    main.mnuHDD()[1]->setEnabled(true);  // a feature's change during the lock
+    EXPECT_EQ(enabled(), QList<bool>(3, false));
+    main.SetControlsEnabled(true);
+    EXPECT_EQ(enabled(), (QList<bool>{true, false, true})) << "the states of the lock's start";
+
+    // A listing while the lock holds: its entries are disabled until it ends, then as made.
+    main.SetControlsEnabled(false);
+    StandInState world = StandInState::Load(program.env.statePath());
+    world.disks.removeFirst();
+    world.save(program.env.statePath());
+    main.targetPanel().Refresh();
+    ASSERT_EQ(main.mnuHDD().size(), 2);
+    EXPECT_EQ(main.mnuHDD()[0]->data().toString(), u"hdd2:"_s);
+    EXPECT_EQ(enabled(), QList<bool>(2, false));
+    main.SetControlsEnabled(true);
+    EXPECT_EQ(enabled(), QList<bool>(2, true)) << "a console is the source: both are offered";
 }
 
 TEST_F(MainWindowTest, LockingTwiceKeepsTheControlsDisabledAndRestoreWithoutLockChangesNothing) {

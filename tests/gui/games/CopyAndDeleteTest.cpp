@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
 
 #include "base/JobList.h"
 #include "base/Settings.h"
@@ -118,6 +119,7 @@ TEST_F(CopyAndDeleteTest, CopyToPcQueuesTheExtractOfOneGame) {
     const FileDialogRequest& asked = dialogs.asked()[0].file;
     EXPECT_EQ(asked.mode, FileDialogRequest::Mode::Save);
     EXPECT_EQ(asked.defaultSuffix, u"iso"_s);
+    EXPECT_TRUE(asked.confirmOverwrite) << "a file there is replaced once the copy completes";
     EXPECT_EQ(asked.filter, u"ISO Files (*.iso)|*.iso|All Files (*.*)|*.*|"_s);
     EXPECT_EQ(asked.fileName, u"Director's Cut.iso"_s) << "after the title's last backslash";
     EXPECT_EQ(asked.initialDirectory, u"/backups"_s);
@@ -350,3 +352,96 @@ INSTANTIATE_TEST_SUITE_P(Generations, CopyKeepsTheGameTest, ::testing::Values("0
                              return info.param[2] == '8' ? std::string("Classic")
                                                          : std::string("Newer");
                          });
+
+namespace {
+
+// Six local PS2 disks, on either build of the tool: listed by "query" (Windows: hdd0: to
+// hdd5:) or by the program from the test's device tree (Linux), each with a game.
+class CopyToAnyDiskTest : public test::TargetPanelFixture,
+                          public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        const bool windows = QString::fromLatin1(GetParam()) == u"windows"_s;
+        StandInState world;
+        world.setPlatform(QString::fromLatin1(GetParam()))
+            .setGeneration(windows ? u"0.8.6"_s : u"0.9.2"_s);
+        world.addConsole(u"127.0.0.1"_s, 8192);
+        world.setProgress({.reportsPerSecond = 50, .durationMs = 300, .flushIntervalMs = 0});
+        for (int disk = 0; disk < 6; ++disk) {
+            const QString device =
+                windows ? u"hdd%1:"_s.arg(disk)
+                        : env.addBlockDevice(u"sd"_s + QChar(u'b' + disk), 80LL << 30);
+            world.addDisk(device, 76319, true,
+                          {{.name = u"Game on %1"_s.arg(disk),
+                            .sizeKB = 1024,
+                            .startup = u"SLUS_200.0%1"_s.arg(disk)}});
+            devices.append(device);
+        }
+        startWith(world);
+        ui().optBrowse->click();
+        targetUi().optLocal->click();
+        ASSERT_EQ(diskEntries().size(), 6);
+    }
+    QStringList entryTexts() {
+        QStringList texts;
+        for (QAction* entry : main().mnuHDD()) {
+            texts.append(entry->text());
+        }
+        return texts;
+    }
+    QStringList arguments(int number) { return SplitArguments(context.jobs.commandLine(number)); }
+    QList<bool> entriesEnabled() {
+        QList<bool> enabled;
+        for (QAction* entry : main().mnuHDD()) {
+            enabled.append(entry->isEnabled());
+        }
+        return enabled;
+    }
+
+    QStringList devices;
+};
+
+}  // namespace
+
+TEST_P(CopyToAnyDiskTest, TheMenuHoldsEveryListedDiskAndCopiesToTheSixth) {
+    EXPECT_EQ(entryTexts(), diskEntries()) << "one entry per disk, in the list's order";
+    EXPECT_EQ(main().mnuBackup().actions(), main().mnuHDD());
+    EXPECT_EQ(entriesEnabled(), (QList<bool>{false, true, true, true, true, true}))
+        << "the disk being browsed is no destination";
+
+    targetUi().cmbHD->setCurrentIndex(2);
+    targetUi().cmdAttach->click();
+    ASSERT_EQ(gameTitles(), QStringList{u"Game on 2"_s});
+    EXPECT_EQ(entriesEnabled(), (QList<bool>{true, true, false, true, true, true}));
+    EXPECT_TRUE(browseUi().cmdBackupHDD->isEnabled());
+
+    browseUi().lstHD->setCurrentItem(browseUi().lstHD->topLevelItem(0));
+    browseUi().cmdBackupHDD->click();
+    EXPECT_TRUE(main().mnuBackup().isVisible());
+    main().mnuBackup().hide();
+    main().mnuHDD()[5]->trigger();
+    ASSERT_EQ(context.jobs.count(), 1);
+    EXPECT_EQ(context.jobs.text(1, JobList::Destination), devices[5]);
+    EXPECT_EQ(arguments(1), (QStringList{u"inject_dvd"_s, devices[5], u"Game on 2"_s,
+                                         u"Game on 2@"_s + devices[2], u"SLUS_200.02"_s}));
+
+    // Every entry is locked while the copy runs, and each has its state back after.
+    QList<bool> duringRun;
+    auto* poll = new QTimer(&main());
+    QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
+        if (runState().transferActive && !main().StdIO().Ready()) {
+            poll->stop();
+            duringRun = entriesEnabled();
+        }
+    });
+    poll->start(5);
+    jobsUi().cmdStart->click();
+    delete poll;
+    EXPECT_EQ(duringRun, QList<bool>(6, false));
+    EXPECT_EQ(context.jobs.result(1), u"Complete"_s);
+    EXPECT_EQ(StandInState::Load(env.statePath()).gameNames(devices[5]),
+              (QStringList{u"Game on 5"_s, u"Game on 2"_s}));
+    EXPECT_EQ(entriesEnabled(), (QList<bool>{true, true, false, true, true, true}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, CopyToAnyDiskTest, ::testing::Values("windows", "linux"));

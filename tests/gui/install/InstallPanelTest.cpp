@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -9,6 +10,7 @@
 #include "base/AppPaths.h"
 #include "base/CommonMessages.h"
 #include "base/Settings.h"
+#include "exec/CommandLine.h"
 #include "exec/LocalWait.h"
 #include "install/CompatFlagsMenu.h"
 #include "install/InstallPanel.h"
@@ -276,3 +278,108 @@ TEST_F(InstallPanelTest, TheNameFieldShowsWhatTheToolWillKeep) {
     EXPECT_TRUE(installUi().txtGameName->toolTip().contains(u"called \""_s + kept + u'"'));
     EXPECT_TRUE(installUi().fmGameInfo->rect().contains(installUi().lblNameLimit->geometry()));
 }
+
+namespace {
+
+// Two drives with a disc each, on either build of the tool.
+class MakeIsoDriveTest : public InstallPanelTest,
+                         public ::testing::WithParamInterface<const char*> {
+protected:
+    bool windows() const { return QString::fromLatin1(GetParam()) == u"windows"_s; }
+    void startWithTwoDrives() {
+        StandInState world;
+        world.setPlatform(QString::fromLatin1(GetParam()))
+            .setGeneration(windows() ? u"0.8.6"_s : u"0.9.2"_s);
+        world.addConsole(u"127.0.0.1"_s, 8192);
+        for (const char* name : {"0", "1"}) {
+            const QString device = windows() ? u"cd"_s + QLatin1StringView(name) + u':'
+                                             : env.addBlockDevice(u"sr"_s + QLatin1StringView(name),
+                                                                  kColossus.sizeKB * 1024,
+                                                                  u"DVD-RW"_s, DeviceKind::Optical);
+            world.addDrive(device, kColossus);
+            devices.append(device);
+        }
+        startWith(world);
+        installUi().optOptical->click();
+        ASSERT_EQ(drives().size(), 2);
+        installUi().cmbOptical->setCurrentIndex(0);
+        ASSERT_TRUE(installUi().cmdMakeISO->isEnabled());
+        ASSERT_EQ(details()[0], u"SHADOW OF THE COLOSSUS"_s);
+    }
+    QStringList devices;
+};
+
+}  // namespace
+
+// Make ISO dumps only a disc that was read in the drive chosen now: a drive that is not ready,
+// or any change of the source, leaves nothing to dump and no details of a disc it was not.
+TEST_P(MakeIsoDriveTest, ADriveThatIsNotReadyLeavesNothingToDump) {
+    startWithTwoDrives();
+    const QString kept = env.dir() + u"kept.iso"_s;
+    {
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+    }
+    // The second drive's disc is taken out after the drives were listed.
+    StandInState world = StandInState::Load(env.statePath());
+    world.drives[1].disc.reset();
+    world.save(env.statePath());
+    dialogs.clear();
+    installUi().cmbOptical->setCurrentIndex(1);
+    EXPECT_EQ(env.toolRuns().constLast(), (QStringList{u"cdvd_info2"_s, devices[1]}));
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{u"There is either no disc in the drive or a PS2 game was not found on "
+                          u"the disc."_s});
+    EXPECT_EQ(installUi().cmbOptical->currentIndex(), -1);
+    EXPECT_FALSE(installUi().cmdMakeISO->isEnabled());
+    EXPECT_EQ(details(), (QStringList{QString(), QString(), QString(), u"DVD-ROM"_s}))
+        << "the first disc's details are not this drive's";
+
+    // Asked all the same (a click that came through): nothing is asked, queued or deleted.
+    dialogs.clear();
+    dialogs.answerFile(kept);
+    main().installPanel().MakeIso();
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{u"Please select an optical drive with a PS2 game cd\\dvd in it."_s});
+    EXPECT_EQ(context.jobs.count(), 0);
+    EXPECT_TRUE(QFile::exists(kept));
+
+    // The first drive again: dumped once its disc is read.
+    installUi().cmbOptical->setCurrentIndex(0);
+    EXPECT_TRUE(installUi().cmdMakeISO->isEnabled());
+    dialogs.clear();
+    dialogs.answerFile(kept);
+    installUi().cmdMakeISO->click();
+    ASSERT_EQ(context.jobs.count(), 1);
+    EXPECT_EQ(SplitArguments(context.jobs.commandLine(1)),
+              (QStringList{u"dump"_s, devices[0], kept}));
+    EXPECT_TRUE(QFile::exists(kept));
+}
+
+TEST_P(MakeIsoDriveTest, AChangeOfSourceOrARereadOfTheDrivesDisablesMakeIso) {
+    startWithTwoDrives();
+    // The drives listed again: nothing is read until a drive is chosen or read again.
+    StandInState world = StandInState::Load(env.statePath());
+    world.drives[0].disc->notPs2 = true;  // and its disc is not a game any more
+    world.save(env.statePath());
+    installUi().optOptical->click();
+    EXPECT_EQ(installUi().cmbOptical->currentIndex(), 0) << "read again";
+    EXPECT_FALSE(installUi().cmdMakeISO->isEnabled());
+    EXPECT_TRUE(details()[0].isEmpty());
+
+    world.drives[0].disc->notPs2 = false;
+    world.save(env.statePath());
+    installUi().cmbOptical->setCurrentIndex(1);
+    installUi().cmbOptical->setCurrentIndex(0);
+    ASSERT_TRUE(installUi().cmdMakeISO->isEnabled());
+    installUi().optISO->click();
+    EXPECT_FALSE(installUi().cmdMakeISO->isEnabled());
+    dialogs.clear();
+    main().installPanel().MakeIso();
+    EXPECT_EQ(context.jobs.count(), 0);
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{u"Please select an optical drive with a PS2 game cd\\dvd in it."_s});
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, MakeIsoDriveTest, ::testing::Values("windows", "linux"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -142,11 +143,22 @@ TEST_F(JobRunnerTest, AQueueOfAnInstallACopyAndADumpRunsToTheEnd) {
     EXPECT_TRUE(clicked);
     EXPECT_EQ(results(), (QStringList{u"Complete"_s, u"Complete"_s, u"Complete"_s}));
     EXPECT_EQ(tasks, QStringList{u"Currently on Job 3 of 3"_s});
-    EXPECT_EQ(
-        transfers(),
-        (QList<QStringList>{{u"inject_dvd"_s, u"127.0.0.1"_s, u"Ōkami"_s, kImage, kOkami.startup},
-                            {u"extract"_s, u"127.0.0.1"_s, kOnDisk.name, backup},
-                            {u"dump"_s, u"cd0:"_s, dump}}));
+    // The images are written beside the files chosen, each in a folder of its own, and moved
+    // into place once complete.
+    QList<QStringList> runs = transfers();
+    ASSERT_EQ(runs.size(), 3);
+    for (QStringList* run : {&runs[1], &runs[2]}) {
+        const QFileInfo written(run->constLast());
+        const QFileInfo folder(written.absolutePath());
+        EXPECT_TRUE(folder.fileName().startsWith(u"gantrel-part-"_s))
+            << qPrintable(written.filePath());
+        EXPECT_FALSE(folder.exists()) << "gone with the run";
+        run->last() = folder.absolutePath() + u'/' + written.fileName();
+    }
+    EXPECT_EQ(runs, (QList<QStringList>{
+                        {u"inject_dvd"_s, u"127.0.0.1"_s, u"Ōkami"_s, kImage, kOkami.startup},
+                        {u"extract"_s, u"127.0.0.1"_s, kOnDisk.name, backup},
+                        {u"dump"_s, u"cd0:"_s, dump}}));
     EXPECT_TRUE(QFile::exists(backup));
     EXPECT_TRUE(QFile::exists(dump));
     // The check after the install has read the disk and the list shows it: no jobs after it

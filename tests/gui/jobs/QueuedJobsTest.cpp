@@ -107,7 +107,7 @@ TEST_F(QueuedJobsTest, AddToJobQueueNeedsASourceAndAName) {
     EXPECT_FALSE(queueButtonsEnabled());
 }
 
-TEST_F(QueuedJobsTest, MakeIsoQueuesADumpAndReplacesTheOldFileNow) {
+TEST_F(QueuedJobsTest, MakeIsoQueuesADumpAndLeavesTheOldFileAsItIs) {
     WriteSetting(SettingKey::DefaultISO, env.dir());
     const QString target = env.dir() + u"Ico backup.iso"_s;
     {
@@ -123,11 +123,15 @@ TEST_F(QueuedJobsTest, MakeIsoQueuesADumpAndReplacesTheOldFileNow) {
     ASSERT_EQ(dialogs.asked().size(), 1);
     const FileDialogRequest& asked = dialogs.asked()[0].file;
     EXPECT_EQ(asked.mode, FileDialogRequest::Mode::Save);
-    EXPECT_TRUE(asked.confirmOverwrite);
+    EXPECT_TRUE(asked.confirmOverwrite) << "replaced once the dump has completed";
     EXPECT_EQ(asked.defaultSuffix, u"*.iso"_s);
     EXPECT_EQ(asked.fileName, u"ICO.iso"_s);
     EXPECT_EQ(asked.initialDirectory, env.dir());
-    EXPECT_FALSE(QFile::exists(target)) << "deleted when the job is queued";
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly)) << "nothing is deleted when the job is queued";
+        EXPECT_EQ(old.readAll(), "an older image");
+    }
 
     ASSERT_EQ(context.jobs.count(), 1);
     EXPECT_EQ(row(1), (QStringList{u"Pending"_s, u"Make ISO"_s, u"cd0:"_s, target, u"ICO"_s,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenu>
 #include <QTest>
 
 #include "base/AppPaths.h"
@@ -44,7 +45,7 @@ TEST_F(TargetPanelTest, RefreshOfAConsoleListsItsGamesAndTheDiskSpace) {
     EXPECT_EQ(main().mnuHDD()[0]->text(), u"hdd1:  [74.5 GB]"_s);
     EXPECT_TRUE(main().mnuHDD()[0]->isVisible());
     EXPECT_TRUE(main().mnuHDD()[0]->isEnabled());
-    EXPECT_FALSE(main().mnuHDD()[1]->isVisible());
+    EXPECT_EQ(main().mnuHDD().size(), 1) << "one entry per PS2 disk";
     EXPECT_FALSE(runState().hddQuery || runState().tocQuery);
     EXPECT_EQ(main().cursor().shape(), Qt::ArrowCursor);
     EXPECT_TRUE(dialogs.asked().isEmpty());
@@ -145,27 +146,40 @@ TEST_F(TargetPanelTest, ALocalDiskIsListedByItsDeviceAndRefreshedAlone) {
     EXPECT_EQ(targetUi().cmbHD->currentIndex(), -1);
 }
 
-TEST_F(TargetPanelTest, TheCopyMenuOffersTheFirstFiveDisksAndKeepsItsEntriesWithoutAnyDisk) {
-    startWithConsole({u"hdd1:"_s, u"hdd2:"_s, u"hdd3:"_s, u"hdd4:"_s, u"hdd5:"_s, u"hdd6:"_s});
+TEST_F(TargetPanelTest, TheCopyMenuOffersEveryListedDiskAndNoneWithoutAnyDisk) {
+    const QStringList seven = {u"hdd1:"_s, u"hdd2:"_s, u"hdd3:"_s, u"hdd4:"_s,
+                               u"hdd5:"_s, u"hdd6:"_s, u"hdd12:"_s};
+    startWithConsole(seven);
     targetUi().cmdAttach->click();
-    EXPECT_EQ(diskEntries().size(), 6);
-    for (int entry = 0; entry < 5; ++entry) {
+    EXPECT_EQ(diskEntries().size(), 7);
+    ASSERT_EQ(main().mnuHDD().size(), 7);
+    for (int entry = 0; entry < 7; ++entry) {
         EXPECT_EQ(main().mnuHDD()[entry]->text(), diskEntries()[entry]);
+        EXPECT_EQ(main().mnuHDD()[entry]->data().toString(), seven[entry]);
+        EXPECT_EQ(main().mnuHDD()[entry]->objectName(), u"mnuHDD(%1)"_s.arg(entry));
         EXPECT_TRUE(main().mnuHDD()[entry]->isVisible());
         EXPECT_TRUE(main().mnuHDD()[entry]->isEnabled()) << "a console is the source";
     }
-    EXPECT_EQ(main().mnuHDD()[4]->data().toString(), u"hdd5:"_s);
+    EXPECT_EQ(main().mnuBackup().actions(), main().mnuHDD());
 
-    // A later listing without PS2 disks empties the captions and leaves the entries be.
-    StandInState world;
-    world.addConsole(u"127.0.0.1"_s, 8192, ConsoleState::Up, kThreeGames);
-    world.save(env.statePath());
-    targetUi().cmdAttach->click();
+    // A later listing with fewer disks, then none: the menu holds what it lists.
+    const auto listAgain = [this](const QStringList& disks) {
+        StandInState world;
+        world.addConsole(u"127.0.0.1"_s, 8192, ConsoleState::Up, kThreeGames);
+        for (const QString& device : disks) {
+            world.addDisk(device, 76319, true);
+        }
+        world.save(env.statePath());
+        targetUi().cmdAttach->click();
+    };
+    listAgain({u"hdd3:"_s});
+    EXPECT_EQ(diskEntries(), QStringList{u"hdd3:  [74.5 GB]"_s});
+    ASSERT_EQ(main().mnuHDD().size(), 1);
+    EXPECT_EQ(main().mnuHDD()[0]->data().toString(), u"hdd3:"_s);
+    listAgain({});
     EXPECT_TRUE(diskEntries().isEmpty());
-    for (QAction* entry : main().mnuHDD()) {
-        EXPECT_TRUE(entry->text().isEmpty());
-        EXPECT_TRUE(entry->isVisible());
-    }
+    EXPECT_TRUE(main().mnuHDD().isEmpty());
+    EXPECT_TRUE(main().mnuBackup().actions().isEmpty());
     EXPECT_FALSE(browseUi().cmdBackupHDD->isEnabled()) << "no disk to copy to";
 }
 

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <chrono>
+#include <csignal>
+#include <future>
+#include <optional>
+
+#include "app/SingleInstance.h"
+#include "exec/LocalWait.h"
+#include "support/QtPrinters.h"
+
+using namespace Qt::StringLiterals;
+using namespace gantrel;
+
+namespace {
+
+// What a later start on the same folder, asking from a thread of its own, gets back while this
+// thread's event loop lets the first answer.
+std::optional<QByteArray> AskFromAnotherStart(const QString& folder, const QByteArray& message) {
+    SingleInstance later(folder);
+    EXPECT_EQ(later.Claim(), SingleInstance::Role::Second);
+    auto asked = std::async(std::launch::async,
+                            [&later, message] { return later.AskFirst(message, 10000); });
+    EXPECT_TRUE(WaitUntil(
+        [&asked] { return asked.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+        20000));
+    return asked.get();
+}
+
+// A lock file as a copy of the program leaves it when it is killed: Qt's own content, with the
+// number of a process that has ended.
+void LeaveLockOfAGoneProcess(const QString& path) {
+    QByteArray content;
+    {
+        QLockFile lock(path);
+        ASSERT_TRUE(lock.tryLock(0));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        content = file.readAll();
+    }
+    QProcess gone;
+    gone.start(u"true"_s, {});
+    ASSERT_TRUE(gone.waitForStarted(10000));
+    const qint64 pid = gone.processId();
+    ASSERT_TRUE(gone.waitForFinished(10000));
+    const qsizetype endOfPid = content.indexOf('\n');
+    ASSERT_GT(endOfPid, 0);
+    content.replace(0, endOfPid, QByteArray::number(pid));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+}  // namespace
+
+TEST(SingleInstanceTest, ALaterStartOnTheSameFolderHandsItsMessageToTheFirst) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    SingleInstance first(folder.path());
+    ASSERT_EQ(first.Claim(), SingleInstance::Role::First);
+    EXPECT_TRUE(QFileInfo::exists(SingleInstance::LockFilePath(folder.path())));
+
+    // Before the first has its windows, a message is kept for them.
+    EXPECT_EQ(AskFromAnotherStart(folder.path(), SingleInstance::kComeForward), QByteArray("kept"));
+    QList<QByteArray> heard;
+    first.setHandler([&heard](const QByteArray& message) {
+        heard.append(message);
+        return QByteArray("shown");
+    });
+    EXPECT_EQ(heard, QList<QByteArray>{SingleInstance::kComeForward});
+
+    // Any message, whole, with its answer: what a later start may have to hand over.
+    const QByteArray files = "open\n/isos/Ico \"PAL\".iso\n" + QByteArray(100000, 'x');
+    EXPECT_EQ(AskFromAnotherStart(folder.path(), files), QByteArray("shown"));
+    EXPECT_EQ(AskFromAnotherStart(folder.path(), SingleInstance::kComeForward),
+              QByteArray("shown"));
+    EXPECT_EQ(heard, (QList<QByteArray>{SingleInstance::kComeForward, files,
+                                        SingleInstance::kComeForward}));
+}
+
+TEST(SingleInstanceTest, ALockLeftByACopyThatIsGoneIsTakenOver) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    LeaveLockOfAGoneProcess(SingleInstance::LockFilePath(folder.path()));
+    ASSERT_TRUE(QFileInfo::exists(SingleInstance::LockFilePath(folder.path())));
+    SingleInstance start(folder.path());
+    ASSERT_EQ(start.Claim(), SingleInstance::Role::First);
+    start.setHandler([](const QByteArray&) { return QByteArray("shown"); });
+    EXPECT_EQ(AskFromAnotherStart(folder.path(), SingleInstance::kComeForward),
+              QByteArray("shown"));
+}
+
+TEST(SingleInstanceTest, EachFolderAndUserHasItsOwnSocketWithinThePathLimit) {
+    QTemporaryDir one;
+    QTemporaryDir other;
+    ASSERT_TRUE(one.isValid() && other.isValid());
+    SingleInstance first(one.path());
+    SingleInstance second(other.path());
+    EXPECT_EQ(first.Claim(), SingleInstance::Role::First);
+    EXPECT_EQ(second.Claim(), SingleInstance::Role::First) << "two folders run side by side";
+
+    const QString name = SingleInstance::ServerName(one.path());
+    EXPECT_NE(name, SingleInstance::ServerName(other.path()));
+    EXPECT_EQ(name, SingleInstance::ServerName(one.path() + u'/')) << "the same folder";
+    const bool hadUser = qEnvironmentVariableIsSet("USER");
+    const QByteArray user = qgetenv("USER");
+    qputenv("USER", user + "-someone-else");
+    EXPECT_NE(name, SingleInstance::ServerName(one.path())) << "another user";
+    if (hadUser) {
+        qputenv("USER", user);
+    } else {
+        qunsetenv("USER");
+    }
+
+#ifdef Q_OS_UNIX
+    // A runtime folder too deep for a socket path: the name still fits.
+    const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QString deep = one.path() + u'/' + QString(120, u'd');
+    ASSERT_TRUE(QDir().mkpath(deep));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(deep));
+    EXPECT_LE(QFile::encodeName(SingleInstance::ServerName(one.path())).size(), 100);
+    if (hadRuntime) {
+        qputenv("XDG_RUNTIME_DIR", runtime);
+    } else {
+        qunsetenv("XDG_RUNTIME_DIR");
+    }
+#endif
+
+    // No folder to keep a lock in: nothing to guard, the start runs.
+    SingleInstance nowhere(one.path() + u"/missing/folder"_s);
+    EXPECT_EQ(nowhere.Claim(), SingleInstance::Role::Alone);
+}
+
+#ifndef Q_OS_WIN
+namespace {
+
+// A copy of the real program in a folder of its own, where it keeps its settings, with the
+// stand-in as its tool and the console address 127.0.0.1: its start runs no command.
+class ProgramCopy {
+public:
+    ProgramCopy() {
+        EXPECT_TRUE(m_dir.isValid());
+        EXPECT_TRUE(QFile::copy(QStringLiteral(GANTREL_PROGRAM_PATH), path(u"gantrel"_s)));
+        EXPECT_TRUE(QFile::copy(QStringLiteral(GANTREL_STANDIN_PATH), path(u"hdl_dump"_s)));
+        for (const QString& sub : {u"home/.config"_s, u"home/.cache"_s, u"run"_s}) {
+            QDir().mkpath(path(sub));
+        }
+        QFile(path(u"run"_s))
+            .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile config(path(u"config.cfg"_s));
+        EXPECT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write("[hdl_dump]\r\nIP=127.0.0.1\r\n");
+    }
+    ~ProgramCopy() {
+        for (QProcess* process : m_started) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished(10000);
+            }
+            delete process;
+        }
+    }
+    ProgramCopy(const ProgramCopy&) = delete;
+    ProgramCopy& operator=(const ProgramCopy&) = delete;
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    QString lockPath() const { return SingleInstance::LockFilePath(m_dir.path()); }
+
+    QProcess& start() {
+        auto* process = new QProcess;
+        m_started.append(process);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        environment.insert(u"HOME"_s, path(u"home"_s));
+        environment.insert(u"XDG_CONFIG_HOME"_s, path(u"home/.config"_s));
+        environment.insert(u"XDG_CACHE_HOME"_s, path(u"home/.cache"_s));
+        environment.insert(u"XDG_RUNTIME_DIR"_s, path(u"run"_s));
+        environment.insert(u"GANTREL_STANDIN_STATE"_s, path(u"hdl_dump.state.json"_s));
+        environment.insert(u"GANTREL_STANDIN_LOG"_s, path(u"hdl_dump.log"_s));
+        process->setProcessEnvironment(environment);
+        process->start(path(u"gantrel"_s), {});
+        EXPECT_TRUE(process->waitForStarted(10000));
+        return *process;
+    }
+    // Started, and holding its folder.
+    QProcess& startFirst() {
+        QProcess& process = start();
+        EXPECT_TRUE(WaitUntil([this] { return QFileInfo::exists(lockPath()); }, 20000));
+        return process;
+    }
+    // A later start, run to its end.
+    QProcess& startLater() {
+        QProcess& process = start();
+        EXPECT_TRUE(process.waitForFinished(30000));
+        return process;
+    }
+    QStringList toolRuns() const {
+        QFile log(path(u"hdl_dump.log"_s));
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).split(u'\n')
+                                             : QStringList();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QList<QProcess*> m_started;
+};
+
+}  // namespace
+
+TEST(SingleProgramTest, ALaterStartOnTheSameSettingsBringsTheFirstForwardAndEnds) {
+    ProgramCopy copy;
+    QProcess& first = copy.startFirst();
+    QProcess& later = copy.startLater();
+    EXPECT_EQ(later.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(later.exitCode(), 0);
+    EXPECT_TRUE(later.readAllStandardOutput().contains("it was asked to come forward"));
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    // Asked to end, the first lets go of its folder; the next start holds it.
+    ::kill(static_cast<pid_t>(first.processId()), SIGTERM);
+    ASSERT_TRUE(first.waitForFinished(20000));
+    EXPECT_EQ(first.exitCode(), 0);
+    EXPECT_FALSE(QFileInfo::exists(copy.lockPath()));
+    QProcess& next = copy.startFirst();
+    EXPECT_EQ(next.state(), QProcess::Running);
+    EXPECT_TRUE(copy.toolRuns().join(QString()).trimmed().isEmpty()) << "no start ran the tool";
+}
+
+TEST(SingleProgramTest, ACopyThatWasKilledDoesNotStopTheNextStart) {
+    ProgramCopy copy;
+    QProcess& killed = copy.startFirst();
+    killed.kill();
+    ASSERT_TRUE(killed.waitForFinished(10000));
+    ASSERT_TRUE(QFileInfo::exists(copy.lockPath())) << "left behind";
+
+    QProcess& next = copy.startFirst();
+    QProcess& later = copy.startLater();
+    EXPECT_EQ(later.exitCode(), 0) << "the next start took the folder over and answers";
+    EXPECT_TRUE(later.readAllStandardOutput().contains("it was asked to come forward"));
+    EXPECT_EQ(next.state(), QProcess::Running);
+}
+
+TEST(SingleProgramTest, TwoSettingsFoldersRunSideBySide) {
+    ProgramCopy one;
+    ProgramCopy other;
+    QProcess& first = one.startFirst();
+    QProcess& second = other.startFirst();
+    EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_EQ(second.state(), QProcess::Running);
+    // A later start on the first folder reaches the first, not the other.
+    QProcess& later = one.startLater();
+    EXPECT_EQ(later.exitCode(), 0);
+    EXPECT_TRUE(later.readAllStandardOutput().contains(QFile::encodeName(one.path(QString()))));
+    EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_EQ(second.state(), QProcess::Running);
+}
+#endif
