@@ -11,6 +11,9 @@
 // install-panel.png    the install panel with a game's details read from its image, and the
 //                      compatibility flags popup open
 // status-window.png    the status window in the middle of an Install Now
+// status-stalled.png   the status window asking whether to keep waiting for a console that
+//                      stopped answering
+// status-stopping.png  the status window while a cancelled tool will not stop, offering End Now
 // job-queue.png        the Job Queue panel after a run: installs, a copy to the PC and a dump,
 //                      one of them refused by the tool for want of space
 // settings-hdl-dump.png, settings-gui.png, settings-tools.png
@@ -183,6 +186,42 @@ bool StatusScene(const QString& folder) {
     poll.start(20);
     main.installPanel().ui().cmdInstall->click();
     return saved;
+}
+
+bool StalledScene(const QString& folder) {
+    const QString image = u"/home/user/Games/Shadow of the Colossus.iso"_s;
+    test::StartedProgram program(DefaultWorld([&](test::StandInState& world) {
+        world.addImage(image, kColossus);
+        // The console takes the first part and then never answers; the tool, waiting on it,
+        // does not heed Ctrl+C.
+        world.addScript({.verb = u"inject_dvd"_s,
+                         .out = " 37%, 4 min, 10 sec remaining, 6.12 MB/sec         \r",
+                         .hang = true,
+                         .ignoreInterrupt = true});
+    }));
+    MainWindow& main = program.main();
+    main.gateway().setStallMs(500);
+    main.gateway().setStopGraceMs(500);
+    main.targetPanel().ui().cmdAttach->click();
+    program.dialogs.answerFile(image);
+    main.installPanel().ui().cmdISO->click();
+    StatusWindow& status = main.statusWindow();
+    bool stalled = false;
+    bool stopping = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &status, [&] {
+        if (!stalled && status.ui().fmStalled->isVisible()) {
+            stalled = Save(status, folder, u"status-stalled.png"_s);
+            status.ui().cmdStopStalled->click();
+        } else if (stalled && !stopping && status.ui().cmdEndNow->isVisible()) {
+            poll.stop();
+            stopping = Save(status, folder, u"status-stopping.png"_s);
+            status.ui().cmdEndNow->click();
+        }
+    });
+    poll.start(20);
+    main.installPanel().ui().cmdInstall->click();
+    return stalled && stopping;
 }
 
 bool JobQueueScene(const QString& folder) {
@@ -391,7 +430,7 @@ int main(int argc, char** argv) {
     const bool console = ConsoleScenes(folder);
     const bool local = LocalScenes(folder);
     const bool install = InstallScene(folder);
-    const bool status = StatusScene(folder);
+    const bool status = StatusScene(folder) && StalledScene(folder);
     const bool queue = JobQueueScene(folder);
     const bool batch = BatchScene(folder);
     const bool nameLimit = NameLimitScene(folder);
