@@ -1,5 +1,7 @@
 #include "support/TestEnvironment.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -217,6 +219,18 @@ void TestEnvironment::installTool() {
     if (!QFile::exists(toolPath())) {
         QFile::link(QStringLiteral(GANTREL_STANDIN_PATH), toolPath());
     }
+}
+
+void TestEnvironment::replaceToolWithScript(const QByteArray& body) {
+    removeTool();
+    QFile script(toolPath());
+    if (!script.open(QIODevice::WriteOnly)) {
+        ADD_FAILURE() << "cannot write " << qPrintable(toolPath());
+        return;
+    }
+    script.write("#!/bin/sh\n" + body);
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 void TestEnvironment::removeConfig() {

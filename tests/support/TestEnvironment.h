@@ -54,6 +54,8 @@ public:
     // Take the tool away, or put the stand-in back.
     void removeTool();
     void installTool();
+    // A shell script in the tool's place instead of the stand-in: `body` follows "#!/bin/sh".
+    void replaceToolWithScript(const QByteArray& body);
     // Remove config.cfg (a first start).
     void removeConfig();
 

@@ -210,12 +210,7 @@ TEST_F(ToolGatewayTest, TheToolIsReadOnceAndAVerbItLacksIsNeverGiven) {
 
 TEST_F(ToolGatewayTest, AToolWhoseUsageCannotBeReadIsTakenToHaveEveryVerb) {
     // A script in the tool's place that prints nothing and ends.
-    env.removeTool();
-    QFile script(env.toolPath());
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\necho answer\n");
-    script.close();
-    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    env.replaceToolWithScript("echo answer\n");
     const CommandResult result = gateway.HDL_Command(QStringList{u"query"_s});
     EXPECT_FALSE(result.missingVerb);
     EXPECT_EQ(result.answer(), 1);

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QSet>
@@ -339,12 +338,7 @@ TEST_F(ExitTest, ATransferStillRunningIsInterruptedNotLeftBehind) {
 // The tool's first run, which reads its usage text, is a run like any other: the exit steps
 // end it too, even when it ignores the interrupt, and nothing is left running.
 TEST_F(ExitTest, TheRunThatReadsTheUsageTextIsEndedToo) {
-    env.removeTool();
-    QFile script(env.toolPath());
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\ntrap '' INT\nexec sleep 30\n");
-    script.close();
-    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    env.replaceToolWithScript("trap '' INT\nexec sleep 30\n");
     main().setExitGraceMs(300);
     qint64 pid = 0;
     QTimer::singleShot(300, &main(), [&] {
