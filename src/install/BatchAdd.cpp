@@ -10,6 +10,7 @@
 #include "base/DialogService.h"
 #include "base/FeatureContext.h"
 #include "base/JobList.h"
+#include "base/Settings.h"
 #include "exec/CommandLine.h"
 #include "install/InstallCommand.h"
 #include "interpret/DiscInfo.h"
@@ -30,6 +31,9 @@ QString FailureReason(const CommandResult& result) {
     const QString text = result.listing.isEmpty() ? result.lastLine : result.listing;
     if (SaysNotPs2Disc(text) || SaysBadIsofs(text)) {
         return u"not a PS2 game disc"_s;
+    }
+    if (result.timedOut) {
+        return u"no answer within "_s + QString::number(AnswerTimeoutSeconds()) + u" seconds"_s;
     }
     if (!result.lastLine.isEmpty()) {
         return result.lastLine;

@@ -366,10 +366,14 @@ void InstallPanel::ReadDiscInfo(ToolSession& session, const QString& source) {
     RunState& state = m_context.runState;
     BusyPointer busy;
     state.discInfoQuery = true;
-    session.HDL_Command(DiscInfoArguments(source, session.ToolHas(u"cdvd_info2"_s)));
+    const CommandResult read =
+        session.HDL_Command(DiscInfoArguments(source, session.ToolHas(u"cdvd_info2"_s)));
     // Its answer came before the command returned, or will not come: no later output is read
     // as its answer.
     state.discInfoQuery = false;
+    if (read.timedOut) {
+        m_context.dialogs.warning(NoAnswerMessage(source, false, AnswerTimeoutSeconds()));
+    }
 }
 
 void InstallPanel::OpenCompatFlags() {

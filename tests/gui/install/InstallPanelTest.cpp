@@ -67,6 +67,20 @@ protected:
 
 }  // namespace
 
+// An image the tool gives no answer about (a drive that hangs, a file on a dead network share)
+// is not waited for without end: the read is stopped and told, and run once.
+TEST_F(InstallPanelTest, AnImageTheToolGivesNoAnswerAboutIsToldAndNotWaitedFor) {
+    StandInState world = windowsWorld();
+    world.addScript({.verb = u"cdvd_info2"_s, .sleepMs = 60000, .passThrough = true});
+    startWith(world);
+    WriteSetting(SettingKey::AnswerTimeout, u"1"_s);
+    browse(image);
+    EXPECT_EQ(dialogs.messages(), QStringList{NoAnswerMessage(image, false, 1)});
+    EXPECT_EQ(env.toolVerbs().count(u"cdvd_info2"_s), 1);
+    EXPECT_EQ(details(), (QStringList{QString(), QString(), QString(), u"DVD-ROM"_s}));
+    EXPECT_FALSE(main().StdIO().programRunning());
+}
+
 TEST_F(InstallPanelTest, AnImageFileIsReadAndItsDetailsFilledIn) {
     WriteSetting(SettingKey::DefaultISO, u"/games"_s);
     startWith(windowsWorld());
