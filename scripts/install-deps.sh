@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev
   fonts-wine fonts-liberation
+  adwaita-qt6
   iputils-ping iproute2
   dpkg-dev desktop-file-utils appstream
 )
