@@ -6,13 +6,17 @@
 #include <cstdio>
 
 #include "app/AppContext.h"
+#include "app/FileOpener.h"
 #include "app/MainWindow.h"
+#include "app/ProgramArguments.h"
 #include "app/SingleInstance.h"
 #include "base/AppPaths.h"
 #include "base/DialogService.h"
 #include "base/JobListFile.h"
 #include "base/QtDialogService.h"
 #include "base/Settings.h"
+#include "exec/ToolInfo.h"
+#include "exec/cStdIO.h"
 #include "jobs/StatusWindow.h"
 #include "platform/ProgramSignals.h"
 #include "settings/SettingsWindow.h"
@@ -37,15 +41,42 @@ QString DamagedQueueMessage(const JobListLoad& load, const QString& path) {
 }
 
 // A later start: the one that holds the settings folder is asked to come forward.
-int HandOverToFirst(SingleInstance& instance) {
+// A later start hands its files, or else the wish to see the window, to the running one.
+int HandOverToFirst(SingleInstance& instance, const QStringList& files) {
     const QString folder = QDir::toNativeSeparators(SettingsDir());
-    if (!instance.AskFirst(SingleInstance::kComeForward)) {
+    const QByteArray message =
+        files.isEmpty() ? QByteArray(SingleInstance::kComeForward) : OpenFilesMessage(files);
+    if (!instance.AskFirst(message)) {
         std::fprintf(stderr, "Gantrel is already running on %s, but it does not answer.\n",
                      qUtf8Printable(folder));
         return 1;
     }
-    std::printf("Gantrel is already running on %s: it was asked to come forward.\n",
-                qUtf8Printable(folder));
+    if (files.isEmpty()) {
+        std::printf("Gantrel is already running on %s: it was asked to come forward.\n",
+                    qUtf8Printable(folder));
+    } else {
+        std::printf("Gantrel is already running on %s: it was handed the files.\n",
+                    qUtf8Printable(folder));
+    }
+    return 0;
+}
+
+// --help and --version: text, and no window. The tool is asked for its version the way the
+// program asks it (through the runner, which needs an event loop but no display).
+int PrintText(int argc, char** argv) {
+    QCoreApplication core(argc, argv);
+    const ProgramArguments given =
+        ReadProgramArguments(QCoreApplication::arguments().mid(1), QDir::currentPath());
+    if (given.help || !given.version) {
+        std::printf("%s", qUtf8Printable(HelpText()));
+        return 0;
+    }
+    const QString path = ToolPath();
+    cStdIO runner;
+    const ToolInfo tool = ReadToolInfo(runner, path, ToolWorkingDir());
+    std::printf("%s", qUtf8Printable(VersionText(path, FileExists(path),
+                                                 tool.usage ? tool.usage->versionLine
+                                                            : QString())));
     return 0;
 }
 
@@ -90,6 +121,13 @@ ProgramWindows StartGantrel(AppContext& context) {
 
 int Main(int argc, char** argv) {
     platform::IgnoreFileSizeLimitSignal();
+    QStringList line;
+    for (int i = 1; i < argc; ++i) {
+        line.append(QString::fromLocal8Bit(argv[i]));
+    }
+    if (AsksForTextOnly(line)) {
+        return PrintText(argc, argv);
+    }
     // Named before the application exists: the window system takes its window class (the
     // desktop entry's StartupWMClass) and, on Wayland, its app id from these.
     QApplication::setApplicationName(QStringLiteral("Gantrel"));
@@ -97,27 +135,45 @@ int Main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Hiding the main window to the tray must not end the program; only its exit steps do.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The application has taken its own options (-style, -platform, ...) off the line.
+    const ProgramArguments given =
+        ReadProgramArguments(QApplication::arguments().mid(1), QDir::currentPath());
+    if (!given.error.isEmpty()) {
+        std::fprintf(stderr, "gantrel: %s\n\n%s", qUtf8Printable(given.error),
+                     qUtf8Printable(HelpText()));
+        return 2;
+    }
     // Two copies on one config.cfg and jobs.json would overwrite each other's changes: a later
     // start brings the one running forward and ends.
     MakeSettingsDir();  // where the lock lies; the start tells when it cannot be made
     SingleInstance instance(SettingsDir());
     if (instance.Claim() == SingleInstance::Role::Second) {
-        return HandOverToFirst(instance);
+        return HandOverToFirst(instance, given.files);
     }
     QtDialogService dialogs;
     AppContext context(dialogs);
     ProgramWindows windows = StartGantrel(context);
     // Where a dialog goes when no window of the program is active or shown (hidden to the tray).
     dialogs.SetMainWindow(windows.main.get());
-    instance.setHandler([&windows](const QByteArray& message) -> QByteArray {
+    FileOpener opener(*windows.main);
+    instance.setHandler([&windows, &opener](const QByteArray& message) -> QByteArray {
         if (message == SingleInstance::kComeForward) {
             windows.main->BringForward();
             return "shown";
+        }
+        if (const std::optional<QStringList> files = ReadOpenFilesMessage(message)) {
+            windows.main->BringForward();
+            // Opened once the answer has gone: reading them runs the tool.
+            QTimer::singleShot(0, &opener, [&opener, paths = *files] { opener.Open(paths); });
+            return "taken";
         }
         return "unknown";
     });
     // The first event the application's loop handles: no dialog of the start runs any more.
     QTimer::singleShot(0, &MainWindow::MainLoopStarted);
+    if (!given.files.isEmpty()) {
+        QTimer::singleShot(0, &opener, [&opener, &given] { opener.Open(given.files); });
+    }
     return QApplication::exec();
 }
 

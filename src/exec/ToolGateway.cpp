@@ -8,7 +8,6 @@
 #include "exec/cStdIO.h"
 #include "interpret/ToolText.h"
 
-#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -24,8 +23,6 @@ CommandResult Refused() {
 
 // Enough of the end of a run's output to hold its last lines.
 constexpr qsizetype kTailLength = 4096;
-// Far more than any usage text.
-constexpr qsizetype kMaxUsageLength = 64 * 1024;
 
 }  // namespace
 
@@ -130,18 +127,8 @@ const ToolInfo& ToolGateway::ToolInUse() {
         m_toolInfo = ToolInfo{path, {}, -1, std::nullopt};
         return m_toolInfo;
     }
-    // Read through the runner like any command, so that it too is never left running (the exit
-    // steps end it), but neither shown nor interpreted: the activity view says what was found.
-    const QFileInfo file(path);
-    m_toolInfo = ToolInfo{path, file.lastModified(), file.size(), std::nullopt};
-    m_kill.start(kProbeTimeoutMs);
-    RunReport report;
-    m_runner.setWorkingDirectory(ToolWorkingDir());
-    const QByteArray usage = m_runner.ReadOutput(path, {}, kMaxUsageLength, &report);
-    m_kill.stop();
-    if (report.started && !report.stopped) {
-        m_toolInfo.usage = ParseToolUsage(QString::fromUtf8(usage));
-    }
+    // Neither shown nor interpreted: the activity view says what was found.
+    m_toolInfo = ReadToolInfo(m_runner, path, ToolWorkingDir());
     m_display.showToolInUse(m_toolInfo);
     return m_toolInfo;
 }

@@ -59,8 +59,6 @@ public:
     static constexpr int kChangeKillMs = 10000;
     // After a cancel, how long the tool gets to stop before the user is offered to end it.
     static constexpr int kDefaultStopGraceMs = 10000;
-    // How long the tool may take to print its usage text.
-    static constexpr int kProbeTimeoutMs = 5000;
 
     // What a verb does, which decides how long it may stay silent and whether it is retried.
     enum class Kind {

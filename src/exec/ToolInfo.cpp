@@ -1,12 +1,45 @@
 #include "exec/ToolInfo.h"
 
 #include <QFileInfo>
+#include <QTimer>
+
+#include "base/AppPaths.h"
+#include "exec/cStdIO.h"
 
 namespace gantrel {
 
 bool ToolInfo::describes(const QString& file) const {
     const QFileInfo info(file);
     return file == path && info.lastModified() == modified && info.size() == size;
+}
+
+namespace {
+
+// Far more than any usage text.
+constexpr qsizetype kMaxUsageLength = 64 * 1024;
+
+}  // namespace
+
+ToolInfo ReadToolInfo(cStdIO& runner, const QString& path, const QString& workingDirectory,
+                      int timeoutMs) {
+    const QFileInfo file(path);
+    ToolInfo info{path, file.lastModified(), file.size(), std::nullopt};
+    if (!FileExists(path)) {
+        info.size = -1;
+        return info;
+    }
+    QTimer kill;
+    kill.setSingleShot(true);
+    QObject::connect(&kill, &QTimer::timeout, &runner, &cStdIO::KillRun);
+    kill.start(timeoutMs);
+    RunReport report;
+    runner.setWorkingDirectory(workingDirectory);
+    const QByteArray usage = runner.ReadOutput(path, {}, kMaxUsageLength, &report);
+    kill.stop();
+    if (report.started && !report.stopped) {
+        info.usage = ParseToolUsage(QString::fromUtf8(usage));
+    }
+    return info;
 }
 
 }  // namespace gantrel

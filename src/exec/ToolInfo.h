@@ -8,6 +8,8 @@
 
 namespace gantrel {
 
+class cStdIO;
+
 // The tool in use and what its usage text says of it (the gateway runs it without a command,
 // which makes it print that text).
 struct ToolInfo {
@@ -24,5 +26,15 @@ struct ToolInfo {
     // Whether this describes the file at `path` as it is now.
     bool describes(const QString& path) const;
 };
+
+// How long the tool may take to print its usage text.
+constexpr int kUsageTimeoutMs = 5000;
+
+// Runs the tool at `path` through `runner` without a command, which makes it print its usage
+// text, and reads what it says of itself; a tool that has not ended after `timeoutMs` is ended.
+// The run is the runner's like any other, so that it too is never left running. The usage is
+// nothing when the file is not there or gave no usage text.
+ToolInfo ReadToolInfo(cStdIO& runner, const QString& path, const QString& workingDirectory,
+                      int timeoutMs = kUsageTimeoutMs);
 
 }  // namespace gantrel

@@ -90,7 +90,8 @@ check_install() {
 
     local desktop=$prefix/$DATADIR/applications/$id.desktop
     local metainfo=$prefix/$DATADIR/metainfo/$id.metainfo.xml
-    grep -qx 'Exec=gantrel' "$desktop" || fail "the desktop entry does not start gantrel"
+    grep -qx 'Exec=gantrel %F' "$desktop" || fail "the desktop entry does not start gantrel with the files it is given"
+    grep -q '^MimeType=.*application/x-cd-image' "$desktop" || fail "the desktop entry does not open disc images"
     grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
     grep -q '^Categories=.\+;$' "$desktop" || fail "the desktop entry has no categories"
     grep -q '^Keywords=.\+;$' "$desktop" || fail "the desktop entry has no keywords"

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -173,7 +176,7 @@ public:
     QString path(const QString& name) const { return m_dir.filePath(name); }
     QString lockPath() const { return SingleInstance::LockFilePath(m_dir.path()); }
 
-    QProcess& start() {
+    QProcess& start(const QStringList& arguments = {}) {
         auto* process = new QProcess;
         m_started.append(process);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -185,21 +188,44 @@ public:
         environment.insert(u"GANTREL_STANDIN_STATE"_s, path(u"hdl_dump.state.json"_s));
         environment.insert(u"GANTREL_STANDIN_LOG"_s, path(u"hdl_dump.log"_s));
         process->setProcessEnvironment(environment);
-        process->start(path(u"gantrel"_s), {});
+        process->start(path(u"gantrel"_s), arguments);
         EXPECT_TRUE(process->waitForStarted(10000));
         return *process;
     }
     // Started, and holding its folder.
-    QProcess& startFirst() {
-        QProcess& process = start();
+    QProcess& startFirst(const QStringList& arguments = {}) {
+        QProcess& process = start(arguments);
         EXPECT_TRUE(WaitUntil([this] { return QFileInfo::exists(lockPath()); }, 20000));
         return process;
     }
     // A later start, run to its end.
-    QProcess& startLater() {
-        QProcess& process = start();
+    QProcess& startLater(const QStringList& arguments = {}) {
+        QProcess& process = start(arguments);
         EXPECT_TRUE(process.waitForFinished(30000));
         return process;
+    }
+    // Image files in the folder, as a file manager would hand them over.
+    QStringList images(const QStringList& names) const {
+        QStringList paths;
+        for (const QString& name : names) {
+            QFile image(path(name));
+            EXPECT_TRUE(image.open(QIODevice::WriteOnly));
+            paths.append(path(name));
+        }
+        return paths;
+    }
+    // The names of the jobs the program keeps in its queue file.
+    QStringList queuedNames() const {
+        QFile file(path(u"jobs.json"_s));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        QStringList names;
+        for (const QJsonValue& job :
+             QJsonDocument::fromJson(file.readAll()).object().value(u"jobs"_s).toArray()) {
+            names.append(job.toObject().value(u"name"_s).toString());
+        }
+        return names;
     }
     QStringList toolRuns() const {
         QFile log(path(u"hdl_dump.log"_s));
@@ -245,6 +271,39 @@ TEST(SingleProgramTest, ACopyThatWasKilledDoesNotStopTheNextStart) {
     EXPECT_EQ(later.exitCode(), 0) << "the next start took the folder over and answers";
     EXPECT_TRUE(later.readAllStandardOutput().contains("it was asked to come forward"));
     EXPECT_EQ(next.state(), QProcess::Running);
+}
+
+// --version needs no window: the program's version and the tool's, as the tool tells it.
+TEST(SingleProgramTest, VersionNamesTheProgramAndTheToolInUse) {
+    ProgramCopy copy;
+    QProcess& asked = copy.start({u"--version"_s});
+    ASSERT_TRUE(asked.waitForFinished(20000));
+    EXPECT_EQ(asked.exitCode(), 0);
+    const QString text = QString::fromUtf8(asked.readAllStandardOutput());
+    EXPECT_TRUE(text.startsWith(u"Gantrel 1.0\n"_s)) << qPrintable(text);
+    EXPECT_TRUE(text.contains(copy.path(u"hdl_dump"_s) + u" (hdl_dump-0.8.6 by"_s))
+        << qPrintable(text);
+    EXPECT_FALSE(QFileInfo::exists(copy.lockPath())) << "no window, no claim on the folder";
+
+    QProcess& help = copy.start({u"--help"_s});
+    ASSERT_TRUE(help.waitForFinished(20000));
+    EXPECT_TRUE(help.readAllStandardOutput().contains("images"));
+}
+
+// Images on the command line go where a drop would take them: several to the job queue. A
+// later start with images hands them to the one running, which queues them.
+TEST(SingleProgramTest, ImagesOnTheCommandLineAreOpenedByTheRunningGantrel) {
+    ProgramCopy copy;
+    QProcess& first = copy.startFirst(copy.images({u"Ico.iso"_s, u"Okami.iso"_s}));
+    EXPECT_TRUE(WaitUntil([&copy] { return copy.queuedNames().size() == 2; }, 30000));
+    EXPECT_EQ(copy.queuedNames(), (QStringList{u"ICO"_s, u"OKAMI"_s}));
+
+    QProcess& later = copy.startLater(copy.images({u"Jak.iso"_s, u"Kingdom.iso"_s}));
+    EXPECT_EQ(later.exitCode(), 0);
+    EXPECT_TRUE(later.readAllStandardOutput().contains("it was handed the files"));
+    EXPECT_TRUE(WaitUntil([&copy] { return copy.queuedNames().size() == 4; }, 30000));
+    EXPECT_EQ(copy.queuedNames(), (QStringList{u"ICO"_s, u"OKAMI"_s, u"JAK"_s, u"KINGDOM"_s}));
+    EXPECT_EQ(first.state(), QProcess::Running);
 }
 
 TEST(SingleProgramTest, TwoSettingsFoldersRunSideBySide) {
