@@ -399,6 +399,15 @@ State State::Default() {
     return s;
 }
 
+State State::LinuxDemo(const QString& diskImage) {
+    State s = Default();
+    s.generation = QStringLiteral("0.9.2");
+    s.platform = QStringLiteral("linux");
+    s.disks = {{.id = diskImage, .sizeMB = 76319, .games = s.disks.front().games}};
+    s.drives.clear();  // the system's drives, as the program finds them
+    return s;
+}
+
 std::optional<State> State::FromJson(const QByteArray& json, QString* error) {
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);

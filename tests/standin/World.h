@@ -109,8 +109,14 @@ struct State {
     // inject_cd and inject_dvd write the game without the compatibility flags they are given.
     bool dropFlags = false;
 
-    // The world a missing state file gets: the one the demo shows.
+    // The world a missing state file gets: the Windows build of the classic generation, with
+    // disks hdd1: and hdd2: and a drive cd0:.
     static State Default();
+    // The world the demo shows: the Linux build of the newer generation, as a Linux user's own
+    // hdl_dump is, with the console and a PS2 disk in the image file `diskImage` (a Linux build
+    // names disks by path; the program lists the system's own disks itself, and the stand-in
+    // writes to none of them).
+    static State LinuxDemo(const QString& diskImage);
     static std::optional<State> FromJson(const QByteArray& json, QString* error);
     QByteArray toJson() const;
     // Writes the state file whole (a temporary file, then a rename).

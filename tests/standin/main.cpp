@@ -1,7 +1,8 @@
 // The stand-in for hdl_dump that tests, benchmarks and the demo run in the tool's place.
 //
 // State: GANTREL_STANDIN_STATE, else hdl_dump.state.json beside this executable (written with
-// the default world when it is missing). Log: GANTREL_STANDIN_LOG, else hdl_dump.log beside
+// the default world when it is missing, or the demo's Linux world with GANTREL_STANDIN_WORLD
+// set to "linux"). Log: GANTREL_STANDIN_LOG, else hdl_dump.log beside
 // the state; each run appends its arguments as one compact JSON array and a line feed.
 
 #include <fcntl.h>
@@ -99,7 +100,11 @@ int main(int argc, char** argv) {
     standin::State state;
     QFile file(statePath);
     if (!file.exists()) {
-        state = standin::State::Default();
+        // The demo asks for the world of a Linux user's own tool.
+        state = qgetenv("GANTREL_STANDIN_WORLD") == "linux"
+                    ? standin::State::LinuxDemo(QFileInfo(statePath).absolutePath() +
+                                                u"/ps2-disk.img"_s)
+                    : standin::State::Default();
         if (!state.save(statePath)) {
             Complain("hdl_dump stand-in: cannot write " + QFile::encodeName(statePath) + "\n");
             return 250;

@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <ostream>
 #include <string>
@@ -137,6 +138,25 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ClassicLinuxReset", "0.8.6", "linux", ConsoleState::Reset,
                     "00000068 (104): Connection reset by peer\n", 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The demo's world, asked for when the state file is first written: the Linux build of the
+// newer generation with the console and a PS2 disk in an image file beside the state.
+TEST(StandIn, TheDemosWorldIsALinuxUsersOwnTool) {
+    StandInSandbox box;
+    QProcessEnvironment environment = box.environment();
+    environment.insert(u"GANTREL_STANDIN_WORLD"_s, u"linux"_s);
+    const QString disk = QFileInfo(box.statePath()).absolutePath() + u"/ps2-disk.img"_s;
+    const StandInResult toc = RunStandIn({u"hdl_toc"_s, disk}, environment);
+    EXPECT_EQ(toc.exitCode, 0) << toc.output.toStdString();
+    EXPECT_TRUE(toc.output.startsWith("type     size flags           dma startup      name\n"))
+        << "the newer generation's table, with LF alone";
+    const StandInState world = box.read();
+    EXPECT_EQ(world.generation, u"0.9.2"_s);
+    EXPECT_EQ(world.platform, u"linux"_s);
+    EXPECT_FALSE(world.gameNames(disk).isEmpty());
+    EXPECT_FALSE(world.gameNames(u"127.0.0.1"_s).isEmpty());
+    EXPECT_TRUE(world.drives.isEmpty()) << "the system's drives, as the program finds them";
+}
 
 TEST(StandIn, QueryListsDisksAndDrivesInTheShapeTheReaderExpects) {
     StandInSandbox box;
