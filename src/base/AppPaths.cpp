@@ -1,5 +1,7 @@
 #include "base/AppPaths.h"
 
+#include "base/Settings.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -25,6 +27,8 @@ bool& SearchToolOnPath() {
 }
 
 // The tool's own name first, then the one some packagers give it.
+}  // namespace
+
 QStringList ToolFileNames() {
 #ifdef Q_OS_WIN
     return {u"hdl_dump.exe"_s, u"hdl-dump.exe"_s};
@@ -33,7 +37,9 @@ QStringList ToolFileNames() {
 #endif
 }
 
-}  // namespace
+QString ChosenToolPath() {
+    return ReadSetting(SettingKey::ToolProgram).trimmed();
+}
 
 QString AppDir() {
     const QString& override = AppDirOverride();
@@ -66,6 +72,10 @@ void SetToolSearchOnPathForTesting(bool search) {
 }
 
 QString ToolPath() {
+    // The user's own choice stands, found or not: the one they asked for is the one told of.
+    if (const QString chosen = ChosenToolPath(); !chosen.isEmpty()) {
+        return QDir::toNativeSeparators(chosen);
+    }
     const QStringList names = ToolFileNames();
     for (const QString& name : names) {
         if (FileExists(AppDir() + name)) {

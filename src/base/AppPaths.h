@@ -19,8 +19,14 @@ void SetAppDirForTesting(const QString& directory);
 // The tool's file name on this platform: "hdl_dump.exe" on Windows, "hdl_dump" elsewhere.
 QString ToolFileName();
 
-// The tool in use: beside the program under its own name or as "hdl-dump" (as packagers name
-// it), else the first of those on PATH; AppDir() + ToolFileName() when there is none, so that
+// The names the tool is looked for under: "hdl_dump" and "hdl-dump" (as packagers name it),
+// with ".exe" on Windows.
+QStringList ToolFileNames();
+// The program the user chose in Settings & Tools (config.cfg "ToolProgram"); empty when none.
+QString ChosenToolPath();
+
+// The tool in use: the one the user chose; else beside the program under one of its names,
+// else the first of those on PATH; AppDir() + ToolFileName() when there is none, so that
 // FileExists(ToolPath()) tells whether the tool is there.
 QString ToolPath();
 // Tests keep to the tool beside the program.

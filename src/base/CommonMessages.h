@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDir>
 #include <QString>
+#include <QStringList>
 
 #include "base/AppPaths.h"
 
@@ -30,11 +32,25 @@ inline QString NoAnswerMessage(const QString& what, bool console, int seconds) {
            QStringLiteral(" for ") + waited + QStringLiteral(" and was stopped.");
 }
 
+// Where the tool was looked for, and what to do: a program the user chose that is not there,
+// or none found beside the program or on PATH.
 inline QString ToolNotFoundMessage() {
-    return ToolFileName() +
+    const QString chosen = ChosenToolPath();
+    if (!chosen.isEmpty()) {
+        return QStringLiteral("The hdl_dump program chosen in Settings & Tools was not found: ") +
+               QDir::toNativeSeparators(chosen) +
+               QStringLiteral(
+                   "\n\nChoose it again on the HDL_Dump tab, or empty the choice to let "
+                   "Gantrel look for it beside itself and on PATH.");
+    }
+    const QStringList names = ToolFileNames();
+    return ToolFileName() + QStringLiteral(" was not found. Gantrel looked for ") +
+           names.join(QStringLiteral(" and ")) + QStringLiteral(" in its own folder (") +
+           QDir::toNativeSeparators(AppDir()) +
            QStringLiteral(
-               " was not found. Place it in the same directory as this program and "
-               "try again.");
+               ") and on PATH.\n\nhdl_dump comes from https://github.com/ps2homebrew/hdl-dump. "
+               "Put it in one of those places under one of those names, or choose the program "
+               "on the HDL_Dump tab of Settings & Tools, and try again.");
 }
 
 }  // namespace gantrel

@@ -32,6 +32,9 @@ inline const QString JobColumns = QStringLiteral("JobColumns");
 // it is stopped as a console that does not answer; empty: 15. For slow networks; not written by
 // the defaults.
 inline const QString AnswerTimeout = QStringLiteral("AnswerTimeout");
+// The hdl_dump program the user chose; empty: it is looked for beside the program and on PATH.
+// Not written by the defaults.
+inline const QString ToolProgram = QStringLiteral("ToolProgram");
 }  // namespace SettingKey
 
 inline const QString kSettingsSection = QStringLiteral("hdl_dump");

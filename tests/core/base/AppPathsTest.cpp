@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "base/AppPaths.h"
+#include "base/CommonMessages.h"
+#include "base/Settings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -142,6 +144,36 @@ TEST_F(AppPathsDirTest, TheToolIsFoundBesideTheProgramFirstThenOnPath) {
     MakeProgram(beside + u"hdl_dump"_s);
     EXPECT_EQ(ToolPath(), beside + u"hdl_dump"_s);
     qputenv("PATH", path);
+}
+
+// A program the user chose stands, found or not; where none is found the message says where
+// it was looked for and what to do.
+TEST_F(AppPathsDirTest, TheChosenToolStandsAndAMissingOneIsToldWithWhereItWasLookedFor) {
+    QTemporaryDir program;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(program.isValid() && elsewhere.isValid());
+    SetAppDirForTesting(program.path());
+    const QString beside = AppDir();
+    EXPECT_TRUE(ToolNotFoundMessage().startsWith(
+        u"hdl_dump was not found. Gantrel looked for hdl_dump and hdl-dump in its own folder ("_s +
+        QDir::toNativeSeparators(beside) + u") and on PATH."_s))
+        << qPrintable(ToolNotFoundMessage());
+    EXPECT_TRUE(ToolNotFoundMessage().contains(u"https://github.com/ps2homebrew/hdl-dump"_s));
+    EXPECT_TRUE(ToolNotFoundMessage().contains(u"HDL_Dump tab"_s));
+
+    MakeProgram(beside + u"hdl_dump"_s);
+    const QString chosen = elsewhere.filePath(u"my-hdl_dump"_s);
+    WriteSetting(SettingKey::ToolProgram, chosen);
+    EXPECT_EQ(ToolPath(), chosen) << "not the one beside the program";
+    EXPECT_FALSE(FileExists(ToolPath()));
+    EXPECT_EQ(ToolNotFoundMessage(),
+              u"The hdl_dump program chosen in Settings & Tools was not found: "_s + chosen +
+                  u"\n\nChoose it again on the HDL_Dump tab, or empty the choice to let Gantrel "
+                  u"look for it beside itself and on PATH."_s);
+    MakeProgram(chosen);
+    EXPECT_TRUE(FileExists(ToolPath()));
+    WriteSetting(SettingKey::ToolProgram, QString());
+    EXPECT_EQ(ToolPath(), beside + u"hdl_dump"_s);
 }
 #endif
 
