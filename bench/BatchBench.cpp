@@ -62,7 +62,7 @@ void RunBatchBench(bool quick) {
         "(medians of %d)\n",
         count, Median(alone), Median(through), rounds);
     Report(u"batch add: wall time through Gantrel / the cdvd_info2 runs alone"_s,
-           Median(through) / Median(alone), 1.5);
+           Median(through) / Median(alone), 1.1);
 }
 
 }  // namespace gantrel::bench

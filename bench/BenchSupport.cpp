@@ -1,6 +1,7 @@
 #include "BenchSupport.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,12 +14,36 @@
 #include <vector>
 
 #include "support/StandIn.h"
+#include "support/TestEnvironment.h"
 
 extern char** environ;
 
 namespace gantrel::bench {
 
 namespace {
+
+int g_toolCpu = -1;
+
+// The first two CPUs this process may run on: the program's and the tool's.
+std::pair<int, int> TwoCpus() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    sched_getaffinity(0, sizeof allowed, &allowed);
+    int first = -1;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &allowed)) {
+            if (first < 0) {
+                first = cpu;
+            } else {
+                return {first, cpu};
+            }
+        }
+    }
+    return {first, first};
+}
+
+cpu_set_t g_before;
+bool g_placed = false;
 
 double CpuSeconds() {
     rusage usage{};
@@ -29,6 +54,61 @@ double CpuSeconds() {
 
 }  // namespace
 
+CpuPlacement::CpuPlacement(Cpus cpus) {
+    if (cpus == Cpus::System) {
+        return;
+    }
+    CPU_ZERO(&g_before);
+    sched_getaffinity(0, sizeof g_before, &g_before);
+    const auto [program, other] = TwoCpus();
+    cpu_set_t mine;
+    CPU_ZERO(&mine);
+    CPU_SET(program, &mine);
+    sched_setaffinity(0, sizeof mine, &mine);
+    g_placed = true;
+    g_toolCpu = cpus == Cpus::One ? program : other;
+}
+
+CpuPlacement::~CpuPlacement() {
+    if (g_placed) {
+        sched_setaffinity(0, sizeof g_before, &g_before);
+        g_placed = false;
+    }
+    g_toolCpu = -1;
+}
+
+QString CpuPlacement::Name(Cpus cpus) {
+    switch (cpus) {
+        case Cpus::One:
+            return QStringLiteral("one CPU");
+        case Cpus::Separate:
+            return QStringLiteral("separate CPUs");
+        case Cpus::System:
+            break;
+    }
+    return QStringLiteral("CPUs of the system's choice");
+}
+
+int ToolCpu() {
+    return g_toolCpu;
+}
+
+ToolOnItsCpu::ToolOnItsCpu(test::TestEnvironment& env) : m_env(env) {
+    if (ToolCpu() < 0) {
+        return;
+    }
+    m_env.replaceToolWithScript("exec /usr/bin/taskset -c " + QByteArray::number(ToolCpu()) +
+                                " '" + QFile::encodeName(test::StandInPath()) + "' \"$@\"\n");
+    m_placed = true;
+}
+
+ToolOnItsCpu::~ToolOnItsCpu() {
+    if (m_placed) {
+        m_env.removeTool();
+        m_env.installTool();
+    }
+}
+
 Measurement Measure(const std::function<void()>& work) {
     const double cpu = CpuSeconds();
     QElapsedTimer clock;
@@ -38,8 +118,15 @@ Measurement Measure(const std::function<void()>& work) {
 }
 
 double RunStandInAlone(const QStringList& arguments, Discard discard) {
-    const QByteArray program = QFile::encodeName(test::StandInPath());
-    std::vector<QByteArray> storage{program};
+    QByteArray program = QFile::encodeName(test::StandInPath());
+    std::vector<QByteArray> storage;
+    if (ToolCpu() >= 0) {
+        // The tool on its own CPU (or this one's), as the runner starts it under the placement.
+        storage = {"/usr/bin/taskset", "-c", QByteArray::number(ToolCpu()), program};
+        program = storage.front();
+    } else {
+        storage = {program};
+    }
     for (const QString& argument : arguments) {
         storage.push_back(argument.toUtf8());
     }

@@ -5,6 +5,10 @@
 #include <QtGlobal>
 #include <functional>
 
+namespace gantrel::test {
+class TestEnvironment;
+}
+
 // Measuring helpers for the benchmarks.
 namespace gantrel::bench {
 
@@ -15,6 +19,38 @@ struct Measurement {
 
 // Runs `work` and measures it.
 Measurement Measure(const std::function<void()>& work);
+
+// Where the program and the tool run: both on one CPU, as on a machine of two cores where other
+// work takes the other, or each on a CPU of its own. While a placement is in force, this
+// process keeps to its CPU and every tool it starts (through the runner or alone) to the
+// tool's; the default is the system's choice.
+enum class Cpus { System, One, Separate };
+class CpuPlacement {
+public:
+    explicit CpuPlacement(Cpus cpus);
+    ~CpuPlacement();
+    CpuPlacement(const CpuPlacement&) = delete;
+    CpuPlacement& operator=(const CpuPlacement&) = delete;
+
+    // "one CPU", "separate CPUs": for the figures' names.
+    static QString Name(Cpus cpus);
+};
+// The placement in force for the tool: the CPU it is to run on, -1 for the system's choice.
+int ToolCpu();
+
+// While it lives, the tool of a program started by the benchmark runs on the placement's
+// tool CPU: a small script in the tool's place hands it to taskset, as RunStandInAlone does.
+class ToolOnItsCpu {
+public:
+    explicit ToolOnItsCpu(test::TestEnvironment& env);
+    ~ToolOnItsCpu();
+    ToolOnItsCpu(const ToolOnItsCpu&) = delete;
+    ToolOnItsCpu& operator=(const ToolOnItsCpu&) = delete;
+
+private:
+    test::TestEnvironment& m_env;
+    bool m_placed = false;
+};
 
 // How the stand-in's output goes when it runs alone.
 enum class Discard { DevNull, PipeReader };

@@ -1,5 +1,5 @@
-// Refresh of a console holding 500 and 5,000 games: from the click to the list shown, side by
-// side with the two stand-in commands it runs (query, hdl_toc) run directly.
+// Refresh of a console holding 500, 5,000 and 20,000 games: from the click to the list shown,
+// side by side with the two stand-in commands it runs (query, hdl_toc) run directly.
 
 #include <QList>
 #include <cstdio>
@@ -92,14 +92,19 @@ double LocalListing(int rounds) {
 
 void RunRefreshBench(bool quick) {
     std::printf("== refresh of a large disk ==\n");
-    const int rounds = quick ? 3 : 7;
+    const int rounds = quick ? 3 : 5;
     const Figures small = Measure(500, rounds);
     const Figures large = Measure(5000, rounds);
-    Report(u"refresh of 5,000 games / refresh of 500"_s, large.refresh / small.refresh, 12);
+    const Figures largest = Measure(20000, quick ? 2 : 3);
     Report(u"refresh of 500 games / its stand-in commands alone"_s, small.refresh / small.commands,
-           4);
+           1.2);
     Report(u"refresh of 5,000 games / its stand-in commands alone"_s,
-           large.refresh / large.commands, 4);
+           large.refresh / large.commands, 1.2);
+    Report(u"refresh of 20,000 games / its stand-in commands alone"_s,
+           largest.refresh / largest.commands, 1.2);
+    // Linear growth: a game of the 20,000 costs what a game of the 5,000 costs.
+    Report(u"time per game, refresh of 20,000 / of 5,000"_s,
+           (largest.refresh / 20000) / (large.refresh / 5000), 1.2);
     Report(u"listing of 20 local disks without query, in seconds"_s, LocalListing(rounds), 1.0);
 }
 

@@ -81,11 +81,13 @@ void SilentFigures(Program& program, int durationMs) {
            m.cpuSeconds / m.wallSeconds, 0.01);
 }
 
-void FloodFigures(Program& program, qint64 bytes, int rounds) {
+void FloodFigures(Program& program, qint64 bytes, int rounds, Cpus cpus, double limit) {
     StandInState world;
     world.addScript({.verb = u"extract"_s, .flood = bytes});
     world.save(program.env.statePath());
     const QStringList arguments = {u"extract"_s, u"127.0.0.1"_s, u"Flood"_s, u"/bench/out.iso"_s};
+    const CpuPlacement placement(cpus);
+    const ToolOnItsCpu tool(program.env);
     QList<double> alone;
     QList<double> through;
     for (int round = 0; round < rounds; ++round) {
@@ -93,11 +95,13 @@ void FloodFigures(Program& program, qint64 bytes, int rounds) {
         through.append(Measure([&] { program.main().HDL_Command(arguments); }).wallSeconds);
     }
     std::printf(
-        "flood of %lld MB: into a discarding reader %.3f s, through Gantrel %.3f s "
+        "flood of %lld MB on %s: into a discarding reader %.3f s, through Gantrel %.3f s "
         "(medians of %d)\n",
-        static_cast<long long>(bytes >> 20), Median(alone), Median(through), rounds);
-    Report(u"flood: wall time through Gantrel / into a discarding reader"_s,
-           Median(through) / Median(alone), 2.0);
+        static_cast<long long>(bytes >> 20), qPrintable(CpuPlacement::Name(cpus)), Median(alone),
+        Median(through), rounds);
+    Report(u"flood, "_s + CpuPlacement::Name(cpus) +
+               u": through Gantrel / into a discarding reader"_s,
+           Median(through) / Median(alone), limit);
 }
 
 // A tool that prints without end and never ends its line: what the program holds stays within
@@ -122,7 +126,8 @@ void RunSpineBench(bool quick) {
     Program program;
     std::printf("== runner, interpreter and activity view ==\n");
     UnbrokenFloodFigures(program, quick ? 128LL << 20 : 512LL << 20);
-    FloodFigures(program, 50LL << 20, quick ? 3 : 7);
+    FloodFigures(program, 50LL << 20, quick ? 3 : 5, Cpus::One, 1.3);
+    FloodFigures(program, 50LL << 20, quick ? 3 : 5, Cpus::Separate, 1.05);
     TransferFigures(program, quick ? 3000 : 10000, 1000, quick ? 1 : 3);
     TransferFigures(program, quick ? 3000 : 10000, 0, quick ? 1 : 3);
     SilentFigures(program, quick ? 3000 : 10000);

@@ -3,11 +3,16 @@
 // interpreter and the status window of the real program, measured against the stand-in alone.
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QList>
 #include <cstdio>
 
 #include "BenchSupport.h"
 #include "app/MainWindow.h"
+#include "exec/cStdIO.h"
+#include "install/InstallPanel.h"
+#include "target/TargetPanel.h"
 #include "jobs/StatusWindow.h"
 #include "support/ProgramFixture.h"
 #include "support/StandIn.h"
@@ -48,8 +53,10 @@ struct Program : test::StartedProgram {
     }
 };
 
-void FloodOfReports(Program& program, int reports, int rounds) {
+void FloodOfReports(Program& program, int reports, int rounds, Cpus cpus) {
     const test::StandInProgress fast{.flushIntervalMs = 1000, .reportCount = reports};
+    const CpuPlacement placement(cpus);
+    const ToolOnItsCpu tool(program.env);
     QList<double> alone;
     QList<double> through;
     bool lastShown = true;
@@ -64,12 +71,14 @@ void FloodOfReports(Program& program, int reports, int rounds) {
                     ui.lblSpeed->text() == u"Speed: 3.25 MB/sec"_s;
     }
     std::printf(
-        "%d progress reports as fast as the stand-in prints them: into a discarding reader "
-        "%.3f s, through Gantrel and the status window %.3f s (medians of %d); the window "
-        "ends on the last report: %s\n",
-        reports, Median(alone), Median(through), rounds, lastShown ? "yes" : "NO");
-    Report(u"report flood: wall time through Gantrel / into a discarding reader"_s,
-           Median(through) / Median(alone), 2.0);
+        "%d progress reports as fast as the stand-in prints them, on %s: into a discarding "
+        "reader %.3f s, through Gantrel and the status window %.3f s (medians of %d); the "
+        "window ends on the last report: %s\n",
+        reports, qPrintable(CpuPlacement::Name(cpus)), Median(alone), Median(through), rounds,
+        lastShown ? "yes" : "NO");
+    Report(u"report flood, "_s + CpuPlacement::Name(cpus) +
+               u": through Gantrel / into a discarding reader"_s,
+           Median(through) / Median(alone), 1.1);
 }
 
 void LongInstall(Program& program, int durationMs, int rounds) {
@@ -95,13 +104,71 @@ void LongInstall(Program& program, int durationMs, int rounds) {
     Report(u"install cost: Gantrel CPU time / wall time"_s, Median(cost), 0.01);
 }
 
+// Hide events of a window, timed.
+class HideClock : public QObject {
+public:
+    explicit HideClock(QElapsedTimer& clock) : m_clock(clock) {}
+    qint64 hiddenAt = -1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide) {
+            hiddenAt = m_clock.nsecsElapsed();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QElapsedTimer& m_clock;
+};
+
+// Install Now as the user gives it: from the end of the tool's run (its output all read) until
+// the status window has gone, which takes the check of the disk and the end of the run.
+void EndOfInstall(int rounds) {
+    Program program;
+    MainWindow& main = program.main();
+    World({.reportsPerSecond = 50, .durationMs = 200, .flushIntervalMs = 50})
+        .save(program.env.statePath());
+    main.targetPanel().ui().cmdAttach->click();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 toolEnded = -1;
+    QObject::connect(&main.StdIO(), &cStdIO::Drained, &main, [&] {
+        if (main.StdIO().runArguments().value(0).startsWith(u"inject"_s)) {
+            toolEnded = clock.nsecsElapsed();
+        }
+    });
+    HideClock hidden(clock);
+    program.status().installEventFilter(&hidden);
+    QList<double> delays;
+    for (int round = 0; round < rounds; ++round) {
+        program.dialogs.answerFile(kImage);
+        main.installPanel().ui().cmdISO->click();
+        main.installPanel().ui().txtGameName->setText(u"Bench Game %1"_s.arg(round));
+        toolEnded = hidden.hiddenAt = -1;
+        main.installPanel().ui().cmdInstall->click();
+        if (toolEnded < 0 || hidden.hiddenAt < toolEnded) {
+            std::printf("!! round %d: no end of the tool or of the window seen\n", round);
+            continue;
+        }
+        delays.append((hidden.hiddenAt - toolEnded) / 1e9);
+    }
+    std::printf("end of Install Now, from the tool's end to the status window gone: %.4f s "
+                "(median of %d)\n",
+                Median(delays), static_cast<int>(delays.size()));
+    Report(u"end of install: the status window gone after the tool, in seconds"_s, Median(delays),
+           0.1);
+}
+
 }  // namespace
 
 void RunTransferBench(bool quick) {
     Program program;
     std::printf("== transfers under the status window ==\n");
-    FloodOfReports(program, 200000, quick ? 3 : 7);
+    FloodOfReports(program, 200000, quick ? 3 : 5, Cpus::One);
+    FloodOfReports(program, 200000, quick ? 3 : 5, Cpus::Separate);
     LongInstall(program, quick ? 3000 : 10000, quick ? 1 : 3);
+    EndOfInstall(quick ? 3 : 7);
 }
 
 }  // namespace gantrel::bench
