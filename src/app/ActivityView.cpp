@@ -25,12 +25,15 @@ void ActivityView::showCommand(const QString& arguments) {
 
 void ActivityView::clearOutput() {
     m_pending.clear();
+    m_pendingText.clear();
+    m_pendingIsText = true;
     m_dirty = true;
     flush();
 }
 
-void ActivityView::showOutput(const QString& chunk) {
-    m_pending = chunk.endsWith(u"\r\n"_s) ? chunk.chopped(2) : chunk;
+void ActivityView::showOutput(const QByteArray& chunk) {
+    m_pending = chunk;  // shared, not copied
+    m_pendingIsText = false;
     m_dirty = true;
     if (!m_repaint.isActive()) {
         m_repaint.start();
@@ -43,7 +46,8 @@ void ActivityView::showToolInUse(const ToolInfo& tool) {
         tool.usage ? tool.usage->versionLine : u"(its usage text could not be read)"_s;
     const QString text = u"Using "_s + tool.path + u'\n' + version;
     m_command.setToolTip(PlainTextTip(text));  // a path holding markup shows as it is
-    m_pending = text;
+    m_pendingText = text;
+    m_pendingIsText = true;
     m_dirty = true;
     flush();
 }
@@ -54,10 +58,31 @@ void ActivityView::flush() {
         return;
     }
     m_dirty = false;
+    QByteArrayView chunk = m_pending;
+    if (chunk.endsWith("\r\n")) {
+        chunk.chop(2);  // the last line shows without its line end
+    }
+    // A flood of output comes in large pieces: the box shows the end of the latest, from the
+    // start of a line where there is one, and never half a character.
+    if (chunk.size() > kShownBytes) {
+        qsizetype from = chunk.size() - kShownBytes;
+        const qsizetype line = chunk.sliced(from).indexOf('\n');
+        if (line >= 0 && line + 1 < kShownBytes) {
+            from += line + 1;
+        }
+        while (from < chunk.size() && (static_cast<unsigned char>(chunk[from]) & 0xC0) == 0x80) {
+            ++from;  // a UTF-8 continuation byte
+        }
+        chunk = chunk.sliced(from);
+    }
     // Terminal escapes (the newer tool's bold usage text) are shown as nothing; a NUL would end
     // the text early in some views, so it shows as a replacement character.
-    QString text = RemoveTerminalEscapes(m_pending);
+    QString text = RemoveTerminalEscapes(m_pendingIsText ? m_pendingText : DecodeToolText(chunk));
     text.replace(QChar(u'\0'), QChar(QChar::ReplacementCharacter));
+    if (text == m_shown) {
+        return;  // nothing to repaint
+    }
+    m_shown = text;
     m_output.setPlainText(text);
     // The caret goes to the end, so the box shows the last line.
     m_output.moveCursor(QTextCursor::End);

@@ -12,18 +12,22 @@ class QPlainTextEdit;
 namespace gantrel {
 
 // The activity view: the arguments of the last command given through the gateway, and the
-// latest chunk of the tool's output. Output can arrive far faster than a screen repaints, so
-// the box shows the latest chunk at each repaint rather than every chunk.
+// latest chunk of the tool's output. Output can arrive far faster than a screen repaints, and
+// a transfer reports many times a second, so the box shows the latest chunk a few times a
+// second rather than every chunk; a chunk is decoded only when it is shown, and the box is
+// left alone when what it would show has not changed.
 class ActivityView : public QObject, public CommandDisplay {
     Q_OBJECT
 public:
-    static constexpr int kRepaintIntervalMs = 100;
+    static constexpr int kRepaintIntervalMs = 250;
+    // The most of the latest chunk the box shows: its end.
+    static constexpr qsizetype kShownBytes = 4096;
 
     ActivityView(QLineEdit& command, QPlainTextEdit& output, QObject* parent = nullptr);
 
     void showCommand(const QString& arguments) override;
     void clearOutput() override;
-    void showOutput(const QString& chunk) override;
+    void showOutput(const QByteArray& chunk) override;
     void showToolInUse(const ToolInfo& tool) override;
 
     // Puts the latest chunk into the box now (also at the end of every run).
@@ -32,8 +36,11 @@ public:
 private:
     QLineEdit& m_command;
     QPlainTextEdit& m_output;
-    QString m_pending;
+    QByteArray m_pending;       // the latest chunk, as the tool wrote it
+    QString m_pendingText;      // or a text of the program's own
+    bool m_pendingIsText = false;
     bool m_dirty = false;
+    QString m_shown;
     QTimer m_repaint;
 };
 

@@ -89,7 +89,8 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
       m_gateway(
           m_stdIO, context.dialogs, m_activity,
           [this](QStringView chunk) { m_interpreter.InterpretToolOutput(chunk); },
-          [this](QStringView records) { return m_interpreter.MayActOn(records); }),
+          [this](QByteArrayView records) { return m_interpreter.MayActOn(records); },
+          [this](QByteArrayView record) { return m_interpreter.Superseded(record); }),
       m_fileDialog(context.dialogs),
       m_features{context.dialogs,  m_fileDialog, m_gateway,     *this,
                  context.runState, context.jobs, m_interpreter, *this},

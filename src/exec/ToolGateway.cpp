@@ -69,13 +69,14 @@ CommandResult ToolGateway::Session::HDL_Execute(const QString& commandLine) {
 
 ToolGateway::ToolGateway(cStdIO& runner, DialogService& dialogs, CommandDisplay& display,
                          std::function<void(QStringView)> interpret,
-                         std::function<bool(QStringView)> mayMatter, QObject* parent)
+                         std::function<bool(QByteArrayView)> mayMatter,
+                         std::function<bool(QByteArrayView)> superseded, QObject* parent)
     : QObject(parent),
       m_runner(runner),
       m_dialogs(dialogs),
       m_display(display),
-      m_assembler(std::move(interpret), std::move(mayMatter)) {
-    connect(&m_runner, &cStdIO::GotData, this, &ToolGateway::GotData);
+      m_assembler(std::move(interpret), std::move(mayMatter), std::move(superseded)) {
+    connect(&m_runner, &cStdIO::Output, this, &ToolGateway::GotData);
     connect(&m_runner, &cStdIO::Drained, this, [this] { m_assembler.finish(); });
     m_silence.setSingleShot(true);
     connect(&m_silence, &QTimer::timeout, this, &ToolGateway::Silent);
@@ -291,9 +292,10 @@ void ToolGateway::run(const QStringList& arguments, CommandResult& result, Readi
     result.exitCode = report.exitCode;
     result.crashed = report.crashed;
     result.outputSeen = m_runOutputSeen;
-    result.lastLine = LastPrintedLine(m_runTail);
-    result.lastMessage = LastToolMessage(m_runTail);
-    result.listing = std::exchange(m_runAnswer, QString());
+    const QString tail = DecodeToolText(m_runTail);
+    result.lastLine = LastPrintedLine(tail);
+    result.lastMessage = LastToolMessage(tail);
+    result.listing = DecodeToolText(std::exchange(m_runAnswer, QByteArray()));
     if (reading == Reading::Interpreted && report.started && m_endOfRunCheck) {
         m_endOfRunCheck(result);
     }
@@ -334,7 +336,7 @@ CommandResult ToolGateway::execute(const QStringList& arguments) {
     return result;
 }
 
-void ToolGateway::GotData(const QString& chunk) {
+void ToolGateway::GotData(const QByteArray& chunk) {
     m_display.showOutput(chunk);
     if (!m_running) {
         // A run given straight to the runner (the power-off at exit).
@@ -352,9 +354,15 @@ void ToolGateway::GotData(const QString& chunk) {
         m_runAnswer.size() < ToolOutputAssembler::kMaxHeld) {
         m_runAnswer += chunk;
     }
-    m_runTail += chunk;
+    // Only the end of a large piece can hold the last lines. Cut at a line's start, so that
+    // no character of the tail is cut in two.
+    m_runTail += QByteArrayView(chunk).last(qMin(chunk.size(), 2 * kTailLength));
     if (m_runTail.size() > 2 * kTailLength) {
-        m_runTail.remove(0, m_runTail.size() - kTailLength);
+        qsizetype cut = m_runTail.size() - kTailLength;
+        while (cut > 0 && m_runTail[cut - 1] != '\n' && m_runTail[cut - 1] != '\r') {
+            --cut;
+        }
+        m_runTail.remove(0, cut > 0 ? cut : m_runTail.size() - kTailLength);
     }
     // What a tool prints after it was asked to stop is no answer to anything.
     if (m_reading == Reading::Interpreted && !m_stopping) {

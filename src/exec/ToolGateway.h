@@ -23,7 +23,8 @@ public:
     virtual ~CommandDisplay() = default;
     virtual void showCommand(const QString& arguments) = 0;
     virtual void clearOutput() = 0;
-    virtual void showOutput(const QString& chunk) = 0;
+    // The latest piece of output, as the tool wrote it: shown decoded, the latest when shown.
+    virtual void showOutput(const QByteArray& chunk) = 0;
     // The tool in use, when it is first run: its file and the version it reports.
     virtual void showToolInUse(const ToolInfo& tool) { Q_UNUSED(tool); }
 };
@@ -107,10 +108,13 @@ public:
         ToolGateway* m_gateway = nullptr;
     };
 
-    // `interpret` reads each answer or record; `mayMatter` tells when records can be passed over.
+    // `interpret` reads each answer or record; `mayMatter` tells when records can be passed
+    // over, and `superseded` which records are worth reading only when no record like them
+    // follows (see ToolOutputAssembler).
     ToolGateway(cStdIO& runner, DialogService& dialogs, CommandDisplay& display,
                 std::function<void(QStringView)> interpret,
-                std::function<bool(QStringView)> mayMatter = {}, QObject* parent = nullptr);
+                std::function<bool(QByteArrayView)> mayMatter = {},
+                std::function<bool(QByteArrayView)> superseded = {}, QObject* parent = nullptr);
 
     // Takes the tool for the caller's handler; an empty session when it is taken.
     [[nodiscard]] Session Begin();
@@ -178,7 +182,7 @@ private:
     CommandResult execute(const QStringList& arguments);
     // One run of the tool; fills in what it came to.
     void run(const QStringList& arguments, CommandResult& result, Reading reading);
-    void GotData(const QString& chunk);
+    void GotData(const QByteArray& chunk);
     void endSession();
     // The tool in use, read from its usage text the first time it is run (and again when it
     // was replaced).
@@ -204,8 +208,8 @@ private:
     bool m_stopping = false;  // asked to stop: its output is shown, no longer read
     bool m_timedOut = false;
     bool m_stalled = false;
-    QString m_runTail;
-    QString m_runAnswer;  // a listing command's whole answer
+    QByteArray m_runTail;
+    QByteArray m_runAnswer;  // a listing command's whole answer
     QTimer m_silence;     // restarted by every chunk
     QTimer m_kill;        // ends a stopped run that ignores the interrupt
     QTimer m_overdue;     // a cancelled tool that takes too long to stop

@@ -1,10 +1,12 @@
 #include "exec/cStdIO.h"
 
+#include <QMetaMethod>
 #include <QProcess>
 
 #include "exec/CommandLine.h"
 #include "exec/LocalWait.h"
 #include "exec/cKillProcess.h"
+#include "interpret/ToolText.h"
 #include "platform/ProcessSignal.h"
 #include "platform/ToolProcess.h"
 
@@ -35,13 +37,6 @@ qsizetype IncompleteUtf8Tail(const QByteArray& bytes) {
     return 0;
 }
 
-QString DecodeToolText(const QByteArray& bytes) {
-#ifdef Q_OS_WIN
-    return QString::fromLocal8Bit(bytes);
-#else
-    return QString::fromUtf8(bytes);
-#endif
-}
 
 }  // namespace
 
@@ -183,7 +178,7 @@ QString cStdIO::run(RunReport* report) {
     outcome.exitCode = outcome.crashed ? -1 : process->exitCode();
     m_process = nullptr;
     process->deleteLater();
-    const QString result = m_lastOutput;
+    const QString result = DecodeToolText(m_lastOutput);
     m_ready = !m_shutDown;
     if (cancelled) {
         if (m_cancelReached) {
@@ -234,17 +229,22 @@ void cStdIO::deliver(QByteArray bytes) {
     if (bytes.isEmpty()) {
         return;
     }
-    m_lastOutput = DecodeToolText(bytes);
-    Q_EMIT GotData(m_lastOutput);
+    m_lastOutput = bytes;
+    Q_EMIT Output(m_lastOutput);
+    if (isSignalConnected(QMetaMethod::fromSignal(&cStdIO::GotData))) {
+        Q_EMIT GotData(DecodeToolText(m_lastOutput));
+    }
 }
 
 void cStdIO::deliverDecoderRest() {
     if (m_undecoded.isEmpty()) {
         return;
     }
-    m_lastOutput = DecodeToolText(m_undecoded);
-    m_undecoded.clear();
-    Q_EMIT GotData(m_lastOutput);
+    m_lastOutput = std::exchange(m_undecoded, QByteArray());
+    Q_EMIT Output(m_lastOutput);
+    if (isSignalConnected(QMetaMethod::fromSignal(&cStdIO::GotData))) {
+        Q_EMIT GotData(DecodeToolText(m_lastOutput));
+    }
 }
 
 void cStdIO::Cancel() {

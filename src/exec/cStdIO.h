@@ -27,7 +27,8 @@ struct RunReport {
 class cStdIO : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kChunkSize = 4096;
+    // What one read takes at most: a flood of output arrives in few pieces.
+    static constexpr int kChunkSize = 64 * 1024;
     static constexpr int kDefaultExitGraceMs = 10000;
 
     explicit cStdIO(QObject* parent = nullptr);
@@ -82,6 +83,9 @@ public:
     bool programRunning() const;
 
 Q_SIGNALS:
+    // Each piece of output as the program wrote it, cut only between whole characters.
+    void Output(const QByteArray& bytes);
+    // The same as text, for those that want it decoded (only decoded when someone listens).
     void GotData(const QString& text);
     void CancelSuccess();
     void CancelFail();
@@ -104,7 +108,7 @@ private:
     bool m_cancelReached = false;  // the cancel's interrupt reached the program
     bool m_stopAsked = false;      // the program of this run was asked to stop
     bool m_shutDown = false;
-    QString m_lastOutput;
+    QByteArray m_lastOutput;  // the last piece delivered
     QByteArray m_undecoded;  // the start of a multi-byte character cut by the last read
     QByteArray* m_kept = nullptr;  // ReadOutput's run keeps its output here
     qsizetype m_keptMax = 0;

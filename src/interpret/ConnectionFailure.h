@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QStringView>
 
 namespace gantrel {
@@ -8,7 +9,8 @@ namespace gantrel {
 // restarted. Recognised in the words of every build of the tool, anywhere in the text.
 bool IsConnectionFailure(QStringView text);
 
-// False when the text cannot hold any of those texts: a quick test for much text at once.
-bool MayHoldConnectionFailure(QStringView text);
+// False when the text cannot hold any of those texts: a quick test for much text at once, on
+// the tool's bytes as they come.
+bool MayHoldConnectionFailure(QByteArrayView text);
 
 }  // namespace gantrel

@@ -70,10 +70,15 @@ void OutputInterpreter::critical(const QString& text) {
     m_dialogs.critical(text);
 }
 
-bool OutputInterpreter::MayActOn(QStringView text) const {
+bool OutputInterpreter::MayActOn(QByteArrayView output) const {
     return m_state.hddQuery || m_state.opticalQuery || m_state.toolsHddQuery ||
            m_state.transferActive || m_state.discInfoQuery || m_state.tocQuery ||
-           MayHoldConnectionFailure(text);
+           MayHoldConnectionFailure(output);
+}
+
+bool OutputInterpreter::Superseded(QByteArrayView record) const {
+    return m_state.transferActive && !m_state.discInfoQuery && !m_state.tocQuery &&
+           IsPlainProgressReport(record) && !record.contains("100%");
 }
 
 void OutputInterpreter::ReadDeviceListing(const DeviceListing& listing) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -28,9 +29,13 @@ public:
     // refresh of that disk would be.
     void ReadGameTable(const GameTable& table);
 
-    // Whether reading this text could change anything: some answer is awaited or a transfer
-    // runs, or the text may tell of a lost connection.
-    bool MayActOn(QStringView text) const;
+    // Whether reading this output could change anything: some answer is awaited or a
+    // transfer runs, or the text may tell of a lost connection.
+    bool MayActOn(QByteArrayView output) const;
+    // Whether a record of the output means something only when no record like it follows: a
+    // progress report of a running transfer (the last one is what the window shows), but never
+    // its "100%".
+    bool Superseded(QByteArrayView record) const;
 
     // How many messages the interpreter has shown about what it read: a feature compares the
     // figure before and after its command to learn whether the answer was reported already.

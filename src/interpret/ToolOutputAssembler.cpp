@@ -1,75 +1,109 @@
 #include "interpret/ToolOutputAssembler.h"
 
+#include <cstring>
+
+#include "interpret/ToolText.h"
+
 using namespace Qt::StringLiterals;
 
 namespace gantrel {
+
+namespace {
+
+bool IsRecordEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+// The first CR or LF at or after `from`: there is one before the end of `text`.
+qsizetype NextRecordEnd(QByteArrayView text, qsizetype from) {
+    // Most of a record is neither: a quick look for each.
+    const char* data = text.data();
+    const void* lf = std::memchr(data + from, '\n', static_cast<size_t>(text.size() - from));
+    const qsizetype lfAt = lf == nullptr ? text.size() : static_cast<const char*>(lf) - data;
+    const void* cr = std::memchr(data + from, '\r', static_cast<size_t>(lfAt - from));
+    return cr == nullptr ? lfAt : static_cast<const char*>(cr) - data;
+}
+
+}  // namespace
 
 bool ToolOutputAssembler::IsListingVerb(const QString& verb) {
     return verb == u"query"_s || verb == u"hdl_toc"_s || verb == u"cdvd_info"_s ||
            verb == u"cdvd_info2"_s || verb == u"toc"_s;
 }
 
-void ToolOutputAssembler::append(const QString& piece, const QString& verb) {
+void ToolOutputAssembler::deliver(QByteArrayView unit) {
+    const QString text = DecodeToolText(unit);
+    m_deliver(text);
+}
+
+void ToolOutputAssembler::append(QByteArrayView piece, const QString& verb) {
     if (!m_running) {
         m_running = true;
         m_whole = IsListingVerb(verb);
     }
-    if (m_pending.isEmpty()) {
-        m_pending = piece;
-    } else {
-        m_pending += piece;
+    if (!m_whole && m_pending.isEmpty()) {
+        // Nothing held: the piece's complete records are read where they are, and only its
+        // unfinished rest is kept.
+        const qsizetype rest = deliverRecords(piece);
+        m_pending = piece.sliced(rest).toByteArray();
+        m_scanned = m_pending.size();
+        deliverOverflow();
+        return;
     }
+    m_pending.append(piece);
     if (!m_whole) {
-        deliverRecords();
+        const qsizetype done = deliverRecords(QByteArrayView(m_pending), m_scanned);
+        m_pending.remove(0, done);
+        m_scanned = m_pending.size();
     }
     deliverOverflow();
 }
 
 void ToolOutputAssembler::deliverOverflow() {
     while (m_pending.size() > kMaxHeld) {
-        const QString part = m_pending.left(kMaxHeld);
+        const QByteArrayView part = QByteArrayView(m_pending).first(kMaxHeld);
+        if (m_whole || !m_matters || m_matters(part)) {
+            deliver(part);
+        }
         m_pending.remove(0, kMaxHeld);
         m_scanned = qMax<qsizetype>(0, m_scanned - kMaxHeld);
-        if (m_whole || !m_matters || m_matters(part)) {
-            m_deliver(part);
-        }
     }
 }
 
-namespace {
-
-bool IsRecordEnd(QChar c) {
-    return c == u'\r' || c == u'\n';
-}
-
-}  // namespace
-
-void ToolOutputAssembler::deliverRecords() {
-    // The complete records end at the last CR or LF; before m_scanned there is none.
-    const QChar* data = m_pending.constData();
-    qsizetype end = m_pending.size();
-    while (end > m_scanned && !IsRecordEnd(data[end - 1])) {
+qsizetype ToolOutputAssembler::deliverRecords(QByteArrayView text, qsizetype scanned) {
+    // The complete records end at the last CR or LF; before `scanned` there is none.
+    const char* data = text.data();
+    qsizetype end = text.size();
+    while (end > scanned && !IsRecordEnd(data[end - 1])) {
         --end;
     }
-    if (end == m_scanned) {
-        m_scanned = m_pending.size();
-        return;
+    if (end == scanned) {
+        return 0;
     }
-    if (m_matters && !m_matters(QStringView(m_pending).first(end))) {
-        m_pending.remove(0, end);
-        m_scanned = m_pending.size();
-        return;
+    const QByteArrayView records = text.first(end);
+    if (m_matters && !m_matters(records)) {
+        return end;
     }
-    const QString records = m_pending.left(end);
-    m_pending.remove(0, end);
-    m_scanned = m_pending.size();
+    // Of a row of superseded records, the last is delivered when the row ends.
+    QByteArrayView waiting;
     qsizetype start = 0;
-    for (qsizetype i = 0; i < records.size(); ++i) {
-        if (IsRecordEnd(records[i])) {
-            m_deliver(QStringView(records).sliced(start, i + 1 - start));
-            start = i + 1;
+    while (start < end) {
+        const qsizetype last = NextRecordEnd(records, start);
+        const QByteArrayView record = records.sliced(start, last + 1 - start);
+        start = last + 1;
+        if (m_superseded && m_superseded(record)) {
+            waiting = record;
+            continue;
         }
+        if (!waiting.isEmpty()) {
+            deliver(std::exchange(waiting, {}));
+        }
+        deliver(record);
     }
+    if (!waiting.isEmpty()) {
+        deliver(waiting);
+    }
+    return end;
 }
 
 void ToolOutputAssembler::finish() {
@@ -78,8 +112,8 @@ void ToolOutputAssembler::finish() {
     if (m_pending.isEmpty()) {
         return;
     }
-    const QString rest = std::exchange(m_pending, QString());
-    m_deliver(rest);
+    const QByteArray rest = std::exchange(m_pending, QByteArray());
+    deliver(rest);
 }
 
 }  // namespace gantrel

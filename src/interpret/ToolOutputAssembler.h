@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <functional>
@@ -12,7 +14,12 @@ namespace gantrel {
 // output one record at a time, a record ending at CR or at LF, its unfinished rest carried to
 // the next piece.
 //
-// Whatever the tool prints, at most kMaxHeld characters are held: text that reaches the bound
+// The pieces are the tool's bytes, and only what is delivered is decoded: output can arrive far
+// faster than it can be read record by record, and most of it means nothing. Records that
+// cannot matter are passed over in one step, and of a row of records that only the last of
+// which matters (progress reports: the last one wins) only that last one is delivered.
+//
+// Whatever the tool prints, at most kMaxHeld bytes are held: text that reaches the bound
 // without its end (an answer larger than any real one, a line that never ends) is passed on
 // in parts of that size.
 class ToolOutputAssembler {
@@ -22,32 +29,40 @@ public:
 
     using Deliver = std::function<void(QStringView unit)>;
     // Whether any record of these complete records could mean anything to the reader: when it
-    // answers no, they are passed over in one step. Output can arrive far faster than it can be
-    // read record by record, and most of it means nothing.
-    using Matters = std::function<bool(QStringView records)>;
+    // answers no, they are passed over in one step.
+    using Matters = std::function<bool(QByteArrayView records)>;
+    // Whether a record means something only when no record like it follows it.
+    using Superseded = std::function<bool(QByteArrayView record)>;
 
-    explicit ToolOutputAssembler(Deliver deliver, Matters matters = {})
-        : m_deliver(std::move(deliver)), m_matters(std::move(matters)) {}
+    explicit ToolOutputAssembler(Deliver deliver, Matters matters = {},
+                                 Superseded superseded = {})
+        : m_deliver(std::move(deliver)),
+          m_matters(std::move(matters)),
+          m_superseded(std::move(superseded)) {}
 
     // Whether the answer of this verb is read whole.
     static bool IsListingVerb(const QString& verb);
 
     // A piece of the output of a run of `verb`.
-    void append(const QString& piece, const QString& verb);
+    void append(QByteArrayView piece, const QString& verb);
     // The run has ended: what is left goes out.
     void finish();
 
-    // How much text is held for the unit not yet complete.
+    // How much is held for the unit not yet complete.
     qsizetype held() const { return m_pending.size(); }
 
 private:
-    void deliverRecords();
+    // Delivers the complete records of `text` (no record ends before `scanned`), and returns
+    // where the unfinished rest begins.
+    qsizetype deliverRecords(QByteArrayView text, qsizetype scanned = 0);
     // Passes on parts of kMaxHeld while more than that is held.
     void deliverOverflow();
+    void deliver(QByteArrayView unit);
 
     Deliver m_deliver;
     Matters m_matters;
-    QString m_pending;
+    Superseded m_superseded;
+    QByteArray m_pending;
     qsizetype m_scanned = 0;  // m_pending holds no record end before this position
     bool m_whole = false;
     bool m_running = false;

@@ -58,6 +58,14 @@ qsizetype EndOfEscape(QStringView text, qsizetype at) {
 
 }  // namespace
 
+QString DecodeToolText(QByteArrayView bytes) {
+#ifdef Q_OS_WIN
+    return QString::fromLocal8Bit(bytes);
+#else
+    return QString::fromUtf8(bytes);
+#endif
+}
+
 QString RemoveTerminalEscapes(QStringView text) {
     const qsizetype first = [&] {
         for (qsizetype i = 0; i < text.size(); ++i) {

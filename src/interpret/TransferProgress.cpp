@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "interpret/FailureTexts.h"
 #include "interpret/TextConventions.h"
@@ -45,14 +46,6 @@ bool IsPlainFigure(QStringView text) {
 // A figure as a bar of 0 to 100 takes it: NaN gives 0.
 int BarValue(double value) {
     return value >= 0 ? static_cast<int>(std::min(value, 100.0)) : 0;
-}
-
-bool SkipText(QStringView text, qsizetype& at, QStringView expected) {
-    if (!text.sliced(at).startsWith(expected)) {
-        return false;
-    }
-    at += expected.size();
-    return true;
 }
 
 }  // namespace
@@ -99,35 +92,81 @@ std::optional<ProgressReport> ReadProgress(QStringView report) {
     return read;
 }
 
-bool IsPlainProgressReport(QStringView record) {
-    qsizetype at = 0;
-    while (at < record.size() && record[at] == u' ') {
-        ++at;
-    }
-    if (!SkipDigits(record, at) || !SkipText(record, at, u"%")) {
+namespace {
+
+char16_t At(QStringView text, qsizetype i) {
+    return text[i].unicode();
+}
+
+char16_t At(QByteArrayView text, qsizetype i) {
+    return static_cast<unsigned char>(text[i]);
+}
+
+// Moves `at` past the ASCII text `expected` there; whether it was there.
+template <typename View>
+bool SkipAscii(View text, qsizetype& at, std::string_view expected) {
+    if (text.size() - at < static_cast<qsizetype>(expected.size())) {
         return false;
     }
-    if (SkipText(record, at, u", ")) {
-        // The time left: "N sec", "N min" or "N min, N sec".
-        do {
-            if (!SkipDigits(record, at) ||
-                !(SkipText(record, at, u" min") || SkipText(record, at, u" sec"))) {
-                return false;
-            }
-        } while (SkipText(record, at, u", ") && at < record.size() && IsDigit(record[at]));
-        if (!SkipText(record, at, u" remaining, ") || !SkipDigits(record, at) ||
-            !SkipText(record, at, u".") || !SkipDigits(record, at) ||
-            !SkipText(record, at, u" MB/sec")) {
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (At(text, at + static_cast<qsizetype>(i)) != static_cast<unsigned char>(expected[i])) {
             return false;
         }
     }
-    while (at < record.size() && record[at] == u' ') {
+    at += static_cast<qsizetype>(expected.size());
+    return true;
+}
+
+template <typename View>
+bool SkipAsciiDigits(View text, qsizetype& at) {
+    const qsizetype start = at;
+    while (at < text.size() && At(text, at) >= u'0' && At(text, at) <= u'9') {
         ++at;
     }
-    while (at < record.size() && (record[at] == u'\r' || record[at] == u'\n')) {
+    return at > start;
+}
+
+template <typename View>
+bool PlainProgressReport(View record) {
+    qsizetype at = 0;
+    while (at < record.size() && At(record, at) == u' ') {
+        ++at;
+    }
+    if (!SkipAsciiDigits(record, at) || !SkipAscii(record, at, "%")) {
+        return false;
+    }
+    if (SkipAscii(record, at, ", ")) {
+        // The time left: "N sec", "N min" or "N min, N sec".
+        do {
+            if (!SkipAsciiDigits(record, at) ||
+                !(SkipAscii(record, at, " min") || SkipAscii(record, at, " sec"))) {
+                return false;
+            }
+        } while (SkipAscii(record, at, ", ") && at < record.size() && At(record, at) >= u'0' &&
+                 At(record, at) <= u'9');
+        if (!SkipAscii(record, at, " remaining, ") || !SkipAsciiDigits(record, at) ||
+            !SkipAscii(record, at, ".") || !SkipAsciiDigits(record, at) ||
+            !SkipAscii(record, at, " MB/sec")) {
+            return false;
+        }
+    }
+    while (at < record.size() && At(record, at) == u' ') {
+        ++at;
+    }
+    while (at < record.size() && (At(record, at) == u'\r' || At(record, at) == u'\n')) {
         ++at;
     }
     return at == record.size();
+}
+
+}  // namespace
+
+bool IsPlainProgressReport(QStringView record) {
+    return PlainProgressReport(record);
+}
+
+bool IsPlainProgressReport(QByteArrayView record) {
+    return PlainProgressReport(record);
 }
 
 std::optional<QString> TransferFailureResult(QStringView text) {

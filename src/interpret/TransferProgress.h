@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -24,6 +25,8 @@ std::optional<ProgressReport> ReadProgress(QStringView report);
 // " 37%, 2 min, 19 sec remaining, 3.25 MB/sec", blanks, CR. Such a record holds no failure
 // text, so the reading of failures can pass it over.
 bool IsPlainProgressReport(QStringView record);
+// The same on the tool's bytes.
+bool IsPlainProgressReport(QByteArrayView record);
 
 // The job's Result for a failure text of a transfer, in the words of every build: "Aborted",
 // "Error (Insufficient disk space)", ...; nothing when the text holds none.

@@ -45,9 +45,9 @@ protected:
 
 }  // namespace
 
-TEST_F(StdIOTest, OutputArrivesInChunksOfAtMost4096Bytes) {
+TEST_F(StdIOTest, OutputArrivesInChunksOfAtMostOneReadsSize) {
     QByteArray output;
-    for (int line = 0; line < 400; ++line) {
+    for (int line = 0; line < 8000; ++line) {
         output += "line " + QByteArray::number(line).rightJustified(5, '0') + " of the output\n";
     }
     output += "no line break at the end";

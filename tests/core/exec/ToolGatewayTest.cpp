@@ -24,7 +24,9 @@ struct RecordingDisplay : CommandDisplay {
     QStringList outputs;
     void showCommand(const QString& arguments) override { commands.append(arguments); }
     void clearOutput() override { outputs.append(u"<cleared>"_s); }
-    void showOutput(const QString& chunk) override { outputs.append(chunk); }
+    void showOutput(const QByteArray& chunk) override {
+        outputs.append(QString::fromUtf8(chunk));
+    }
 };
 
 class ToolGatewayTest : public ::testing::Test {

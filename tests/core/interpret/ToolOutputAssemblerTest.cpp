@@ -9,25 +9,27 @@ using gantrel::ToolOutputAssembler;
 
 namespace {
 
-QStringList Assemble(const QStringList& pieces, const QString& verb) {
+QStringList Assemble(const QList<QByteArray>& pieces, const QString& verb,
+                     ToolOutputAssembler::Superseded superseded = {}) {
     QStringList units;
-    ToolOutputAssembler assembler([&units](QStringView unit) { units.append(unit.toString()); });
-    for (const QString& piece : pieces) {
+    ToolOutputAssembler assembler([&units](QStringView unit) { units.append(unit.toString()); },
+                                  {}, std::move(superseded));
+    for (const QByteArray& piece : pieces) {
         assembler.append(piece, verb);
     }
     assembler.finish();
     return units;
 }
 
-const QString kTransferOutput =
-    u"  0%\r  1%\r  2%, 2 min, 19 sec remaining, 3.25 MB/sec         \r"_s
-    u" 37%, 1 min remaining, 3.30 MB/sec         \rCtrl+C\n\nInterrupted.\n"_s
-    u"hdd1: not enough free space.\r\n 99%, 1 sec remaining"_s;
+const QByteArray kTransferOutput =
+    "  0%\r  1%\r  2%, 2 min, 19 sec remaining, 3.25 MB/sec         \r"
+    " 37%, 1 min remaining, 3.30 MB/sec         \rCtrl+C\n\nInterrupted.\n"
+    "hdd1: not enough free space.\r\n 99%, 1 sec remaining";
 
-const QString kTableOutput =
-    u"type     size flags           startup      name\r\n"_s
-    u"DVD  307552KB             1+3 SLUS_123.45  My DVD Game\r\n"_s
-    u"total 8192MB, used 768MB, available 7424MB\r\n"_s;
+const QByteArray kTableOutput =
+    "type     size flags           startup      name\r\n"
+    "DVD  307552KB             1+3 SLUS_123.45  \xc5\x8ckami\r\n"
+    "total 8192MB, used 768MB, available 7424MB\r\n";
 
 }  // namespace
 
@@ -40,9 +42,9 @@ TEST(ToolOutputAssembler, OutputCutAtAnyByteGivesTheSameUnits) {
             ASSERT_EQ(Assemble({output.left(cut), output.mid(cut)}, verb), whole)
                 << "cut at " << cut << " for " << qPrintable(verb);
         }
-        QStringList bytes;
-        for (const QChar c : output) {
-            bytes.append(QString(c));
+        QList<QByteArray> bytes;
+        for (const char c : output) {
+            bytes.append(QByteArray(1, c));
         }
         ASSERT_EQ(Assemble(bytes, verb), whole) << qPrintable(verb);
     }
@@ -50,23 +52,23 @@ TEST(ToolOutputAssembler, OutputCutAtAnyByteGivesTheSameUnits) {
 
 TEST(ToolOutputAssembler, ListingAnswersComeWholeAndOtherOutputByRecords) {
     EXPECT_EQ(Assemble({kTableOutput.left(20), kTableOutput.mid(20)}, u"hdl_toc"_s),
-              QStringList{kTableOutput});
+              QStringList{QString::fromUtf8(kTableOutput)});
     for (const QString& verb : {u"query"_s, u"cdvd_info"_s, u"hdl_toc"_s}) {
         EXPECT_TRUE(ToolOutputAssembler::IsListingVerb(verb));
     }
-    EXPECT_EQ(Assemble({u" 12%\r 13"_s, u"%\r100%, 1 sec remaining"_s}, u"inject_cd"_s),
+    EXPECT_EQ(Assemble({" 12%\r 13", "%\r100%, 1 sec remaining"}, u"inject_cd"_s),
               (QStringList{u" 12%\r"_s, u" 13%\r"_s, u"100%, 1 sec remaining"_s}));
-    EXPECT_EQ(Assemble({u"a\r\nb"_s}, u"modify"_s), (QStringList{u"a\r"_s, u"\n"_s, u"b"_s}));
+    EXPECT_EQ(Assemble({"a\r\nb"}, u"modify"_s), (QStringList{u"a\r"_s, u"\n"_s, u"b"_s}));
     EXPECT_TRUE(Assemble({}, u"query"_s).isEmpty());
 }
 
 TEST(ToolOutputAssembler, EachRunStartsAfresh) {
     QStringList units;
     ToolOutputAssembler assembler([&units](QStringView unit) { units.append(unit.toString()); });
-    assembler.append(u"unfinished"_s, u"inject_dvd"_s);
+    assembler.append("unfinished", u"inject_dvd"_s);
     assembler.finish();
-    assembler.append(u"whole\n"_s, u"query"_s);
-    assembler.append(u"answer"_s, u"query"_s);
+    assembler.append("whole\n", u"query"_s);
+    assembler.append("answer", u"query"_s);
     assembler.finish();
     EXPECT_EQ(units, (QStringList{u"unfinished"_s, u"whole\nanswer"_s}));
 }
@@ -74,8 +76,8 @@ TEST(ToolOutputAssembler, EachRunStartsAfresh) {
 // A tool that prints without end and without a line end: what is held stays bounded, and
 // every character is still passed on, in parts.
 TEST(ToolOutputAssembler, WhatIsHeldStaysBoundedWhateverTheToolPrints) {
-    const QString piece(4096, u'x');  // the runner's largest chunk
-    constexpr int kPieces = 8192;     // 32 Mi characters
+    const QByteArray piece(64 * 1024, 'x');  // the runner's largest chunk
+    constexpr int kPieces = 512;             // 32 MiB
     for (const QString& verb : {u"inject_dvd"_s, u"hdl_toc"_s}) {
         qsizetype passedOn = 0;
         qsizetype largest = 0;
@@ -94,4 +96,18 @@ TEST(ToolOutputAssembler, WhatIsHeldStaysBoundedWhateverTheToolPrints) {
         EXPECT_EQ(passedOn, qsizetype(kPieces) * piece.size()) << qPrintable(verb);
         EXPECT_EQ(assembler.held(), 0);
     }
+}
+
+// Of a row of records that only the last of which matters, the last is delivered: the others
+// are passed over undecoded; any other record ends the row and is delivered as it stands.
+TEST(ToolOutputAssembler, OfARowOfSupersededRecordsOnlyTheLastIsDelivered) {
+    const auto report = [](QByteArrayView record) { return record.startsWith(" "); };
+    const QByteArray output = "  1%\r  2%\r  3%\rCtrl+C\n  4%\r  5%\rdone\n  6%\r";
+    EXPECT_EQ(Assemble({output}, u"inject_dvd"_s, report),
+              (QStringList{u"  3%\r"_s, u"Ctrl+C\n"_s, u"  5%\r"_s, u"done\n"_s, u"  6%\r"_s}));
+    // A row cut between two pieces: each piece's last is delivered.
+    EXPECT_EQ(Assemble({"  1%\r  2%\r", "  3%\r"}, u"inject_dvd"_s, report),
+              (QStringList{u"  2%\r"_s, u"  3%\r"_s}));
+    // A listing is read whole, whatever it holds.
+    EXPECT_EQ(Assemble({"  1%\r  2%\r"}, u"hdl_toc"_s, report), QStringList{u"  1%\r  2%\r"_s});
 }

@@ -223,13 +223,13 @@ TEST_F(MainWindowTest, ActivityViewShowsTheArgumentsAndTheLatestChunk) {
 TEST_F(MainWindowTest, OutputThatIsNotTextIsStillShownAsText) {
     StandInState::Default()
         .addScript({.verb = u"modify"_s,
-                    .out = QByteArray("nul\0here \xff\xfe bad ", 16) + QByteArray(100000, 'L')})
+                    .out = QByteArray("nul\0here \xff\xfe bad ", 16) + QByteArray(300000, 'L')})
         .save(env.statePath());
     main().HDL_Execute(QStringList{u"modify"_s, u"127.0.0.1"_s, u"a"_s, u"b"_s});
     const QString shown = ui().txtOutput->toPlainText();
     EXPECT_FALSE(shown.isEmpty());
     EXPECT_TRUE(shown.endsWith(u"LLLL"_s)) << "the latest chunk of a very long line";
-    EXPECT_LE(shown.size(), 4096);
+    EXPECT_LE(shown.size(), cStdIO::kChunkSize);
 
     StandInState::Default()
         .addScript({.verb = u"modify"_s, .out = QByteArray("nul\0here \xff\xfe bad", 15)})

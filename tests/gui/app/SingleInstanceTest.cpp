@@ -192,10 +192,19 @@ public:
         EXPECT_TRUE(process->waitForStarted(10000));
         return *process;
     }
-    // Started, and holding its folder.
+    // Started, and holding its folder: the lock names it (a lock left by a copy that is gone
+    // may be there before it).
     QProcess& startFirst(const QStringList& arguments = {}) {
         QProcess& process = start(arguments);
-        EXPECT_TRUE(WaitUntil([this] { return QFileInfo::exists(lockPath()); }, 20000));
+        EXPECT_TRUE(WaitUntil(
+            [this, &process] {
+                qint64 holder = 0;
+                QString host;
+                QString application;
+                return QLockFile(lockPath()).getLockInfo(&holder, &host, &application) &&
+                       holder == process.processId();
+            },
+            20000));
         return process;
     }
     // A later start, run to its end.
