@@ -97,8 +97,8 @@ ToolOnItsCpu::ToolOnItsCpu(test::TestEnvironment& env) : m_env(env) {
     if (ToolCpu() < 0) {
         return;
     }
-    m_env.replaceToolWithScript("exec /usr/bin/taskset -c " + QByteArray::number(ToolCpu()) +
-                                " '" + QFile::encodeName(test::StandInPath()) + "' \"$@\"\n");
+    m_env.replaceToolWithScript("exec /usr/bin/taskset -c " + QByteArray::number(ToolCpu()) + " '" +
+                                QFile::encodeName(test::StandInPath()) + "' \"$@\"\n");
     m_placed = true;
 }
 

@@ -99,9 +99,9 @@ void FloodFigures(Program& program, qint64 bytes, int rounds, Cpus cpus, double 
         "(medians of %d)\n",
         static_cast<long long>(bytes >> 20), qPrintable(CpuPlacement::Name(cpus)), Median(alone),
         Median(through), rounds);
-    Report(u"flood, "_s + CpuPlacement::Name(cpus) +
-               u": through Gantrel / into a discarding reader"_s,
-           Median(through) / Median(alone), limit);
+    Report(
+        u"flood, "_s + CpuPlacement::Name(cpus) + u": through Gantrel / into a discarding reader"_s,
+        Median(through) / Median(alone), limit);
 }
 
 // A tool that prints without end and never ends its line: what the program holds stays within

@@ -12,11 +12,11 @@
 #include "app/MainWindow.h"
 #include "exec/cStdIO.h"
 #include "install/InstallPanel.h"
-#include "target/TargetPanel.h"
 #include "jobs/StatusWindow.h"
 #include "support/ProgramFixture.h"
 #include "support/StandIn.h"
 #include "support/StartedProgram.h"
+#include "target/TargetPanel.h"
 
 using namespace Qt::StringLiterals;
 
@@ -153,9 +153,10 @@ void EndOfInstall(int rounds) {
         }
         delays.append((hidden.hiddenAt - toolEnded) / 1e9);
     }
-    std::printf("end of Install Now, from the tool's end to the status window gone: %.4f s "
-                "(median of %d)\n",
-                Median(delays), static_cast<int>(delays.size()));
+    std::printf(
+        "end of Install Now, from the tool's end to the status window gone: %.4f s "
+        "(median of %d)\n",
+        Median(delays), static_cast<int>(delays.size()));
     Report(u"end of install: the status window gone after the tool, in seconds"_s, Median(delays),
            0.1);
 }

@@ -36,8 +36,8 @@ public:
 private:
     QLineEdit& m_command;
     QPlainTextEdit& m_output;
-    QByteArray m_pending;       // the latest chunk, as the tool wrote it
-    QString m_pendingText;      // or a text of the program's own
+    QByteArray m_pending;   // the latest chunk, as the tool wrote it
+    QString m_pendingText;  // or a text of the program's own
     bool m_pendingIsText = false;
     bool m_dirty = false;
     QString m_shown;

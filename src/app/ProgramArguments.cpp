@@ -19,8 +19,9 @@ const QByteArray kOpenFiles = "open files\n";
 struct Parser {
     QCommandLineParser parser;
     QCommandLineOption help{{u"h"_s, u"help"_s}, u"Show this help and end."_s};
-    QCommandLineOption version{{u"v"_s, u"version"_s},
-                               u"Show the version of Gantrel and of the hdl_dump in use, and end."_s};
+    QCommandLineOption version{
+        {u"v"_s, u"version"_s},
+        u"Show the version of Gantrel and of the hdl_dump in use, and end."_s};
 
     Parser() {
         parser.setApplicationDescription(
@@ -51,9 +52,8 @@ ProgramArguments ReadProgramArguments(const QStringList& arguments,
     const QDir folder(workingDirectory);
     for (const QString& argument : reading.parser.positionalArguments()) {
         const QUrl url(argument);
-        const QString path = argument.startsWith(u"file:"_s) && url.isLocalFile()
-                                 ? url.toLocalFile()
-                                 : argument;
+        const QString path =
+            argument.startsWith(u"file:"_s) && url.isLocalFile() ? url.toLocalFile() : argument;
         given.files.append(QDir::cleanPath(folder.absoluteFilePath(path)));
     }
     return given;

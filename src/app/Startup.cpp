@@ -74,9 +74,9 @@ int PrintText(int argc, char** argv) {
     const QString path = ToolPath();
     cStdIO runner;
     const ToolInfo tool = ReadToolInfo(runner, path, ToolWorkingDir());
-    std::printf("%s", qUtf8Printable(VersionText(path, FileExists(path),
-                                                 tool.usage ? tool.usage->versionLine
-                                                            : QString())));
+    std::printf("%s",
+                qUtf8Printable(VersionText(path, FileExists(path),
+                                           tool.usage ? tool.usage->versionLine : QString())));
     return 0;
 }
 

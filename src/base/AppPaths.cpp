@@ -1,12 +1,12 @@
 #include "base/AppPaths.h"
 
-#include "base/Settings.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
+
+#include "base/Settings.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,7 +8,6 @@
 #include "exec/cStdIO.h"
 #include "interpret/ToolText.h"
 
-
 using namespace Qt::StringLiterals;
 
 namespace gantrel {

@@ -210,9 +210,9 @@ private:
     bool m_stalled = false;
     QByteArray m_runTail;
     QByteArray m_runAnswer;  // a listing command's whole answer
-    QTimer m_silence;     // restarted by every chunk
-    QTimer m_kill;        // ends a stopped run that ignores the interrupt
-    QTimer m_overdue;     // a cancelled tool that takes too long to stop
+    QTimer m_silence;        // restarted by every chunk
+    QTimer m_kill;           // ends a stopped run that ignores the interrupt
+    QTimer m_overdue;        // a cancelled tool that takes too long to stop
     ToolInfo m_toolInfo;
     int m_silentWaitMs = kDefaultSilentWaitMs;
     int m_stallMs = kDefaultStallMs;

@@ -37,7 +37,6 @@ qsizetype IncompleteUtf8Tail(const QByteArray& bytes) {
     return 0;
 }
 
-
 }  // namespace
 
 cStdIO::cStdIO(QObject* parent) : QObject(parent) {}
@@ -80,7 +79,7 @@ QString cStdIO::ExecuteCommand(const QString& program, const QStringList& argume
 }
 
 QByteArray cStdIO::ReadOutput(const QString& program, const QStringList& arguments,
-                             qsizetype maxBytes, RunReport* report) {
+                              qsizetype maxBytes, RunReport* report) {
     QByteArray output;
     if (!m_ready || m_shutDown) {
         run(report);  // refused as any run is

@@ -108,8 +108,8 @@ private:
     bool m_cancelReached = false;  // the cancel's interrupt reached the program
     bool m_stopAsked = false;      // the program of this run was asked to stop
     bool m_shutDown = false;
-    QByteArray m_lastOutput;  // the last piece delivered
-    QByteArray m_undecoded;  // the start of a multi-byte character cut by the last read
+    QByteArray m_lastOutput;       // the last piece delivered
+    QByteArray m_undecoded;        // the start of a multi-byte character cut by the last read
     QByteArray* m_kept = nullptr;  // ReadOutput's run keeps its output here
     qsizetype m_keptMax = 0;
     QStringList m_runArguments;

@@ -12,9 +12,9 @@
 #include "base/JobList.h"
 #include "base/Settings.h"
 #include "exec/CommandLine.h"
-#include "install/InstallCommand.h"
 #include "interpret/DiscInfo.h"
 #include "interpret/FailureTexts.h"
+#include "interpret/InstallCommand.h"
 
 using namespace Qt::StringLiterals;
 

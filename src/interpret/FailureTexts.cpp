@@ -72,7 +72,8 @@ std::optional<QString> FailureCause(QStringView text) {
         QStringView words;
     };
     static const Cause kCauses[] = {
-        {{u"partition with such name already exists"}, u"A game of that name is already on the disk"},
+        {{u"partition with such name already exists"},
+         u"A game of that name is already on the disk"},
         {{u"partition not found"}, u"The game is not on the disk"},
         {{u"not a PlayStation 2 HDD.", u"APA partition is broken; aborting."}, u"Not a PS2 disk"},
         {{u"not a Playstation CD-ROM/DVD-ROM.", u"bad ISOFS."}, u"Not a PS2 game disc"},

@@ -70,9 +70,9 @@ bool IsFailureOutcome(const QString& result);
 // How a transfer's tool ended, for the check at the end of its run.
 struct TransferEnd {
     int exitCode = 0;
-    bool crashed = false;     // it was ended by a signal
-    bool outputSeen = true;   // it printed anything at all
-    QString lastMessage;      // the last thing it said, progress reports passed over
+    bool crashed = false;    // it was ended by a signal
+    bool outputSeen = true;  // it printed anything at all
+    QString lastMessage;     // the last thing it said, progress reports passed over
 };
 
 // The check at the end of every run of a transfer: one whose tool ended without an outcome

@@ -34,8 +34,7 @@ public:
     // Whether a record means something only when no record like it follows it.
     using Superseded = std::function<bool(QByteArrayView record)>;
 
-    explicit ToolOutputAssembler(Deliver deliver, Matters matters = {},
-                                 Superseded superseded = {})
+    explicit ToolOutputAssembler(Deliver deliver, Matters matters = {}, Superseded superseded = {})
         : m_deliver(std::move(deliver)),
           m_matters(std::move(matters)),
           m_superseded(std::move(superseded)) {}

@@ -138,9 +138,8 @@ QString LastPrintedLine(QStringView text) {
 }
 
 QString LastToolMessage(QStringView text) {
-    return LastLineWhere(text, [](const QString& line) {
-        return !IsProgressLine(line) && line != u"Ctrl+C";
-    });
+    return LastLineWhere(
+        text, [](const QString& line) { return !IsProgressLine(line) && line != u"Ctrl+C"; });
 }
 
 }  // namespace gantrel

@@ -1,7 +1,7 @@
 #include "jobs/InstallCheck.h"
 
 #include "base/FeatureContext.h"
-#include "install/DiskCheck.h"
+#include "interpret/DiskCheck.h"
 #include "interpret/GameTable.h"
 #include "target/PingHost.h"
 
@@ -13,8 +13,8 @@ QString CheckInstalled(ToolSession& session, const QString& target, const Expect
                        const QString& what, GameTable* tableRead) {
     // The table is read for this check alone: no window reads it as an answer of its own, and
     // a console that refuses it is this check's to tell.
-    const CommandResult read = session.HDL_Command(QStringList{u"hdl_toc"_s, target},
-                                                   ToolGateway::Reading::ShownOnly);
+    const CommandResult read =
+        session.HDL_Command(QStringList{u"hdl_toc"_s, target}, ToolGateway::Reading::ShownOnly);
     if (read.timedOut) {
         return ParseIPv4Address(target) ? kConsoleSilentCheck
                                         : u"Not checked: the disk did not answer"_s;

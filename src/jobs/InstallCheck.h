@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "exec/ToolGateway.h"
-#include "install/DiskCheck.h"
+#include "interpret/DiskCheck.h"
 
 namespace gantrel {
 
@@ -13,7 +13,8 @@ struct FeatureContext;
 struct GameTable;
 
 // The Result of a check whose console gave no answer.
-inline const QString kConsoleSilentCheck = QStringLiteral("Not checked: the console did not answer");
+inline const QString kConsoleSilentCheck =
+    QStringLiteral("Not checked: the console did not answer");
 
 // After a transfer that was to put the game `expected` on `target`: the target's game table
 // read again (one hdl_toc, shown in the activity view like every command, read by this check

@@ -13,9 +13,9 @@
 #include "base/Settings.h"
 #include "base/Topmost.h"
 #include "exec/CommandLine.h"
-#include "install/DiskCheck.h"
-#include "install/InstallCommand.h"
+#include "interpret/DiskCheck.h"
 #include "interpret/GameTable.h"
+#include "interpret/InstallCommand.h"
 #include "interpret/RunState.h"
 #include "interpret/TitleRules.h"
 #include "jobs/InstallCheck.h"
@@ -130,8 +130,7 @@ bool JobRunner::ClashesAccepted(ToolSession& session) {
         }
         // Read for this check alone: a console that refuses it is told by its job.
         const GameTable table = ParseGameTable(
-            session
-                .HDL_Command(QStringList{u"hdl_toc"_s, target}, ToolGateway::Reading::ShownOnly)
+            session.HDL_Command(QStringList{u"hdl_toc"_s, target}, ToolGateway::Reading::ShownOnly)
                 .listing);
         for (const GameRow& game : table.games) {
             onTargets.append({target, game.title, game.startup, u'"' + game.title + u'"'});
@@ -188,12 +187,11 @@ void JobRunner::RunJob(ToolSession& session, TransferRun& run, int job) {
     // A cancel that came when the tool had finished anyway (it ignores the interrupt while it
     // waits on the network) leaves a job the disk may list: the disk tells.
     if (state.cancelRequested) {
-        const bool mayHaveFinished =
-            result.started && !result.crashed &&
-            (result.exitCode == 0 || jobs.result(job) == u"Complete"_s);
+        const bool mayHaveFinished = result.started && !result.crashed &&
+                                     (result.exitCode == 0 || jobs.result(job) == u"Complete"_s);
         if (mayHaveFinished && WritesGames(arguments)) {
             jobs.setResult(job, CheckJobOnDisk(session, run, arguments).isEmpty() ? u"Complete"_s
-                                                                                   : u"Aborted"_s);
+                                                                                  : u"Aborted"_s);
         }
         return;
     }
@@ -222,12 +220,11 @@ QString JobRunner::CheckJobOnDisk(ToolSession& session, TransferRun& run,
         return QString();
     }
     GameTable table;
-    const QString seen =
-        CheckInstalled(session, pieces->target, ExpectedFromInstall(*pieces),
-                       pieces->source.contains(u'@') && !QFileInfo(pieces->source).exists()
-                           ? u"copy"_s
-                           : u"install"_s,
-                       &table);
+    const QString seen = CheckInstalled(
+        session, pieces->target, ExpectedFromInstall(*pieces),
+        pieces->source.contains(u'@') && !QFileInfo(pieces->source).exists() ? u"copy"_s
+                                                                             : u"install"_s,
+        &table);
     run.TableRead(pieces->target, table);
     if (seen == kConsoleSilentCheck) {
         run.ConsoleLost(pieces->target);

@@ -83,8 +83,8 @@ void CheckButton(QList<CutText>& cuts, const QAbstractButton& button) {
         needed.rwidth() += button.iconSize().width() + 4;
     }
     if (const auto* push = qobject_cast<const QPushButton*>(&button); push && push->menu()) {
-        needed.rwidth() += button.style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option,
-                                                       &button);
+        needed.rwidth() +=
+            button.style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, &button);
     }
     Check(cuts, button, button.text(), needed, area.size());
 }
@@ -141,9 +141,10 @@ void CheckHeader(QList<CutText>& cuts, const QHeaderView& header) {
         const QSize needed = TextSize(header.fontMetrics(), text) + QSize(2 * margin, 0);
         // The last section of a list that stretches it has whatever room is left.
         const bool stretched = header.stretchLastSection() && section == header.count() - 1;
-        const int width = stretched ? qMax(header.sectionSize(section),
-                                           header.viewport()->width() - header.sectionPosition(section))
-                                    : header.sectionSize(section);
+        const int width = stretched
+                              ? qMax(header.sectionSize(section),
+                                     header.viewport()->width() - header.sectionPosition(section))
+                              : header.sectionSize(section);
         Check(cuts, header, text, needed, QSize(width, header.height()));
     }
 }

@@ -24,9 +24,7 @@ struct RecordingDisplay : CommandDisplay {
     QStringList outputs;
     void showCommand(const QString& arguments) override { commands.append(arguments); }
     void clearOutput() override { outputs.append(u"<cleared>"_s); }
-    void showOutput(const QByteArray& chunk) override {
-        outputs.append(QString::fromUtf8(chunk));
-    }
+    void showOutput(const QByteArray& chunk) override { outputs.append(QString::fromUtf8(chunk)); }
 };
 
 class ToolGatewayTest : public ::testing::Test {

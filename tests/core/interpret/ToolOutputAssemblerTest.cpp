@@ -12,8 +12,8 @@ namespace {
 QStringList Assemble(const QList<QByteArray>& pieces, const QString& verb,
                      ToolOutputAssembler::Superseded superseded = {}) {
     QStringList units;
-    ToolOutputAssembler assembler([&units](QStringView unit) { units.append(unit.toString()); },
-                                  {}, std::move(superseded));
+    ToolOutputAssembler assembler([&units](QStringView unit) { units.append(unit.toString()); }, {},
+                                  std::move(superseded));
     for (const QByteArray& piece : pieces) {
         assembler.append(piece, verb);
     }

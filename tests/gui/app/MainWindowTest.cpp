@@ -41,10 +41,10 @@ protected:
 // Beside the window's own controls, the tray's way back to the status window and its Exit
 // stay usable during a transfer: the windows can always be reached, and the program left.
 const QSet<QString> kExempt = {
-    u"chkOutput"_s, u"optInstall"_s, u"optBrowse"_s,  u"optJobQueue"_s,  u"cmdMinimize"_s,
-    u"fmMain"_s,    u"fmInstall"_s,  u"fmBrowse"_s,   u"fmJob"_s,        u"fmOutput"_s,
-    u"txtOutput"_s, u"txtCommand"_s, u"lblCommand"_s, u"fmNavigation"_s, u"lstHD"_s,
-    u"lstJob"_s,    u"cmdControls"_s, u"mnuStatus"_s, u"mnuExit"_s};
+    u"chkOutput"_s, u"optInstall"_s,  u"optBrowse"_s,  u"optJobQueue"_s,  u"cmdMinimize"_s,
+    u"fmMain"_s,    u"fmInstall"_s,   u"fmBrowse"_s,   u"fmJob"_s,        u"fmOutput"_s,
+    u"txtOutput"_s, u"txtCommand"_s,  u"lblCommand"_s, u"fmNavigation"_s, u"lstHD"_s,
+    u"lstJob"_s,    u"cmdControls"_s, u"mnuStatus"_s,  u"mnuExit"_s};
 
 }  // namespace
 

@@ -14,15 +14,15 @@ using namespace gantrel;
 using test::StandInState;
 
 TEST(ProgramArgumentsTest, TheLineIsReadAsAUserGivesIt) {
-    const ProgramArguments files = ReadProgramArguments(
-        {u"a.iso"_s, u"games/../b.iso"_s, u"/isos/c d.iso"_s, u"file:///isos/e%20f.iso"_s,
-         u"--"_s, u"-g.iso"_s},
-        u"/home/user"_s);
+    const ProgramArguments files =
+        ReadProgramArguments({u"a.iso"_s, u"games/../b.iso"_s, u"/isos/c d.iso"_s,
+                              u"file:///isos/e%20f.iso"_s, u"--"_s, u"-g.iso"_s},
+                             u"/home/user"_s);
     EXPECT_TRUE(files.error.isEmpty());
     EXPECT_FALSE(files.help || files.version);
-    EXPECT_EQ(files.files, (QStringList{u"/home/user/a.iso"_s, u"/home/user/b.iso"_s,
-                                        u"/isos/c d.iso"_s, u"/isos/e f.iso"_s,
-                                        u"/home/user/-g.iso"_s}));
+    EXPECT_EQ(files.files,
+              (QStringList{u"/home/user/a.iso"_s, u"/home/user/b.iso"_s, u"/isos/c d.iso"_s,
+                           u"/isos/e f.iso"_s, u"/home/user/-g.iso"_s}));
 
     EXPECT_TRUE(ReadProgramArguments({u"--help"_s}, u"/"_s).help);
     EXPECT_TRUE(ReadProgramArguments({u"-v"_s}, u"/"_s).version);

@@ -183,8 +183,9 @@ TEST_F(InstallNowTest, AFailedInstallIsToldForEveryFailureText) {
         installUi().txtGameName->setText(u"Game"_s);
         const QString before = main().tray().lastBalloon();
         installUi().cmdInstall->click();
-        const QString expected = u"Game was not installed: "_s +
-                                 (reason.isEmpty() ? u"the installation was interrupted."_s : reason);
+        const QString expected =
+            u"Game was not installed: "_s +
+            (reason.isEmpty() ? u"the installation was interrupted."_s : reason);
         EXPECT_EQ(dialogs.messages(), QStringList{expected}) << text.constData();
         EXPECT_EQ(main().tray().lastBalloon(), u"Installing Game"_s) << "never complete";
         EXPECT_FALSE(status().isVisible());
@@ -198,14 +199,17 @@ TEST_F(InstallNowTest, AFailedInstallIsToldForEveryFailureText) {
 TEST_F(InstallNowTest, AToolThatEndsWithoutItsLastReportHasNotInstalled) {
     ready(world());
     const std::pair<StandInScript, QString> cases[] = {
-        {{.verb = u"inject_dvd"_s, .out = " 10%\r 50%\r"}, u"Game was not installed: Dual-Layer DVD?"_s},
+        {{.verb = u"inject_dvd"_s, .out = " 10%\r 50%\r"},
+         u"Game was not installed: Dual-Layer DVD?"_s},
         {{.verb = u"inject_dvd"_s, .out = " 10%\r100%\r", .exitCode = 3},
          u"Game was not installed: Ended with exit code 3."_s},
         // "100%" and exit 0, but the disk, read again, does not list the game.
         {{.verb = u"inject_dvd"_s, .out = " 10%\r100%\r"},
          u"Installation of Game failed: Not on the disk after install."_s},
         // A failure the program has no words of its own for: the tool's.
-        {{.verb = u"inject_dvd"_s, .err = "hdl_dump: the moon is in the wrong phase\n", .exitCode = 1},
+        {{.verb = u"inject_dvd"_s,
+          .err = "hdl_dump: the moon is in the wrong phase\n",
+          .exitCode = 1},
          u"Game was not installed: hdl_dump: the moon is in the wrong phase."_s},
         // Nothing at all: never run a second time, and told as such.
         {{.verb = u"inject_dvd"_s, .silent = true},

@@ -569,9 +569,7 @@ TEST_F(LinuxDiskToolsTest, AFormattedDiskIsShownFromTheListingThatFollows) {
     setUi().cmdRefresh->click();
     setUi().cmbHD->setCurrentIndex(0);
     ASSERT_EQ(setUi().cmbHD->currentData().toString(), ps2);
-    const auto readsOfPs2 = [this] {
-        return env.toolRuns().count(QStringList{u"hdl_toc"_s, ps2});
-    };
+    const auto readsOfPs2 = [this] { return env.toolRuns().count(QStringList{u"hdl_toc"_s, ps2}); };
     const qsizetype before = readsOfPs2();
     dialogs.answerMessage(MessageAnswer::Yes);
     setUi().cmdFormat->click();

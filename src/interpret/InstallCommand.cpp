@@ -1,4 +1,4 @@
-#include "install/InstallCommand.h"
+#include "interpret/InstallCommand.h"
 
 #include "base/AppPaths.h"
 
@@ -132,8 +132,9 @@ QString InstallFailureMessage(const QString& name, const QString& result, GameOn
             return name + u" was not installed: "_s +
                    (interrupted ? u"the installation was interrupted."_s : sentence);
         case GameOnDisk::Listed:
-            return (interrupted ? QString(u"Installation of "_s + name + u" was interrupted."_s)
-                                : QString(u"Installation of "_s + name + u" failed: "_s + sentence)) +
+            return (interrupted
+                        ? QString(u"Installation of "_s + name + u" was interrupted."_s)
+                        : QString(u"Installation of "_s + name + u" failed: "_s + sentence)) +
                    u" The disk lists "_s + name +
                    u" now, but it may be incomplete: delete it before you install it again."_s;
         case GameOnDisk::Unknown:
@@ -144,9 +145,10 @@ QString InstallFailureMessage(const QString& name, const QString& result, GameOn
     }
     QString text = u"Installation of "_s + name + u" failed: "_s + sentence;
     if (result == u"Error (Must restart hdld_svr.elf)"_s) {
-        text += u" The connection to the console was lost: reload hdld_svr.elf on the PS2, then "
-                u"refresh the list to see whether a part of "_s +
-                name + u" was left on the disk."_s;
+        text +=
+            u" The connection to the console was lost: reload hdld_svr.elf on the PS2, then "
+            u"refresh the list to see whether a part of "_s +
+            name + u" was left on the disk."_s;
     }
     return text;
 }

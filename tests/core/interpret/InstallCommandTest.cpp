@@ -2,8 +2,8 @@
 
 #include "base/AppPaths.h"
 #include "exec/CommandLine.h"
-#include "install/DiskCheck.h"
-#include "install/InstallCommand.h"
+#include "interpret/DiskCheck.h"
+#include "interpret/InstallCommand.h"
 #include "support/QtPrinters.h"
 
 using namespace Qt::StringLiterals;
@@ -59,8 +59,9 @@ TEST(InstallCommandTest, FailureMessages) {
     EXPECT_EQ(InstallFailureMessage(u"Ico"_s, u"Aborted"_s),
               u"Installation of Ico was interrupted."_s);
     EXPECT_EQ(InstallFailureMessage(u"Ico"_s, u"Not checked: the console did not answer"_s),
-              ToolFileName() + u" reports Ico installed, but it could not be checked on the "
-                               u"disk: the console did not answer."_s);
+              ToolFileName() +
+                  u" reports Ico installed, but it could not be checked on the "
+                  u"disk: the console did not answer."_s);
     // What the disk shows after it is told with it.
     EXPECT_EQ(
         InstallFailureMessage(u"Ico"_s, u"Error (Insufficient disk space)"_s, GameOnDisk::Absent),

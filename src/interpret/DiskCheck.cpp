@@ -1,8 +1,8 @@
-#include "install/DiskCheck.h"
+#include "interpret/DiskCheck.h"
 
 #include <QFileInfo>
 
-#include "install/InstallCommand.h"
+#include "interpret/InstallCommand.h"
 #include "interpret/TitleRules.h"
 
 using namespace Qt::StringLiterals;

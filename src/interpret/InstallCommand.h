@@ -59,7 +59,7 @@ QString ImageFileNameFor(const QString& gameName);
 enum class GameOnDisk {
     Unknown,  // the disk could not be read again (or was not)
     Absent,
-    Listed,   // possibly half-made
+    Listed,  // possibly half-made
 };
 
 // What an Install Now that did not complete tells the user, from the Result its job would
