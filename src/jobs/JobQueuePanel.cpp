@@ -63,7 +63,26 @@ void JobQueuePanel::RemoveJob() {
 }
 
 void JobQueuePanel::ClearJobs() {
-    m_context.jobs.clearJobs();
+    // Jobs still to run are work the user would have to queue again: asked first.
+    JobList& jobs = m_context.jobs;
+    int waiting = 0;
+    for (int row = 1; row <= jobs.count(); ++row) {
+        if (!jobs.result(row).startsWith(u"Complete"_s)) {
+            ++waiting;
+        }
+    }
+    if (waiting > 0) {
+        const QString text =
+            (waiting == 1 ? u"1 job of the queue has not been completed."_s
+                          : QString::number(waiting) +
+                                u" jobs of the queue have not been completed."_s) +
+            u" Clear the job queue anyway? They cannot be brought back."_s;
+        if (m_context.dialogs.message({text, MessageIcon::Warning, MessageButtons::YesNo}) !=
+            MessageAnswer::Yes) {
+            return;
+        }
+    }
+    jobs.clearJobs();
     EnableQueueButtons(false);
 }
 

@@ -156,6 +156,7 @@ TEST_P(ImageFileJobsTest, AnImageThereSurvivesQueuingRemovingAndClearingTheJob) 
 
     queue();
     queue();
+    dialogs.answerMessage(MessageAnswer::Yes);  // clearing jobs not yet run is asked
     jobsUi().cmdClear->click();
     ASSERT_EQ(context.jobs.count(), 0);
     EXPECT_EQ(chosenContent(), kOlder) << "cleared";

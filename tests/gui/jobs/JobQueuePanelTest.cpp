@@ -90,12 +90,37 @@ TEST_F(JobQueuePanelTest, AppendingEnablesTheButtonsAndEmptyingDisablesThem) {
     EXPECT_EQ(context.jobs.count(), 0);
     EXPECT_FALSE(buttonsEnabled());
 
+    // A queue whose jobs have all completed clears without a question.
     addJob(u"e"_s, u"x"_s);
     addJob(u"f"_s, u"y"_s);
+    context.jobs.setResult(1, u"Complete"_s);
+    context.jobs.setResult(2, u"Complete (verified)"_s);
     jobsUi().cmdClear->click();
     EXPECT_EQ(context.jobs.count(), 0);
     EXPECT_FALSE(buttonsEnabled());
     EXPECT_TRUE(dialogs.asked().isEmpty());
+}
+
+TEST_F(JobQueuePanelTest, ClearingJobsNotYetCompletedAsksFirst) {
+    addJob(u"a"_s, u"x"_s);
+    addJob(u"b"_s, u"y"_s);
+    addJob(u"c"_s, u"z"_s);
+    context.jobs.setResult(1, u"Complete"_s);
+    context.jobs.setResult(2, u"Failed"_s);
+
+    dialogs.answerMessage(MessageAnswer::No);
+    jobsUi().cmdClear->click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages()[0],
+              u"2 jobs of the queue have not been completed. Clear the job queue anyway? "
+              u"They cannot be brought back."_s);
+    EXPECT_EQ(context.jobs.count(), 3) << "No keeps every job";
+    EXPECT_TRUE(buttonsEnabled());
+
+    dialogs.answerMessage(MessageAnswer::Yes);
+    jobsUi().cmdClear->click();
+    EXPECT_EQ(context.jobs.count(), 0);
+    EXPECT_FALSE(buttonsEnabled());
 }
 
 TEST_F(JobQueuePanelTest, ARightClickViewsAndEditsTheCommandLine) {

@@ -144,7 +144,9 @@ TEST_F(QueueSurvivesTest, ClearJobsLeavesAnEmptyQueueAfterARestart) {
     addJobs(2);
     start();
     ASSERT_EQ(jobs().count(), 2);
+    dialogs.answerMessage(MessageAnswer::Yes);  // clearing jobs not yet run is asked
     jobsUi().cmdClear->click();
+    dialogs.clear();
 
     start();
     EXPECT_EQ(jobs().count(), 0);
