@@ -1,10 +1,14 @@
 #include "exec/cStdIO.h"
 
+#include <QElapsedTimer>
 #include <QMetaMethod>
 #include <QProcess>
+#include <QSocketNotifier>
+#include <QTimer>
 
 #include "exec/CommandLine.h"
 #include "exec/LocalWait.h"
+#include "exec/OutputPace.h"
 #include "exec/cKillProcess.h"
 #include "interpret/ToolText.h"
 #include "platform/ProcessSignal.h"
@@ -121,17 +125,19 @@ QString cStdIO::run(RunReport* report) {
 
     const QString program = m_program;
     m_runArguments = m_arguments;
-    auto* process = program.isEmpty() ? nullptr : new QProcess(this);
+    platform::ToolOutputPipe output;
+    auto* process = program.isEmpty() || !output.isOpen() ? nullptr : new QProcess(this);
     if (process != nullptr) {
-        process->setProcessChannelMode(QProcess::MergedChannels);
         process->setProgram(program);
         process->setArguments(m_runArguments);
         if (!m_workingDirectory.isEmpty()) {
             process->setWorkingDirectory(m_workingDirectory);
         }
-        platform::PrepareToolProcess(*process);
+        platform::PrepareToolProcess(*process, output);
     }
-    if (process == nullptr || !start(*process)) {
+    const bool started = process != nullptr && start(*process);
+    output.closeWriteEnd();  // the tool holds its own; the pipe ends when the tool's does
+    if (!started) {
         delete process;
         m_ready = !m_shutDown;
         Q_EMIT Error(u"CreateProcess failed."_s, 406);
@@ -144,28 +150,60 @@ QString cStdIO::run(RunReport* report) {
     m_undecoded.clear();
     LocalWait wait;
     m_wait = &wait;
-    connect(process, &QProcess::readyReadStandardOutput, &wait, &LocalWait::wake);
+    // The notifier is off from its signal until the next wait: a dialog opened while output is
+    // delivered must not spin on a pipe that nobody reads meanwhile.
+    QSocketNotifier readable(output.readDescriptor(), QSocketNotifier::Read);
+    readable.setEnabled(false);
+    connect(&readable, &QSocketNotifier::activated, &wait, [&readable, &wait] {
+        readable.setEnabled(false);
+        wait.wake();
+    });
     connect(process, &QProcess::finished, &wait, &LocalWait::wake);
+    QTimer paused;
+    paused.setSingleShot(true);
+    connect(&paused, &QTimer::timeout, &wait, &LocalWait::wake);
+    OutputPace pace(output.capacity());
+    QElapsedTimer clock;
+    clock.start();
 
     // Reading until the program has ended, also after it was asked to stop: a program whose
     // output is no longer read blocks on the full pipe and never reaches its stop. Whatever
     // has arrived goes out in chunks (after a cancel it is thrown away); then the wait sleeps
-    // in the event loop until more output arrives or the program ends.
+    // in the event loop until more output arrives (after a pause, while it trickles) or the
+    // program ends. Once it has ended, all it wrote is in the pipe, and is read to the end.
+    qsizetype sinceWake = 0;
     while (true) {
-        if (process->bytesAvailable() > 0) {
-            QByteArray bytes = process->read(kChunkSize);
+        QByteArray bytes = output.read(kChunkSize);
+        const qsizetype got = bytes.size();
+        if (got > 0) {
+            sinceWake += got;
             if (!m_cancelPending) {
                 deliver(std::move(bytes));
             }
-            continue;
+            if (got == kChunkSize) {
+                continue;
+            }
         }
         if (process->state() == QProcess::NotRunning) {
+            if (got > 0) {
+                continue;
+            }
             break;
+        }
+        if (!paused.isActive()) {
+            const qint64 pauseMs = pace.pauseAfterRead(sinceWake, clock.nsecsElapsed());
+            sinceWake = 0;
+            if (pauseMs > 0) {
+                paused.start(static_cast<int>(pauseMs));
+            } else {
+                readable.setEnabled(true);
+            }
         }
         wait.waitForWake();
     }
     m_wait = nullptr;
     disconnect(process, nullptr, &wait, nullptr);
+    readable.setEnabled(false);
     if (!m_cancelPending && m_kept == nullptr) {
         deliverDecoderRest();
     }

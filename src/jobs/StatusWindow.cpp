@@ -23,7 +23,8 @@ StatusWindow::StatusWindow(FeatureContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_context(context) {
+      m_context(context),
+      m_pacer([this](const ProgressDisplay& display) { ApplyProgress(display); }) {
     m_ui.setupUi(this);
     setWindowIcon(ProgramIcon());
     setFont(DesignFont());
@@ -124,6 +125,10 @@ void StatusWindow::ShowJob(const QString& job, const QString& task) {
 }
 
 void StatusWindow::ShowProgress(const ProgressDisplay& display) {
+    m_pacer.offer(display);
+}
+
+void StatusWindow::ApplyProgress(const ProgressDisplay& display) {
     if (display.remaining) {
         m_ui.lblRemaining->setText(*display.remaining);
     }
@@ -145,6 +150,7 @@ void StatusWindow::ResetProgress() {
 }
 
 void StatusWindow::ResetJobProgress() {
+    m_pacer.drop();
     m_ui.prgCurrent->setValue(0);
     m_ui.fmCurrent->setTitle(u"Current Job"_s);
     m_ui.lblRemaining->setText(u"Time remaining n/a"_s);

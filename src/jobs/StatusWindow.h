@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "interpret/TransferProgress.h"
+#include "jobs/ProgressPacer.h"
 #include "ui_StatusWindow.h"
 
 namespace gantrel {
@@ -30,7 +31,8 @@ public:
     void LoadEndActions(bool networkedTarget);
     // The running job: the command line or the game being installed, and which of how many.
     void ShowJob(const QString& job, const QString& task);
-    // The fields a progress report writes.
+    // The fields a progress report writes, a few times a second at most: the latest report
+    // wins, and the end of a job shows at once.
     void ShowProgress(const ProgressDisplay& display);
     // Those fields as before any report: a new transfer never shows the last one's figures.
     void ResetProgress();
@@ -64,9 +66,11 @@ private:
     void ShowNotice(QWidget* notice);
     void ToolStopping(bool stopping);
     void StopOverdue();
+    void ApplyProgress(const ProgressDisplay& display);
 
     FeatureContext& m_context;
     Ui::frmStatus m_ui;
+    ProgressPacer m_pacer;
 };
 
 }  // namespace gantrel

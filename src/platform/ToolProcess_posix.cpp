@@ -1,3 +1,4 @@
+#include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -12,14 +13,77 @@
 
 namespace gantrel::platform {
 
-void PrepareToolProcess(QProcess& process) {
-    // Runs in the child between fork and exec: only async-signal-safe calls.
-    process.setChildProcessModifier([parent = ::getpid()] {
+namespace {
+
+constexpr int kWantedCapacity = 1 << 20;
+constexpr qsizetype kDefaultCapacity = 64 * 1024;
+
+}  // namespace
+
+ToolOutputPipe::ToolOutputPipe() {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) {
+        return;
+    }
+    m_read = ends[0];
+    m_write = ends[1];
+    ::fcntl(m_read, F_SETFL, ::fcntl(m_read, F_GETFL) | O_NONBLOCK);
+    m_capacity = kDefaultCapacity;
 #ifdef F_SETPIPE_SZ
-        // Standard output is the pipe to the program; a refusal (a system limit) simply keeps
-        // the default size.
-        ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 1 << 20);
+    // A refusal (a system limit) simply keeps the default size.
+    ::fcntl(m_write, F_SETPIPE_SZ, kWantedCapacity);
+    const int size = ::fcntl(m_write, F_GETPIPE_SZ);
+    if (size > 0) {
+        m_capacity = size;
+    }
 #endif
+}
+
+ToolOutputPipe::~ToolOutputPipe() {
+    closeWriteEnd();
+    if (m_read >= 0) {
+        ::close(m_read);
+    }
+}
+
+void ToolOutputPipe::closeWriteEnd() {
+    if (m_write >= 0) {
+        ::close(m_write);
+        m_write = -1;
+    }
+}
+
+QByteArray ToolOutputPipe::read(qsizetype max) {
+    QByteArray bytes;
+    if (m_read < 0 || max <= 0) {
+        return bytes;
+    }
+    bytes.resize(max);
+    qsizetype filled = 0;
+    while (filled < max) {
+        const ssize_t n = ::read(m_read, bytes.data() + filled, static_cast<size_t>(max - filled));
+        if (n > 0) {
+            filled += n;
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            break;  // nothing more for now (EAGAIN), or the end of the pipe
+        }
+    }
+    bytes.truncate(filled);
+    return bytes;
+}
+
+void PrepareToolProcess(QProcess& process, const ToolOutputPipe& output) {
+    // The process's own channels are not used: the tool's output and error output are the
+    // pipe's writing end, put in place in the child.
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    // Runs in the child between fork and exec: only async-signal-safe calls.
+    process.setChildProcessModifier([parent = ::getpid(), out = output.writeDescriptor()] {
+        if (::dup2(out, STDOUT_FILENO) < 0 || ::dup2(out, STDERR_FILENO) < 0) {
+            ::_exit(127);
+        }
 #ifdef __linux__
         // Should the program die without its exit steps, the tool still gets the interrupt and
         // stops cleanly, removing what it had half written, instead of running on.

@@ -245,3 +245,26 @@ TEST_F(StdIOTest, AToolWhoseProgramIsKilledStillStopsCleanly) {
     EXPECT_FALSE(StandInState::Load(env.statePath()).game(u"127.0.0.1"_s, u"Slow Game"_s))
         << "the half-made game was left on the disk";
 }
+
+// A tool that flushes a report every 10 ms: the reports gather in the pipe and are read a
+// few times a second, every byte in its order, the last report too.
+TEST_F(StdIOTest, ATrickleOfReportsIsReadInFewWakes) {
+    StandInState world = StandInState::Default();
+    world.addImage(u"/games/trickle.iso"_s,
+                   {.startup = u"SLUS_200.03"_s, .label = u"TRICKLE"_s, .sizeKB = 4096});
+    world.setProgress({.reportsPerSecond = 100, .durationMs = 1500, .flushIntervalMs = 0});
+    world.save(env.statePath());
+    QByteArray received;
+    int pieces = 0;
+    QObject::connect(&runner, &cStdIO::Output, [&](const QByteArray& bytes) {
+        received += bytes;
+        ++pieces;
+    });
+    runner.ExecuteCommand(env.toolPath(),
+                          {u"inject_dvd"_s, u"127.0.0.1"_s, u"Trickle"_s, u"/games/trickle.iso"_s});
+    const qsizetype reports = received.count('%');
+    EXPECT_GE(reports, 100) << received.toStdString();
+    EXPECT_LT(pieces, reports / 3) << "read for every report";
+    const qsizetype lastReport = received.lastIndexOf('\r', received.size() - 2);
+    EXPECT_TRUE(received.mid(lastReport).startsWith("\r100%")) << received.right(200).toStdString();
+}

@@ -5,6 +5,7 @@
 
 #include "base/Settings.h"
 #include "base/WindowGeometry.h"
+#include "exec/LocalWait.h"
 #include "jobs/StatusWindow.h"
 #include "support/ProgramFixture.h"
 
@@ -106,4 +107,42 @@ TEST_F(StatusWindowTest, ClosingDuringATransferOnlyMinimizes) {
     runState().transferActive = false;
     status().close();
     EXPECT_FALSE(status().isVisible());
+}
+
+// A tool that flushes every report: the window shows a few a second, always the latest, and
+// never a report of a job that has ended.
+TEST_F(StatusWindowTest, ReportsArePacedTheLatestWinsAndTheEndShowsAtOnce) {
+    const auto report = [](int percent, std::optional<QString> speed) {
+        ProgressDisplay display;
+        display.current = display.overall = percent;
+        display.currentCaption = u"Current Job - %1%"_s.arg(percent);
+        display.speed = std::move(speed);
+        display.windowCaption = u"Status"_s;
+        return display;
+    };
+    status().ShowProgress(report(10, u"Speed: 1.00 MB/sec"_s));
+    EXPECT_EQ(statusUi().prgCurrent->value(), 10) << "the first report shows at once";
+
+    status().ShowProgress(report(11, u"Speed: 2.00 MB/sec"_s));
+    status().ShowProgress(report(12, std::nullopt));
+    EXPECT_EQ(statusUi().prgCurrent->value(), 10) << "the next ones wait";
+    ASSERT_TRUE(WaitUntil([&] { return statusUi().prgCurrent->value() != 10; }, 5000));
+    EXPECT_EQ(statusUi().prgCurrent->value(), 12) << "the latest wins";
+    EXPECT_EQ(statusUi().fmCurrent->title(), u"Current Job - 12%"_s);
+    EXPECT_EQ(statusUi().lblSpeed->text(), u"Speed: 2.00 MB/sec"_s)
+        << "a report without a speed keeps the one before";
+
+    status().ShowProgress(report(60, std::nullopt));
+    status().ShowProgress(report(100, std::nullopt));
+    EXPECT_EQ(statusUi().prgCurrent->value(), 100) << "the end of a job shows at once";
+
+    // A report still waiting when the next job starts is thrown away.
+    status().ShowProgress(report(40, std::nullopt));
+    status().ShowProgress(report(41, std::nullopt));
+    status().ResetJobProgress();
+    QTest::qWait(2 * ProgressPacer::kIntervalMs);
+    EXPECT_EQ(statusUi().prgCurrent->value(), 0);
+    EXPECT_EQ(statusUi().fmCurrent->title(), u"Current Job"_s);
+    status().ShowProgress(report(1, std::nullopt));
+    EXPECT_EQ(statusUi().prgCurrent->value(), 1) << "the new job's first report shows at once";
 }
