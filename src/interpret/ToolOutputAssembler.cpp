@@ -14,15 +14,29 @@ bool IsRecordEnd(char c) {
     return c == '\r' || c == '\n';
 }
 
-// The first CR or LF at or after `from`: there is one before the end of `text`.
-qsizetype NextRecordEnd(QByteArrayView text, qsizetype from) {
-    // Most of a record is neither: a quick look for each.
-    const char* data = text.data();
-    const void* lf = std::memchr(data + from, '\n', static_cast<size_t>(text.size() - from));
-    const qsizetype lfAt = lf == nullptr ? text.size() : static_cast<const char*>(lf) - data;
-    const void* cr = std::memchr(data + from, '\r', static_cast<size_t>(lfAt - from));
-    return cr == nullptr ? lfAt : static_cast<const char*>(cr) - data;
-}
+// The ends of the records of a text, in order: the first CR or LF at or after a place. Progress
+// reports end in CR alone, so the next LF may lie far ahead: it is looked for once, not again
+// for every report before it.
+class RecordEnds {
+public:
+    explicit RecordEnds(QByteArrayView text) : m_text(text) {}
+
+    // There is one at or after `from`, before the end of the text.
+    qsizetype next(qsizetype from) {
+        const char* data = m_text.data();
+        if (m_nextLf < from) {
+            const void* lf =
+                std::memchr(data + from, '\n', static_cast<size_t>(m_text.size() - from));
+            m_nextLf = lf == nullptr ? m_text.size() : static_cast<const char*>(lf) - data;
+        }
+        const void* cr = std::memchr(data + from, '\r', static_cast<size_t>(m_nextLf - from));
+        return cr == nullptr ? m_nextLf : static_cast<const char*>(cr) - data;
+    }
+
+private:
+    QByteArrayView m_text;
+    qsizetype m_nextLf = -1;
+};
 
 }  // namespace
 
@@ -87,8 +101,9 @@ qsizetype ToolOutputAssembler::deliverRecords(QByteArrayView text, qsizetype sca
     // Of a row of superseded records, the last is delivered when the row ends.
     QByteArrayView waiting;
     qsizetype start = 0;
+    RecordEnds ends(records);
     while (start < end) {
-        const qsizetype last = NextRecordEnd(records, start);
+        const qsizetype last = ends.next(start);
         const QByteArrayView record = records.sliced(start, last + 1 - start);
         start = last + 1;
         if (m_superseded && m_superseded(record)) {
