@@ -28,6 +28,12 @@ QSize OuterSizeForClient(const QSize& client);
 // Gives a window with a fixed border the client size for its designed outer size.
 void SetFixedOuterSize(QWidget& window, int widthTwips, int heightTwips);
 
+// A window with a fixed border, laid out by its layout: it takes its designed client size, or
+// more where its layout needs the room (another font, style or scale, a longer text, a notice
+// shown) or would like it and the screen has it, and fits itself again whenever that changes.
+// Its layout is left no say of its own.
+void KeepFittedToContents(QWidget& window, QSize designedClient);
+
 // Places a window centred over another, by their outer sizes (known even before the window
 // is first shown).
 void CentreOver(QWidget& window, const QWidget& over);
