@@ -32,6 +32,9 @@ inline const QString JobColumns = QStringLiteral("JobColumns");
 // it is stopped as a console that does not answer; empty: 15. For slow networks; not written by
 // the defaults.
 inline const QString AnswerTimeout = QStringLiteral("AnswerTimeout");
+// "1": the windows are drawn in the classic design font, Tahoma 8.25, instead of the desktop's;
+// not written by the defaults.
+inline const QString ClassicFont = QStringLiteral("ClassicFont");
 }  // namespace SettingKey
 
 inline const QString kSettingsSection = QStringLiteral("hdl_dump");

@@ -75,10 +75,6 @@ private:
 
 }  // namespace
 
-void SetFixedOuterSize(QWidget& window, int widthTwips, int heightTwips) {
-    window.setFixedSize(ClientSizeForOuterTwips(widthTwips, heightTwips));
-}
-
 void KeepFittedToContents(QWidget& window, QSize designedClient) {
     new FittedToContents(window, designedClient);
 }
@@ -138,10 +134,18 @@ QFont DesignFont() {
         QFont::SansSerif);
 }
 
-QFont OutputFont() {
-    return FirstAvailable({u"Courier New"_s, u"Liberation Mono"_s, u"Nimbus Mono PS"_s,
-                           u"DejaVu Sans Mono"_s, u"Noto Sans Mono"_s},
-                          9.75, QFont::TypeWriter);
+QFont OutputFont(bool classic) {
+    if (classic) {
+        return FirstAvailable({u"Courier New"_s, u"Liberation Mono"_s, u"Nimbus Mono PS"_s,
+                               u"DejaVu Sans Mono"_s, u"Noto Sans Mono"_s},
+                              9.75, QFont::TypeWriter);
+    }
+    // The desktop's own fixed-width face, and nothing else of it: the size is the one the
+    // widget given it inherits, the desktop's.
+    QFont font;
+    font.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
 }
 
 }  // namespace gantrel
