@@ -18,3 +18,14 @@ for scale in 2 1.5; do
   done
   rm -rf "$scaled"
 done
+
+# The dark Adwaita style of GNOME desktops (adwaita-qt6) at scale factor 2 on a 1280 x 800
+# screen: the windows with the desktop's own font keep every text whole.
+dark=$(mktemp -d)
+QT_STYLE_OVERRIDE=Adwaita-Dark QT_SCALE_FACTOR=2 \
+  QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/support/screen-1280x800.json" \
+  build-tests/tests/gantrel_screenshots "$dark" >/dev/null
+for shot in status-window settings-gui about; do
+  cp "$dark/$shot.png" "docs/screenshots/$shot-adwaita-dark@2x.png"
+done
+rm -rf "$dark"

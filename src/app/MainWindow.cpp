@@ -22,6 +22,7 @@
 #include "base/JobList.h"
 #include "base/ListViewRoom.h"
 #include "base/PlainTextLabels.h"
+#include "base/ProgramFont.h"
 #include "base/ProgramIcon.h"
 #include "base/Settings.h"
 #include "base/WindowGeometry.h"
@@ -98,8 +99,8 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
     setWindowIcon(ProgramIcon());
-    setFont(DesignFont());
-    m_ui.txtOutput->setFont(OutputFont());
+    FollowProgramFont(*this);
+    FollowOutputFont(*m_ui.txtOutput);
     SetOutputColours();
     SetActivityViewShown(false);
 

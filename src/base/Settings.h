@@ -35,6 +35,9 @@ inline const QString AnswerTimeout = QStringLiteral("AnswerTimeout");
 // The hdl_dump program the user chose; empty: it is looked for beside the program and on PATH.
 // Not written by the defaults.
 inline const QString ToolProgram = QStringLiteral("ToolProgram");
+// "1": the windows are drawn in the classic design font, Tahoma 8.25, instead of the desktop's;
+// not written by the defaults.
+inline const QString ClassicFont = QStringLiteral("ClassicFont");
 }  // namespace SettingKey
 
 inline const QString kSettingsSection = QStringLiteral("hdl_dump");

@@ -1,8 +1,12 @@
 #include "base/WindowGeometry.h"
 
+#include <QEvent>
 #include <QFontDatabase>
+#include <QLayout>
+#include <QScreen>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -16,8 +20,63 @@ QSize OuterSizeForClient(const QSize& client) {
     return {client.width() + kFrameWidthPx, client.height() + kFrameHeightPx};
 }
 
-void SetFixedOuterSize(QWidget& window, int widthTwips, int heightTwips) {
-    window.setFixedSize(ClientSizeForOuterTwips(widthTwips, heightTwips));
+namespace {
+
+// Fits its window to what the window's layout needs each time the layout has been told of a
+// change (a control's size hint, a control shown or hidden, a font, a style).
+class FittedToContents : public QObject {
+public:
+    FittedToContents(QWidget& window, QSize designed)
+        : QObject(&window), m_window(window), m_designed(designed) {
+        m_window.layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        m_window.installEventFilter(this);
+        Fit();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The window's layout has handled the request already when the filter sees it.
+        if (watched == &m_window &&
+            (event->type() == QEvent::LayoutRequest || event->type() == QEvent::FontChange ||
+             event->type() == QEvent::StyleChange)) {
+            Fit();
+        }
+        return false;
+    }
+
+private:
+    void Fit() {
+        QLayout* layout = m_window.layout();
+        if (layout == nullptr) {
+            return;
+        }
+        layout->activate();
+        const QSize least = layout->totalMinimumSize();
+        // As wide as its controls would like where the screen has the room (a row of boxes
+        // on one line), never narrower than designed or than they need.
+        const QScreen* screen = m_window.screen();
+        const int room = screen != nullptr ? screen->availableGeometry().width() - kFrameWidthPx
+                                           : layout->totalSizeHint().width();
+        const int width = std::max(
+            {m_designed.width(), least.width(), qMin(layout->totalSizeHint().width(), room)});
+        int height = qMax(m_designed.height(), least.height());
+        if (layout->hasHeightForWidth()) {
+            height = qMax(height, layout->totalHeightForWidth(width));
+        }
+        const QSize size(width, height);
+        if (m_window.minimumSize() != size || m_window.maximumSize() != size ||
+            m_window.size() != size) {
+            m_window.setFixedSize(size);
+        }
+    }
+
+    QWidget& m_window;
+    QSize m_designed;
+};
+
+}  // namespace
+
+void KeepFittedToContents(QWidget& window, QSize designedClient) {
+    new FittedToContents(window, designedClient);
 }
 
 void CentreOver(QWidget& window, const QWidget& over) {
@@ -75,10 +134,18 @@ QFont DesignFont() {
         QFont::SansSerif);
 }
 
-QFont OutputFont() {
-    return FirstAvailable({u"Courier New"_s, u"Liberation Mono"_s, u"Nimbus Mono PS"_s,
-                           u"DejaVu Sans Mono"_s, u"Noto Sans Mono"_s},
-                          9.75, QFont::TypeWriter);
+QFont OutputFont(bool classic) {
+    if (classic) {
+        return FirstAvailable({u"Courier New"_s, u"Liberation Mono"_s, u"Nimbus Mono PS"_s,
+                               u"DejaVu Sans Mono"_s, u"Noto Sans Mono"_s},
+                              9.75, QFont::TypeWriter);
+    }
+    // The desktop's own fixed-width face, and nothing else of it: the size is the one the
+    // widget given it inherits, the desktop's.
+    QFont font;
+    font.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
 }
 
 }  // namespace gantrel

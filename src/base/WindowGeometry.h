@@ -25,8 +25,11 @@ QSize ClientSizeForOuterTwips(int widthTwips, int heightTwips);
 // The outer size in pixels of a window with this client size.
 QSize OuterSizeForClient(const QSize& client);
 
-// Gives a window with a fixed border the client size for its designed outer size.
-void SetFixedOuterSize(QWidget& window, int widthTwips, int heightTwips);
+// A window with a fixed border, laid out by its layout: it takes its designed client size, or
+// more where its layout needs the room (another font, style or scale, a longer text, a notice
+// shown) or would like it and the screen has it, and fits itself again whenever that changes.
+// Its layout is left no say of its own.
+void KeepFittedToContents(QWidget& window, QSize designedClient);
 
 // Places a window centred over another, by their outer sizes (known even before the window
 // is first shown).
@@ -34,7 +37,9 @@ void CentreOver(QWidget& window, const QWidget& over);
 
 // The design font, Tahoma 8.25 where it exists, otherwise a sans-serif face of the same size.
 QFont DesignFont();
-// The activity view's font: Courier 9.75, otherwise a monospace face of that size.
-QFont OutputFont();
+// The activity view's font: the desktop's fixed-width face, which takes the size of the
+// desktop's font (the application's) from the window it is in and follows it; with the classic
+// design font, Courier 9.75 or another monospace face of that size.
+QFont OutputFont(bool classic);
 
 }  // namespace gantrel

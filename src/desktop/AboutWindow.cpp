@@ -4,14 +4,21 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
+#include <QStyleOptionFocusRect>
+#include <QTextDocument>
 #include <QUrl>
+#include <QtMath>
 
 #include "base/PlainTextLabels.h"
+#include "base/ProgramFont.h"
 #include "base/ProgramIcon.h"
 #include "base/Topmost.h"
 #include "base/WindowGeometry.h"
+#include "base/WindowKeys.h"
 #include "exec/LocalWait.h"
 
 using namespace Qt::StringLiterals;
@@ -20,12 +27,16 @@ namespace gantrel {
 
 namespace {
 
-// Its designed size is that of its client area, so that nothing is cut off; its place on the
+// Its designed size is that of its client area, the room it starts with; its place on the
 // screen is fixed, it is not centred over the main window.
 constexpr int kWidthTwips = 4695;
 constexpr int kHeightTwips = 2895;
 constexpr int kLeftTwips = 5265;
 constexpr int kTopTwips = 3540;
+
+// The title and the version are drawn at 18 points where the text is at 8.25, and so in
+// proportion to any other font.
+constexpr double kTitleScale = 18.0 / 8.25;
 
 void SetColour(QWidget& control, QPalette::ColorRole role, const QColor& colour) {
     QPalette colours = control.palette();
@@ -41,21 +52,18 @@ AboutWindow::AboutWindow(QWidget* parent)
       m_openUrl([](const QString& address) { QDesktopServices::openUrl(QUrl(address)); }) {
     m_ui.setupUi(this);
     setWindowIcon(ProgramIcon());
-    setFont(DesignFont());
     ShowLabelsAsPlainText(*this);
-    setFixedSize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
 
-    // Its colours are its own and set on every control, so that no theme reaches them.
-    QFont title = DesignFont();
-    title.setPointSizeF(18);
-    title.setBold(true);
+    // Its colours are its own and set on every control, so that no theme reaches them; its
+    // ground is the light one they were chosen for, on a dark desktop too.
+    setPalette(QPalette(QColor(0xF0, 0xF0, 0xF0)));
     for (QLabel* label : {m_ui.Label1, m_ui.Label2}) {
-        label->setFont(title);
         SetColour(*label, QPalette::WindowText, QColor(0x00, 0x40, 0x00));
     }
     SetColour(*m_ui.txtAbout, QPalette::Base, QColor(0x00, 0x00, 0x40));
     SetColour(*m_ui.txtAbout, QPalette::Text, Qt::white);
-    QFont link = DesignFont();
+    // Underlined in the window's font, whichever it is.
+    QFont link;
     link.setUnderline(true);
     for (QLabel* label : {m_ui.lblTessaly, m_ui.lblThread}) {
         label->setFont(link);
@@ -64,7 +72,41 @@ AboutWindow::AboutWindow(QWidget* parent)
     }
     for (QLabel* label : {m_ui.Label4, m_ui.Label5}) {
         SetColour(*label, QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+        label->setAccessibleDescription(label->toolTip());
     }
+    m_ui.txtAbout->installEventFilter(this);
+    HandleWindowKeys(*this, nullptr, [this] { close(); });
+    FollowProgramFont(*this);
+    ShowTitleFont();
+    KeepFittedToContents(*this, QSize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips)));
+}
+
+void AboutWindow::ShowTitleFont() {
+    QFont title = font();
+    title.setBold(true);
+    if (title.pointSizeF() > 0) {
+        title.setPointSizeF(title.pointSizeF() * kTitleScale);
+    } else {
+        title.setPixelSize(qRound(title.pixelSize() * kTitleScale));
+    }
+    for (QLabel* label : {m_ui.Label1, m_ui.Label2}) {
+        label->setFont(title);
+    }
+}
+
+// The credits box holds all of the credits without a scroll bar, at the width it has.
+void AboutWindow::FitCreditsBox() {
+    QPlainTextEdit& box = *m_ui.txtAbout;
+    const QMargins frame = box.contentsMargins();
+    const int margin = qCeil(box.document()->documentMargin());
+    // The box's own size: its viewport is fitted to it only after the box has seen its resize.
+    const int width = box.contentsRect().width() - 2 * margin;
+    if (width <= 0) {
+        return;
+    }
+    const QRect text =
+        box.fontMetrics().boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, CreditsText());
+    box.setMinimumHeight(text.height() + 2 * margin + frame.top() + frame.bottom() + 2);
 }
 
 AboutWindow::~AboutWindow() {
@@ -81,6 +123,7 @@ void AboutWindow::setToolInUse(const QString& path, const QString& versionLine) 
         }
     }
     m_ui.Label4->setToolTip(PlainTextTip(tip));
+    m_ui.Label4->setAccessibleDescription(tip);
 }
 
 void AboutWindow::Open(const QString& mainCaption) {
@@ -176,19 +219,63 @@ void AboutWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
 }
 
-// A link opens when the click on it is let go over it.
+void AboutWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        ShowTitleFont();
+        FitCreditsBox();
+    }
+    QWidget::changeEvent(event);
+}
+
+void AboutWindow::OpenLink(const QObject* label) {
+    if (m_openUrl) {
+        m_openUrl(label == m_ui.lblTessaly ? ProjectAddress() : DocumentationAddress());
+    }
+}
+
+// A link opens when the click on it is let go over it, or with Enter or Space while it has the
+// focus, which a frame around it shows.
 bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        (watched == m_ui.lblTessaly || watched == m_ui.lblThread)) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const auto* label = static_cast<QLabel*>(watched);
-        if (mouse->button() == Qt::LeftButton &&
-            label->rect().contains(mouse->position().toPoint())) {
-            if (m_openUrl) {
-                m_openUrl(watched == m_ui.lblTessaly ? ProjectAddress() : DocumentationAddress());
+    if (watched == m_ui.txtAbout && event->type() == QEvent::Resize) {
+        FitCreditsBox();
+        return false;
+    }
+    if (watched != m_ui.lblTessaly && watched != m_ui.lblThread) {
+        return QWidget::eventFilter(watched, event);
+    }
+    auto* label = static_cast<QLabel*>(watched);
+    switch (event->type()) {
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton &&
+                label->rect().contains(mouse->position().toPoint())) {
+                OpenLink(label);
+                return true;
             }
-            return true;
+            break;
         }
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                OpenLink(label);
+                return true;
+            }
+            break;
+        }
+        case QEvent::Paint:
+            if (label->hasFocus()) {
+                // The label as it draws itself, and the focus frame over it.
+                static_cast<QObject*>(label)->event(event);
+                QPainter painter(label);
+                QStyleOptionFocusRect option;
+                option.initFrom(label);
+                option.backgroundColor = label->palette().color(QPalette::Window);
+                label->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, label);
+                return true;
+            }
+            break;
+        default:
+            break;
     }
     return QWidget::eventFilter(watched, event);
 }

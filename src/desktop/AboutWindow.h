@@ -12,7 +12,8 @@ class LocalWait;
 
 // The About window: the program's name and version, credits that type themselves out, links to
 // the hdl_dump project and to this program's documentation, and the versions of the outside
-// programs recommended. It keeps its own colours whatever the theme.
+// programs recommended. It keeps its own colours whatever the theme or the desktop's palette.
+// Escape closes it; a link opens with a click, or with Enter or Space once Tab has reached it.
 class AboutWindow : public QWidget {
     Q_OBJECT
 public:
@@ -44,11 +45,18 @@ public:
     void setUrlOpener(std::function<void(const QString&)> opener) { m_openUrl = std::move(opener); }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The title and the version in proportion to the window's font, bold.
+    void ShowTitleFont();
+    // The credits box as high as the whole credits at its width.
+    void FitCreditsBox();
+    void OpenLink(const QObject* label);
+
     // Types the credits into the empty box, one character at a time, until they are all
     // there or the typing is stopped.
     void TypeCredits();

@@ -6,9 +6,11 @@
 #include "base/AppPaths.h"
 #include "base/FeatureContext.h"
 #include "base/PlainTextLabels.h"
+#include "base/ProgramFont.h"
 #include "base/ProgramIcon.h"
 #include "base/Settings.h"
 #include "base/WindowGeometry.h"
+#include "base/WindowKeys.h"
 #include "exec/ToolGateway.h"
 #include "interpret/RunState.h"
 #include "platform/SystemPower.h"
@@ -27,25 +29,35 @@ StatusWindow::StatusWindow(FeatureContext& context, QWidget* parent)
       m_pacer([this](const ProgressDisplay& display) { ApplyProgress(display); }) {
     m_ui.setupUi(this);
     setWindowIcon(ProgramIcon());
-    setFont(DesignFont());
+    FollowProgramFont(*this);
     ShowLabelsAsPlainText(*this);
-    // Its designed size is that of its client area: the controls fill it to a margin of 120
-    // twips on every side, and a smaller one would cut off the buttons of the last row.
     ShowNotice(nullptr);
-    // Labels and check boxes on light grey.
-    const QList<QWidget*> onGrey = {m_ui.lblRemaining, m_ui.lblTask,        m_ui.lblJob,
-                                    m_ui.Label1,       m_ui.chkShutdownPS2, m_ui.chkShutdown,
-                                    m_ui.chkStandby,   m_ui.lblSpeed};
+    // Labels and check boxes on light grey, in the dark text that grey was chosen for, on a
+    // dark desktop too.
+    const QList<QWidget*> onGrey = {m_ui.lblRemaining, m_ui.lblTask,    m_ui.lblJob,
+                                    m_ui.fmEndActions, m_ui.Label1,     m_ui.chkShutdownPS2,
+                                    m_ui.chkShutdown,  m_ui.chkStandby, m_ui.lblSpeed};
+    // Styles fill a check box with the window's or the button's colour, and write it in one of
+    // the three colours of text.
     for (QWidget* widget : onGrey) {
         QPalette colours = widget->palette();
+        for (const QPalette::ColorRole text :
+             {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+            colours.setColor(QPalette::Active, text, Qt::black);
+            colours.setColor(QPalette::Inactive, text, Qt::black);
+            colours.setColor(QPalette::Disabled, text, QColor(0x80, 0x80, 0x80));
+        }
         colours.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+        colours.setColor(QPalette::Button, QColor(0xE0, 0xE0, 0xE0));
         widget->setPalette(colours);
     }
-    // Both buttons plain: neither is drawn as the default one.
+    // Both buttons plain: neither is drawn as the default one, and Enter clicks the one that
+    // has the focus.
     for (QPushButton* button : findChildren<QPushButton*>()) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
+    HandleWindowKeys(*this, nullptr, {});
     connect(m_ui.cmdStop, &QPushButton::clicked, this, &StatusWindow::Cancel);
     connect(m_ui.cmdMinimize, &QPushButton::clicked, this, &QWidget::showMinimized);
     connect(m_ui.chkShutdown, &QCheckBox::clicked, this,
@@ -57,7 +69,8 @@ StatusWindow::StatusWindow(FeatureContext& context, QWidget* parent)
     // after one there is nothing to cancel that would not undo what is done.
     ToolGateway& gateway = m_context.gateway;
     m_ui.cmdStop->setEnabled(false);
-    connect(&gateway, &ToolGateway::transferRunningChanged, m_ui.cmdStop, &QWidget::setEnabled);
+    connect(&gateway, &ToolGateway::transferRunningChanged, this,
+            &StatusWindow::TransferRunningChanged);
     connect(&gateway, &ToolGateway::transferStalled, this,
             [this](bool stalled) { ShowNotice(stalled ? m_ui.fmStalled : nullptr); });
     connect(&gateway, &ToolGateway::toolStopping, this, &StatusWindow::ToolStopping);
@@ -65,14 +78,61 @@ StatusWindow::StatusWindow(FeatureContext& context, QWidget* parent)
     connect(m_ui.cmdKeepWaiting, &QPushButton::clicked, &gateway, &ToolGateway::KeepWaiting);
     connect(m_ui.cmdStopStalled, &QPushButton::clicked, this, &StatusWindow::Cancel);
     connect(m_ui.cmdEndNow, &QPushButton::clicked, &gateway, &ToolGateway::EndToolNow);
+
+    ReserveCaptionRoom();
+    // The designed size, or what the texts need at the desktop's font, style and scale, and
+    // with a notice shown.
+    KeepFittedToContents(*this, QSize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips)));
+}
+
+// Each frame has the room for its caption with the largest percentage from the start, so
+// that the window keeps its width while a transfer counts up; both are as wide.
+void StatusWindow::ReserveCaptionRoom() {
+    int width = 0;
+    for (QGroupBox* frame : {m_ui.fmCurrent, m_ui.fmOverall}) {
+        const QString title = frame->title();
+        const QString base = frame == m_ui.fmCurrent ? u"Current Job"_s : u"Overall Completion"_s;
+        frame->setMinimumWidth(0);
+        frame->setTitle(base + u" - 100%"_s);
+        width = qMax(width, frame->minimumSizeHint().width());
+        frame->setTitle(title);
+    }
+    for (QGroupBox* frame : {m_ui.fmCurrent, m_ui.fmOverall}) {
+        frame->setMinimumWidth(width);
+    }
+}
+
+void StatusWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        ReserveCaptionRoom();
+    }
+    QWidget::changeEvent(event);
+}
+
+// Cancel can be pressed only while the tool transfers. The window's focus waits on the window
+// itself until then (Space on a box would tick it), and goes to Cancel as it can be pressed;
+// when Cancel cannot be pressed between two jobs, the focus waits for it again.
+void StatusWindow::TransferRunningChanged(bool running) {
+    if (!running && focusWidget() == m_ui.cmdStop) {
+        setFocus(Qt::OtherFocusReason);
+    }
+    m_ui.cmdStop->setEnabled(running);
+    if (running && (focusWidget() == nullptr || focusWidget() == this)) {
+        m_ui.cmdStop->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void StatusWindow::FocusCancel() {
+    if (m_ui.cmdStop->isEnabled()) {
+        m_ui.cmdStop->setFocus(Qt::OtherFocusReason);
+    } else {
+        setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void StatusWindow::ShowNotice(QWidget* notice) {
     m_ui.fmStalled->setVisible(notice == m_ui.fmStalled);
     m_ui.fmStopping->setVisible(notice == m_ui.fmStopping);
-    const int height = TwipsToPixels(kHeightTwips);
-    setFixedSize(TwipsToPixels(kWidthTwips),
-                 notice != nullptr ? qMax(height, notice->geometry().bottom() + 9) : height);
 }
 
 void StatusWindow::ToolStopping(bool stopping) {
@@ -100,6 +160,7 @@ void StatusWindow::ShowAgain() {
     showNormal();
     raise();
     activateWindow();
+    FocusCancel();
 }
 
 void StatusWindow::KeepExclusive(QCheckBox& checked, QCheckBox& other) {
@@ -159,6 +220,7 @@ void StatusWindow::ResetJobProgress() {
 
 void StatusWindow::ShowOver(const QWidget& over) {
     CentreOver(*this, over);
+    FocusCancel();
     showNormal();
     raise();
 }

@@ -15,7 +15,8 @@ struct FeatureContext;
 // whole run, time remaining, speed, the command being run, and what to do when all jobs are
 // complete. Its Cancel ends the run: the tool is interrupted, so that it stops cleanly, and
 // the window says so until the tool has ended; a tool that will not stop can then be ended at
-// once. A transfer whose console stops answering asks whether to keep waiting.
+// once. A transfer whose console stops answering asks whether to keep waiting. Shown for a
+// transfer, it has the focus on Cancel.
 class StatusWindow : public QWidget {
     Q_OBJECT
 public:
@@ -56,9 +57,14 @@ public:
     void ShowAgain();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void ReserveCaptionRoom();
+    void TransferRunningChanged(bool running);
+    // The focus on Cancel as the window is shown for a transfer, or waiting for it.
+    void FocusCancel();
     // "Shutdown PC" and "Standby PC" exclude each other: the one just checked stays.
     void KeepExclusive(QCheckBox& checked, QCheckBox& other);
     // The notice below the controls (a stalled console, a tool being stopped), or none; the

@@ -5,6 +5,7 @@
 #include "base/ColorTheme.h"
 #include "base/DialogService.h"
 #include "base/FeatureContext.h"
+#include "base/ProgramFont.h"
 #include "base/Settings.h"
 
 using namespace Qt::StringLiterals;
@@ -43,11 +44,16 @@ GuiOptionsPage::GuiOptionsPage(FeatureContext& context, Ui::frmSettings& ui, QWi
         Store(SettingKey::StayOnTop, checked);
     });
     QObject::connect(m_ui.chkColors, &QCheckBox::toggled, &m_window, [this] { ColorsClicked(); });
+    // Stored first: the windows read the choice as they take their font.
+    QObject::connect(m_ui.chkClassicFont, &QCheckBox::toggled, &m_window, [this](bool checked) {
+        Store(SettingKey::ClassicFont, checked);
+        ApplyProgramFont();
+    });
     QObject::connect(m_ui.cmdForecolor, &QPushButton::clicked, &m_window,
                      [this] { ChooseColor(true); });
     QObject::connect(m_ui.cmdBackcolor, &QPushButton::clicked, &m_window,
                      [this] { ChooseColor(false); });
-    QObject::connect(m_ui.cmdDefaultISO, &QPushButton::clicked, &m_window,
+    QObject::connect(m_ui.cmdDefaultISO, &QAbstractButton::clicked, &m_window,
                      [this] { ChooseIsoFolder(); });
 }
 
@@ -130,6 +136,7 @@ void GuiOptionsPage::Load() {
     m_ui.txtApplicationData->setText(ReadSetting(SettingKey::ApplicationData));
     m_ui.chkStayOnTop->setChecked(StoredChecked(SettingKey::StayOnTop));
     m_ui.chkBalloonTips->setChecked(StoredChecked(SettingKey::BalloonTips));
+    m_ui.chkClassicFont->setChecked(StoredChecked(SettingKey::ClassicFont));
     qint64 back = ReadSettingNumber(SettingKey::Backcolor);
     qint64 fore = ReadSettingNumber(SettingKey::Forecolor);
     m_ui.chkColors->setChecked(StoredChecked(SettingKey::UseColor));

@@ -6,10 +6,12 @@
 #include "base/DialogService.h"
 #include "base/FeatureContext.h"
 #include "base/PlainTextLabels.h"
+#include "base/ProgramFont.h"
 #include "base/ProgramIcon.h"
 #include "base/Settings.h"
 #include "base/Topmost.h"
 #include "base/WindowGeometry.h"
+#include "base/WindowKeys.h"
 #include "settings/DiskToolsPage.h"
 #include "settings/GuiOptionsPage.h"
 #include "settings/ToolOptionsPage.h"
@@ -17,6 +19,22 @@
 using namespace Qt::StringLiterals;
 
 namespace gantrel {
+
+namespace {
+
+// A tab's caption as it is shown, without the marker of its access key.
+QString ShownCaption(const QString& text) {
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) {
+            ++i;
+        }
+        shown += text[i];
+    }
+    return shown;
+}
+
+}  // namespace
 
 SettingsWindow::SettingsWindow(FeatureContext& context, QWidget& main, QWidget& status,
                                TargetPanel& target, QWidget* parent)
@@ -26,17 +44,18 @@ SettingsWindow::SettingsWindow(FeatureContext& context, QWidget& main, QWidget& 
       m_status(status) {
     m_ui.setupUi(this);
     setWindowIcon(ProgramIcon());
-    setFont(DesignFont());
+    FollowProgramFont(*this);
     ShowLabelsAsPlainText(*this);
-    SetFixedOuterSize(*this, kWidthTwips, kHeightTwips);
-    // No button is drawn as the default one.
+    // No button is drawn as the default one; Enter clicks the one that has the focus, and
+    // elsewhere saves, as a dialog's OK does; Escape leaves without saving.
     for (QPushButton* button : findChildren<QPushButton*>()) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    m_ui.TabStrip->addTab(u"HDL_Dump"_s);
-    m_ui.TabStrip->addTab(u"GUI"_s);
-    m_ui.TabStrip->addTab(u"Tools"_s);
+    HandleWindowKeys(*this, m_ui.cmdExit, [this] { m_ui.cmdExitNoSave->click(); });
+    m_ui.TabStrip->addTab(u"&HDL_Dump"_s);
+    m_ui.TabStrip->addTab(u"&GUI"_s);
+    m_ui.TabStrip->addTab(u"&Tools"_s);
     connect(m_ui.TabStrip, &QTabBar::currentChanged, this, &SettingsWindow::ShowPage);
     m_toolOptions = std::make_unique<ToolOptionsPage>(context, m_ui, *this, target);
     m_toolOptions->ResetInputs();
@@ -48,9 +67,28 @@ SettingsWindow::SettingsWindow(FeatureContext& context, QWidget& main, QWidget& 
     connect(m_ui.cmdExitNoSave, &QPushButton::clicked, this, &SettingsWindow::ExitWithoutSaving);
     connect(m_ui.cmdDefaults, &QPushButton::clicked, this, &SettingsWindow::UseDefaults);
     ShowPage(0);
+    FitNumberBox();
+    // The designed size, or what the captions need at the desktop's font, style and scale.
+    KeepFittedToContents(*this, ClientSizeForOuterTwips(kWidthTwips, kHeightTwips));
 }
 
 SettingsWindow::~SettingsWindow() = default;
+
+// "Target kbps:" holds a few digits: its box is as wide as they are in the window's font.
+void SettingsWindow::FitNumberBox() {
+    QLineEdit& box = *m_ui.txtTargetkbps;
+    box.setMaximumWidth(QWIDGETSIZE_MAX);
+    const QFontMetrics metrics = box.fontMetrics();
+    box.setMaximumWidth(box.minimumSizeHint().width() - metrics.maxWidth() +
+                        metrics.horizontalAdvance(u"0000000"_s));
+}
+
+void SettingsWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        FitNumberBox();
+    }
+    QWidget::changeEvent(event);
+}
 
 void SettingsWindow::Load() {
     m_discarded = false;
@@ -96,11 +134,17 @@ void SettingsWindow::SelectFirstTab() {
     ShowPage(0);
 }
 
+// The three frames lie on top of one another; the one of the tab's caption is shown. The window
+// holds the largest of them, so that it keeps its size from tab to tab.
 void SettingsWindow::ShowPage(int index) {
-    const QString caption = m_ui.TabStrip->tabText(index);
-    m_ui.fmHDL_Dump->setVisible(caption == u"HDL_Dump"_s);
-    m_ui.fmGUI->setVisible(caption == u"GUI"_s);
-    m_ui.fmTools->setVisible(caption != u"HDL_Dump"_s && caption != u"GUI"_s);
+    const QString caption = ShownCaption(m_ui.TabStrip->tabText(index));
+    QFrame* shown = m_ui.fmTools;
+    if (caption == u"HDL_Dump"_s) {
+        shown = m_ui.fmHDL_Dump;
+    } else if (caption == u"GUI"_s) {
+        shown = m_ui.fmGUI;
+    }
+    m_ui.stkPages->setCurrentWidget(shown);
 }
 
 void SettingsWindow::SaveAndExit() {

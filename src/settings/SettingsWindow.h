@@ -57,8 +57,12 @@ public:
     // A listing of the disks read for the Tools tab.
     void ListToolsDisks(const QList<ListedDisk>& disks);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void ShowPage(int index);
+    void FitNumberBox();
     void LoadGuiTab();
 
     FeatureContext& m_context;

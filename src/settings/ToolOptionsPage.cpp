@@ -42,9 +42,9 @@ const QString kNotSavedMessage =
 ToolOptionsPage::ToolOptionsPage(FeatureContext& context, Ui::frmSettings& ui, QWidget& window,
                                  TargetPanel& target)
     : m_context(context), m_ui(ui), m_window(window), m_target(target) {
-    QObject::connect(m_ui.cmdDiskDatabase, &QPushButton::clicked, &window,
+    QObject::connect(m_ui.cmdDiskDatabase, &QAbstractButton::clicked, &window,
                      [this] { PickDiscDatabase(); });
-    QObject::connect(m_ui.cmdApplicationData, &QPushButton::clicked, &window,
+    QObject::connect(m_ui.cmdApplicationData, &QAbstractButton::clicked, &window,
                      [this] { PickAppDataFolder(); });
 }
 

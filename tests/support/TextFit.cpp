@@ -54,9 +54,11 @@ void CheckLabel(QList<CutText>& cuts, const QLabel& label) {
     area.adjust(margin, label.margin(), -margin, -label.margin());
     QSize needed = TextSize(label.fontMetrics(), label.text());
     if (label.wordWrap()) {
-        // Wrapped text may take any width; the lines must all be there.
+        // Wrapped text may take any width; the lines must all be there. The height a label asks
+        // for holds its frame as well as its margin.
+        const QMargins frame = label.contentsMargins();
         needed = QSize(qMin(needed.width(), area.width()), label.heightForWidth(label.width()));
-        needed.setHeight(needed.height() - 2 * label.margin());
+        needed.setHeight(needed.height() - 2 * label.margin() - frame.top() - frame.bottom());
     }
     Check(cuts, label, label.text(), needed, area.size());
 }

@@ -175,6 +175,11 @@ public:
 
     QString path(const QString& name) const { return m_dir.filePath(name); }
     QString lockPath() const { return SingleInstance::LockFilePath(m_dir.path()); }
+    // The process the lock names (its first line), 0 while there is none.
+    qint64 lockHolder() const {
+        QFile lock(lockPath());
+        return lock.open(QIODevice::ReadOnly) ? lock.readLine().trimmed().toLongLong() : 0;
+    }
 
     QProcess& start(const QStringList& arguments = {}) {
         auto* process = new QProcess;
@@ -276,6 +281,9 @@ TEST(SingleProgramTest, ACopyThatWasKilledDoesNotStopTheNextStart) {
     ASSERT_TRUE(QFileInfo::exists(copy.lockPath())) << "left behind";
 
     QProcess& next = copy.startFirst();
+    // The lock left behind is there from the start: the next start holds the folder once the
+    // lock names it, and only then may a later start be sure to find it there.
+    EXPECT_TRUE(WaitUntil([&] { return copy.lockHolder() == next.processId(); }, 20000));
     QProcess& later = copy.startLater();
     EXPECT_EQ(later.exitCode(), 0) << "the next start took the folder over and answers";
     EXPECT_TRUE(later.readAllStandardOutput().contains("it was asked to come forward"));

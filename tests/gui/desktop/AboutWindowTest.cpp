@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
 #include "desktop/AboutWindow.h"
+#include "support/DesktopLooks.h"
 #include "support/QtPrinters.h"
+#include "support/TextFit.h"
+#include "support/WindowChecks.h"
 
 using namespace Qt::StringLiterals;
 using namespace gantrel;
@@ -48,7 +53,9 @@ protected:
 
 }  // namespace
 
-TEST_F(AboutWindowTest, ItsLayout) {
+// Name and version on top, the etched line, the credits, the two links side by side and the
+// two recommended versions below them; at least its designed size, with a fixed border.
+TEST_F(AboutWindowTest, ItsArrangement) {
     Ui::frmAbout& ui = about.ui();
     EXPECT_EQ(about.windowTitle(), u" About..."_s);
     EXPECT_EQ(about.windowType(), Qt::Tool) << "a tool window is not in the task bar";
@@ -56,31 +63,42 @@ TEST_F(AboutWindowTest, ItsLayout) {
     EXPECT_TRUE(
         flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(about.size(), QSize(313, 193));
+    EXPECT_GE(about.width(), 313);
+    EXPECT_GE(about.height(), 193);
     EXPECT_EQ(about.minimumSize(), about.maximumSize()) << "a fixed border";
     EXPECT_FALSE(about.windowIcon().isNull());
     EXPECT_FALSE(about.isVisible()) << "shown only by Open";
 
+    about.show();
+    test::Settle();
     for (QWidget* control : about.findChildren<QWidget*>()) {
-        const QRect inWindow(control->mapTo(&about, QPoint(0, 0)), control->size());
-        EXPECT_TRUE(about.rect().contains(inWindow))
+        EXPECT_TRUE(test::IsWithin(*control, about))
             << qPrintable(control->objectName()) << " is cut off";
     }
-    const std::pair<QWidget*, QRect> placed[] = {
-        {ui.Label1, {8, 0, 297, 33}},     {ui.Label2, {8, 24, 297, 33}},
-        {ui.txtAbout, {8, 80, 297, 57}},  {ui.Frame1, {8, 136, 145, 25}},
-        {ui.Frame2, {160, 136, 145, 25}}, {ui.lblTessaly, {8, 8, 129, 17}},
-        {ui.lblThread, {8, 8, 129, 17}},  {ui.Label4, {8, 168, 145, 17}},
-        {ui.Label5, {160, 168, 145, 17}},
-    };
-    for (const auto& [widget, geometry] : placed) {
-        EXPECT_EQ(widget->geometry(), geometry) << qPrintable(widget->objectName());
+    const QWidget* column[] = {ui.Label1,   ui.Label2, ui.Line2, ui.Line1,
+                               ui.txtAbout, ui.Frame1, ui.Label4};
+    for (size_t i = 1; i < std::size(column); ++i) {
+        EXPECT_TRUE(test::IsAbove(*column[i - 1], *column[i]) ||
+                    (column[i] == ui.Line1 &&
+                     test::PlaceInWindow(*ui.Line1).top() > test::PlaceInWindow(*ui.Line2).top()))
+            << qPrintable(column[i]->objectName());
+    }
+    for (const auto& [left, right] : {std::pair<QWidget*, QWidget*>{ui.Frame1, ui.Frame2},
+                                      std::pair<QWidget*, QWidget*>{ui.Label4, ui.Label5}}) {
+        EXPECT_TRUE(test::IsLeftOf(*left, *right) && test::SharesRow(*left, *right))
+            << qPrintable(left->objectName());
+        EXPECT_NEAR(left->width(), right->width(), 1);
+    }
+    EXPECT_TRUE(test::IsWithin(*ui.lblTessaly, *ui.Frame1));
+    EXPECT_TRUE(test::IsWithin(*ui.lblThread, *ui.Frame2));
+    for (QWidget* across : {static_cast<QWidget*>(ui.Label1), static_cast<QWidget*>(ui.Line1),
+                            static_cast<QWidget*>(ui.txtAbout)}) {
+        EXPECT_EQ(test::PlaceInWindow(*across).left(), test::PlaceInWindow(*ui.Frame1).left());
+        EXPECT_EQ(test::PlaceInWindow(*across).right(), test::PlaceInWindow(*ui.Frame2).right());
     }
     for (QFrame* line : {ui.Line1, ui.Line2}) {
         EXPECT_EQ(line->frameShape(), QFrame::HLine);
         EXPECT_EQ(line->frameShadow(), QFrame::Sunken);
-        EXPECT_EQ(line->x(), 8);
-        EXPECT_EQ(line->width(), 296) << "to x 4560 twips";
     }
 
     const std::tuple<QLabel*, QString, QString> labels[] = {
@@ -98,9 +116,11 @@ TEST_F(AboutWindowTest, ItsLayout) {
     }
     EXPECT_TRUE(ui.txtAbout->isReadOnly());
     EXPECT_TRUE(typed().isEmpty());
+    // The title at 18 points where the text is at 8.25, in proportion to the window's font.
     EXPECT_TRUE(ui.Label1->font().bold());
-    EXPECT_EQ(ui.Label2->font().pointSizeF(), 18.0);
+    EXPECT_NEAR(ui.Label2->font().pointSizeF() / about.font().pointSizeF(), 18 / 8.25, 0.001);
     EXPECT_TRUE(ui.lblThread->font().underline());
+    EXPECT_EQ(ui.lblThread->font().pointSizeF(), about.font().pointSizeF());
     for (QWidget* grey : {ui.Label4, ui.Label5}) {
         EXPECT_EQ(static_cast<QLabel*>(grey)->frameShape(), QFrame::Panel);
         EXPECT_TRUE(grey->autoFillBackground());
@@ -131,6 +151,7 @@ TEST_F(AboutWindowTest, ItsLayout) {
         }
     }
     QApplication::setPalette(programColours);
+    about.hide();
 }
 
 TEST(AboutWindowVersionTest, IsTheWordFromTheFirstBlankAndV) {
@@ -247,4 +268,63 @@ TEST_F(AboutWindowTest, TheLinksOpenTheirAddressesOnAClick) {
         EXPECT_NE(other->cursor().shape(), Qt::PointingHandCursor);
     }
     EXPECT_TRUE(opened.isEmpty());
+}
+
+// With its credits typed, every text is whole under every look, the credits without a scroll
+// bar, and the window fits the screen.
+TEST_F(AboutWindowTest, TextFitsOnceTheCreditsAreTyped) {
+    about.Open(kCaption);
+    ASSERT_EQ(typed(), AboutWindow::CreditsText());
+    test::ForEachDesktopLook([&](const QString& look) {
+        test::Settle();
+        const QList<test::CutText> cuts = test::FindCutText(about);
+        EXPECT_TRUE(cuts.isEmpty()) << qPrintable(look) << ":\n"
+                                    << qPrintable(test::Describe(cuts));
+        EXPECT_EQ(test::ScreenMisfit(about), QString()) << qPrintable(look);
+        EXPECT_EQ(about.ui().txtAbout->verticalScrollBar()->maximum(), 0)
+            << qPrintable(look) << ": the credits are all in sight";
+    });
+    about.close();
+}
+
+// Escape puts the window away, in the middle of the typing too.
+TEST_F(AboutWindowTest, EscapeClosesIt) {
+    about.Open(kCaption);
+    ASSERT_TRUE(about.isVisible());
+    QTest::keyClick(about.ui().txtAbout, Qt::Key_Escape);
+    EXPECT_FALSE(about.isVisible());
+
+    WhenTyped midway(*about.ui().txtAbout, 20,
+                     [this] { QTest::keyClick(about.ui().txtAbout, Qt::Key_Escape); });
+    about.Open(kCaption);
+    EXPECT_TRUE(midway.done());
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_LT(typed().size(), AboutWindow::CreditsText().size());
+}
+
+// Tab reaches the credits and the two links; Enter or Space opens a link, and a screen reader
+// finds the name and the purpose of each.
+TEST_F(AboutWindowTest, TheLinksAreReachedAndOpenedFromTheKeyboard) {
+    about.show();
+    EXPECT_EQ(test::TabOrder(about), (QStringList{u"txtAbout"_s, u"lblTessaly"_s, u"lblThread"_s}));
+    QTest::keyClick(about.ui().lblThread, Qt::Key_Return);
+    QTest::keyClick(about.ui().lblTessaly, Qt::Key_Space);
+    EXPECT_EQ(opened,
+              (QStringList{AboutWindow::DocumentationAddress(), AboutWindow::ProjectAddress()}));
+    EXPECT_EQ(test::UnnamedControls(about).join(u", "_s), QString());
+    EXPECT_EQ(test::MnemonicProblems(about).join(u'\n'), QString());
+    for (QWidget* described :
+         {about.ui().lblTessaly, about.ui().lblThread, about.ui().Label4, about.ui().Label5}) {
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(described)
+                         ->text(QAccessible::Description)
+                         .isEmpty())
+            << qPrintable(described->objectName());
+    }
+    about.setToolInUse(u"/usr/bin/hdl_dump"_s, u"hdl_dump-0.9.2 <test>"_s);
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(about.ui().Label4)->text(QAccessible::Description),
+        u"Recommended version of HDL_Dump to use.\nIn use: /usr/bin/hdl_dump\n"
+        u"hdl_dump-0.9.2 <test>"_s)
+        << "as it reads, not as markup";
+    about.close();
 }

@@ -353,3 +353,24 @@ TEST_F(JobRunnerTest, AConsoleThatLostItsServerIsNotReadAgain) {
     EXPECT_EQ(browseUi().lstHD->topLevelItemCount(), 0);
     EXPECT_TRUE(targetUi().lblDiskSpace->text().isEmpty());
 }
+
+// Cancel can be pressed only while a job's tool transfers: the focus is on it for each job of
+// the run, and waits on the window between two jobs rather than on a box Space would tick; a
+// control the user chose keeps the focus.
+TEST_F(JobRunnerTest, TheFocusIsOnCancelForEveryJobOfTheRun) {
+    for (const QString& name : {u"One"_s, u"Two"_s, u"Three"_s}) {
+        queueInstall(name);
+    }
+    QList<QWidget*> focused;
+    const auto record = [&] { focused.append(status().focusWidget()); };
+    duringJob(1, record);
+    duringJob(2, [&] {
+        record();
+        status().ui().chkShutdown->setFocus();
+    });
+    duringJob(3, record);
+    jobsUi().cmdStart->click();
+    EXPECT_EQ(results(), (QStringList{u"Complete"_s, u"Complete"_s, u"Complete"_s}));
+    EXPECT_EQ(focused, (QList<QWidget*>{status().ui().cmdStop, status().ui().cmdStop,
+                                        status().ui().chkShutdown}));
+}

@@ -1,22 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QLocale>
+#include <QTest>
 #include <optional>
 
 #include "base/ColorTheme.h"
 #include "base/FeatureContext.h"
+#include "base/ProgramFont.h"
 #include "base/Settings.h"
 #include "base/SharedFileDialog.h"
+#include "base/WindowGeometry.h"
 #include "desktop/AboutWindow.h"
 #include "desktop/TrayIcon.h"
 #include "settings/DiskToolsPage.h"
 #include "settings/SettingsWindow.h"
 #include "settings/ToolConfigFile.h"
+#include "support/DesktopLooks.h"
 #include "support/ProgramFixture.h"
 #include "support/StandIn.h"
+#include "support/TextFit.h"
+#include "support/WindowChecks.h"
 #include "target/PingHost.h"
 
 using namespace Qt::StringLiterals;
@@ -54,27 +63,107 @@ protected:
 
 }  // namespace
 
-TEST_F(SettingsWindowTest, ItsTabsAndControlsFitTheWindow) {
+// The tab strip on top, the three frames on top of one another below it (only the selected
+// tab's shown), the three exit buttons along the bottom; each tab's controls in their order.
+TEST_F(SettingsWindowTest, ItsTabsAndTheArrangementOfTheirControls) {
     start();
+    settings().Open();
+    settings().show();
+    test::Settle();
     EXPECT_EQ(settings().windowTitle(), u" Settings & Tools"_s);
+    QFrame* frames[] = {setUi().fmHDL_Dump, setUi().fmGUI, setUi().fmTools};
     for (int tab = 0; tab < 3; ++tab) {
         setUi().TabStrip->setCurrentIndex(tab);
         const QStringList captions = {u"HDL_Dump"_s, u"GUI"_s, u"Tools"_s};
-        EXPECT_EQ(setUi().TabStrip->tabText(tab), captions[tab]);
-        EXPECT_EQ(setUi().fmHDL_Dump->isVisibleTo(&settings()), tab == 0);
-        EXPECT_EQ(setUi().fmGUI->isVisibleTo(&settings()), tab == 1);
-        EXPECT_EQ(setUi().fmTools->isVisibleTo(&settings()), tab == 2);
-    }
-    for (QWidget* frame :
-         {static_cast<QWidget*>(setUi().fmHDL_Dump), static_cast<QWidget*>(setUi().fmGUI),
-          static_cast<QWidget*>(setUi().fmTools)}) {
-        EXPECT_TRUE(settings().rect().contains(frame->geometry()));
-        for (QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!control->isHidden()) {
-                EXPECT_TRUE(frame->rect().contains(control->geometry()))
+        EXPECT_EQ(setUi().TabStrip->tabText(tab).remove(u'&'), captions[tab]);
+        for (int frame = 0; frame < 3; ++frame) {
+            EXPECT_EQ(frames[frame]->isVisibleTo(&settings()), frame == tab);
+        }
+        QWidget& shown = *frames[tab];
+        EXPECT_TRUE(test::IsWithin(shown, settings()));
+        EXPECT_TRUE(test::IsAbove(*setUi().TabStrip, shown));
+        for (QWidget* exit : {setUi().cmdExit, setUi().cmdExitNoSave, setUi().cmdDefaults}) {
+            EXPECT_TRUE(test::IsAbove(shown, *exit)) << qPrintable(exit->objectName());
+        }
+        for (QWidget* control : shown.findChildren<QWidget*>()) {
+            if (control->isVisibleTo(&settings())) {
+                EXPECT_TRUE(test::IsWithin(*control, shown))
                     << qPrintable(control->objectName()) << " is cut off";
             }
         }
+        if (tab > 0) {
+            EXPECT_EQ(test::PlaceInWindow(shown).topLeft(),
+                      test::PlaceInWindow(*frames[0]).topLeft())
+                << "the frames lie on top of one another";
+        }
+    }
+    EXPECT_TRUE(test::SharesRow(*setUi().cmdExit, *setUi().cmdDefaults));
+    EXPECT_TRUE(test::IsLeftOf(*setUi().cmdExit, *setUi().cmdExitNoSave));
+    EXPECT_TRUE(test::IsLeftOf(*setUi().cmdExitNoSave, *setUi().cmdDefaults));
+
+    // HDL_Dump: the five boxes one below the other, then each box with its caption beside it.
+    setUi().TabStrip->setCurrentIndex(0);
+    const QWidget* column[] = {setUi().chkAutoThrottle, setUi().chkEnableASPI,
+                               setUi().chkLimit28bit,   setUi().chkUseCompression,
+                               setUi().chkToxicOS,      setUi().txtTargetkbps,
+                               setUi().txtDiscDatabase};
+    for (size_t i = 1; i < std::size(column); ++i) {
+        EXPECT_TRUE(test::IsAbove(*column[i - 1], *column[i]))
+            << qPrintable(column[i]->objectName());
+    }
+    const std::pair<QWidget*, QWidget*> beside[] = {
+        {setUi().lblTargetkbps, setUi().txtTargetkbps},
+        {setUi().lblDiscDatabase, setUi().txtDiscDatabase},
+        {setUi().txtDiscDatabase, setUi().cmdDiskDatabase},
+        {setUi().lblDefaultISO, setUi().txtDefaultISO},
+        {setUi().txtDefaultISO, setUi().cmdDefaultISO},
+        {setUi().lblApplicationData, setUi().txtApplicationData},
+        {setUi().txtApplicationData, setUi().cmdApplicationData},
+        {setUi().cmdRefresh, setUi().cmbHD},
+        {setUi().lblFormat, setUi().cmdFormat},
+        {setUi().lblBackupTOC, setUi().cmdBackupTOC},
+        {setUi().lblRestoreTOC, setUi().cmdRestoreTOC},
+    };
+    for (int tab = 0; tab < 3; ++tab) {
+        setUi().TabStrip->setCurrentIndex(tab);
+        for (const auto& [left, right] : beside) {
+            if (left->isVisibleTo(&settings())) {
+                EXPECT_TRUE(test::IsLeftOf(*left, *right) && test::SharesRow(*left, *right))
+                    << qPrintable(left->objectName() + u" | "_s + right->objectName());
+            }
+        }
+    }
+    EXPECT_LT(setUi().txtTargetkbps->width(), setUi().txtDiscDatabase->width())
+        << "a box for a few digits";
+
+    // GUI: the six options in a column, the colours in one to their right, the folders below.
+    setUi().TabStrip->setCurrentIndex(1);
+    const QWidget* options[] = {setUi().chkShutdownPS2, setUi().chkShutdownPC,
+                                setUi().chkStandby,     setUi().chkClosePS2,
+                                setUi().chkStayOnTop,   setUi().chkBalloonTips,
+                                setUi().txtDefaultISO,  setUi().txtApplicationData};
+    for (size_t i = 1; i < std::size(options); ++i) {
+        EXPECT_TRUE(test::IsAbove(*options[i - 1], *options[i]))
+            << qPrintable(options[i]->objectName());
+    }
+    const QWidget* looks[] = {setUi().lblColors, setUi().chkColors, setUi().cmdForecolor,
+                              setUi().cmdBackcolor, setUi().chkClassicFont};
+    for (size_t i = 0; i < std::size(looks); ++i) {
+        EXPECT_TRUE(test::IsLeftOf(*setUi().chkStandby, *looks[i]))
+            << qPrintable(looks[i]->objectName());
+        EXPECT_TRUE(test::IsAbove(*looks[i], *setUi().txtDefaultISO));
+        if (i > 0) {
+            EXPECT_TRUE(test::IsAbove(*looks[i - 1], *looks[i]));
+        }
+    }
+    EXPECT_FALSE(setUi().txtDefaultPath->isVisibleTo(&settings()));
+
+    // Tools: the list and its button on top, each operation below with its caption.
+    setUi().TabStrip->setCurrentIndex(2);
+    const QWidget* tools[] = {setUi().cmbHD, setUi().cmdFormat, setUi().cmdBackupTOC,
+                              setUi().cmdRestoreTOC};
+    for (size_t i = 1; i < std::size(tools); ++i) {
+        EXPECT_TRUE(test::IsAbove(*tools[i - 1], *tools[i]));
     }
 }
 
@@ -718,4 +807,249 @@ TEST_F(SettingsWindowTest, TheDiscDatabasePickerOpensWhereTheListBelongs) {
     ASSERT_EQ(dialogs.asked().size(), 1);
     EXPECT_EQ(dialogs.asked()[0].file.fileName, u"/images/Game.iso"_s) << "the image's, still";
     EXPECT_FALSE(dialogs.asked()[0].file.showHidden);
+}
+
+// Every caption whole on each tab, with the colour theme off and on and with the classic font,
+// under the looks of other desktops (and, from ctest, at the scale factors of high-density
+// screens), in a window that fits the screen.
+TEST_F(DiskToolsTest, TextFitsOnEveryTabUnderEveryLook) {
+    ASSERT_EQ(setUi().cmbHD->count(), 3);
+    for (const QString& state : {u"plain"_s, u"themed"_s, u"themed, classic font"_s}) {
+        if (state != u"plain"_s) {
+            setUi().TabStrip->setCurrentIndex(1);
+            QCheckBox& box = state == u"themed"_s ? *setUi().chkColors : *setUi().chkClassicFont;
+            box.click();
+            ASSERT_TRUE(box.isChecked());
+        }
+        test::ForEachDesktopLook([&](const QString& look) {
+            for (int tab = 0; tab < 3; ++tab) {
+                setUi().TabStrip->setCurrentIndex(tab);
+                test::Settle();
+                const QList<test::CutText> cuts = test::FindCutText(settings());
+                EXPECT_TRUE(cuts.isEmpty())
+                    << qPrintable(look) << ", tab " << tab << ", " << qPrintable(state) << ":\n"
+                    << qPrintable(test::Describe(cuts));
+                EXPECT_EQ(test::ScreenMisfit(settings()), QString()) << qPrintable(look);
+            }
+        });
+    }
+}
+
+// The windows take the desktop's font (the application's) and follow it as it changes; the
+// activity view takes a fixed-width face at its size.
+TEST_F(SettingsWindowTest, TheWindowsFollowTheDesktopsFont) {
+    start();
+    EXPECT_FALSE(setUi().chkClassicFont->isChecked()) << "off by default";
+    EXPECT_TRUE(ReadSetting(SettingKey::ClassicFont).isEmpty()) << "not written by the defaults";
+    const QFont desktop = QApplication::font();
+    QWidget* const windows[] = {&main(), &settings(), &status(), &main().aboutWindow()};
+    QFont larger = desktop;
+    larger.setPointSizeF(desktop.pointSizeF() + 3);
+    for (const QFont& font : {desktop, larger}) {
+        QApplication::setFont(font);
+        test::Settle();
+        for (QWidget* window : windows) {
+            EXPECT_FALSE(window->testAttribute(Qt::WA_SetFont)) << qPrintable(window->objectName());
+            EXPECT_EQ(window->font().family(), font.family()) << qPrintable(window->objectName());
+            EXPECT_EQ(window->font().pointSizeF(), font.pointSizeF())
+                << qPrintable(window->objectName());
+        }
+        EXPECT_EQ(setUi().chkStandby->font().pointSizeF(), font.pointSizeF());
+        const QFont title = main().aboutWindow().ui().Label1->font();
+        EXPECT_TRUE(title.bold());
+        EXPECT_NEAR(title.pointSizeF(), font.pointSizeF() * 18 / 8.25, 0.01)
+            << "the title in proportion";
+        EXPECT_TRUE(main().aboutWindow().ui().lblThread->font().underline());
+        EXPECT_EQ(main().aboutWindow().ui().lblThread->font().pointSizeF(), font.pointSizeF());
+        const QFont output = ui().txtOutput->font();
+        EXPECT_TRUE(QFontInfo(output).fixedPitch()) << qPrintable(output.family());
+        EXPECT_EQ(output.pointSizeF(), font.pointSizeF());
+    }
+    QApplication::setFont(desktop);
+    test::Settle();
+}
+
+// "Classic font" is stored at once and gives the four windows the design font, Tahoma 8.25
+// (the About window's title at 18 points), and the activity view Courier 9.75; a change of the
+// desktop's font no longer reaches them. Cleared, they follow the desktop's again.
+TEST_F(SettingsWindowTest, ClassicFontIsStoredAndTakenAtOnce) {
+    start();
+    main().OpenSettings();
+    setUi().TabStrip->setCurrentIndex(1);
+    QWidget* const windows[] = {&main(), &settings(), &status(), &main().aboutWindow()};
+    const QFont desktop = QApplication::font();
+    const QFont design = DesignFont();
+    const auto classic = [&](const char* when) {
+        for (QWidget* window : windows) {
+            EXPECT_EQ(window->font().family(), design.family())
+                << when << ": " << qPrintable(window->objectName());
+            EXPECT_EQ(window->font().pointSizeF(), 8.25)
+                << when << ": " << qPrintable(window->objectName());
+        }
+        EXPECT_EQ(setUi().chkShutdownPS2->font().family(), design.family()) << when;
+        EXPECT_NEAR(main().aboutWindow().ui().Label2->font().pointSizeF(), 18.0, 0.01) << when;
+        EXPECT_EQ(ui().txtOutput->font(), OutputFont(true)) << when;
+        EXPECT_EQ(ui().txtOutput->font().pointSizeF(), 9.75) << when;
+    };
+
+    setUi().chkClassicFont->click();
+    EXPECT_EQ(ReadSetting(SettingKey::ClassicFont), u"1"_s) << "stored at once";
+    test::Settle();
+    classic("chosen");
+    QFont larger = desktop;
+    larger.setPointSizeF(desktop.pointSizeF() + 3);
+    QApplication::setFont(larger);
+    test::Settle();
+    classic("with another desktop font");
+    QApplication::setFont(desktop);
+
+    setUi().chkClassicFont->click();
+    EXPECT_EQ(ReadSetting(SettingKey::ClassicFont), u"0"_s);
+    test::Settle();
+    for (QWidget* window : windows) {
+        EXPECT_FALSE(window->testAttribute(Qt::WA_SetFont)) << qPrintable(window->objectName());
+        EXPECT_EQ(window->font().pointSizeF(), desktop.pointSizeF());
+    }
+    EXPECT_NE(ui().txtOutput->font().pointSizeF(), 9.75);
+}
+
+TEST_F(SettingsWindowTest, ClassicFontIsTakenAtTheStart) {
+    WriteSetting(SettingKey::ClassicFont, u"1"_s);
+    start();
+    EXPECT_TRUE(setUi().chkClassicFont->isChecked());
+    for (QWidget* window :
+         {static_cast<QWidget*>(&main()), static_cast<QWidget*>(&settings()),
+          static_cast<QWidget*>(&status()), static_cast<QWidget*>(&main().aboutWindow())}) {
+        EXPECT_EQ(window->font().family(), DesignFont().family())
+            << qPrintable(window->objectName());
+        EXPECT_EQ(window->font().pointSizeF(), 8.25) << qPrintable(window->objectName());
+    }
+    EXPECT_EQ(ui().txtOutput->font(), OutputFont(true));
+    // "Use Defaults" leaves it: the defaults do not hold it.
+    dialogs.answerMessage(MessageAnswer::Yes);
+    setUi().cmdDefaults->click();
+    EXPECT_TRUE(setUi().chkClassicFont->isChecked());
+    EXPECT_EQ(ReadSetting(SettingKey::ClassicFont), u"1"_s);
+}
+
+// Escape leaves the window as "Exit without Saving" does: the tool's file stays as it was, and
+// the next opening shows what was typed.
+TEST_F(SettingsWindowTest, EscapeLeavesWithoutSaving) {
+    writeToolFile(kToolFile);
+    start();
+    for (QWidget* focus :
+         {static_cast<QWidget*>(setUi().txtTargetkbps),
+          static_cast<QWidget*>(setUi().chkAutoThrottle), static_cast<QWidget*>(setUi().cmdExit)}) {
+        main().OpenSettings();
+        ASSERT_TRUE(settings().isVisible());
+        setUi().txtTargetkbps->setText(u"1234"_s);
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_FALSE(settings().isVisible()) << qPrintable(focus->objectName());
+        EXPECT_EQ(readToolFile(), kToolFile) << qPrintable(focus->objectName());
+        main().OpenSettings();
+        EXPECT_EQ(setUi().txtTargetkbps->text(), u"1234"_s) << "kept for the next opening";
+        settings().hide();
+    }
+}
+
+// No button is drawn as the default one, yet Enter clicks the one that has the focus; in a box
+// or on a check box it saves and leaves, as the window's OK.
+TEST_F(SettingsWindowTest, EnterClicksTheFocusedButtonElseSaves) {
+    writeToolFile(kToolFile);
+    start();
+    main().OpenSettings();
+    for (QPushButton* button : settings().findChildren<QPushButton*>()) {
+        EXPECT_FALSE(button->isDefault() || button->autoDefault())
+            << qPrintable(button->objectName());
+    }
+    setUi().txtTargetkbps->setText(u"1234"_s);
+    setUi().cmdExitNoSave->setFocus();
+    QTest::keyClick(setUi().cmdExitNoSave, Qt::Key_Return);
+    EXPECT_FALSE(settings().isVisible());
+    EXPECT_EQ(readToolFile(), kToolFile);
+
+    main().OpenSettings();
+    dialogs.clear();
+    setUi().cmdDiskDatabase->setFocus();
+    QTest::keyClick(setUi().cmdDiskDatabase, Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_EQ(dialogs.asked().size(), 1) << "the disc database's dialog";
+    EXPECT_EQ(dialogs.asked()[0].kind, test::ScriptedDialogService::Asked::Kind::File);
+    EXPECT_TRUE(settings().isVisible());
+
+    setUi().txtTargetkbps->setFocus();
+    QTest::keyClick(setUi().txtTargetkbps, Qt::Key_Return);
+    EXPECT_FALSE(settings().isVisible());
+    EXPECT_TRUE(readToolFile().contains("\"target_kbps\" = \"1234\"")) << readToolFile().data();
+}
+
+// Tab goes through each tab's controls in reading order: the tab strip, the page, the exit
+// buttons.
+TEST_F(DiskToolsTest, TabGoesThroughTheControlsInReadingOrder) {
+    const QStringList exits = {u"cmdExit"_s, u"cmdExitNoSave"_s, u"cmdDefaults"_s};
+    const QStringList pages[] = {
+        {u"chkAutoThrottle"_s, u"chkEnableASPI"_s, u"chkLimit28bit"_s, u"chkUseCompression"_s,
+         u"chkToxicOS"_s, u"txtTargetkbps"_s, u"txtDiscDatabase"_s, u"cmdDiskDatabase"_s},
+        {u"chkShutdownPS2"_s, u"chkShutdownPC"_s, u"chkStandby"_s, u"chkClosePS2"_s,
+         u"chkStayOnTop"_s, u"chkBalloonTips"_s, u"chkColors"_s, u"cmdForecolor"_s,
+         u"cmdBackcolor"_s, u"chkClassicFont"_s, u"txtDefaultISO"_s, u"cmdDefaultISO"_s,
+         u"txtApplicationData"_s, u"cmdApplicationData"_s},
+        {u"cmdRefresh"_s, u"cmbHD"_s, u"cmdFormat"_s, u"cmdBackupTOC"_s, u"cmdRestoreTOC"_s},
+    };
+    setUi().TabStrip->setCurrentIndex(1);
+    setUi().chkColors->click();  // "Fore" and "Back" can be reached
+    for (int tab = 0; tab < 3; ++tab) {
+        setUi().TabStrip->setCurrentIndex(tab);
+        EXPECT_EQ(test::TabOrder(settings()), QStringList{u"TabStrip"_s} + pages[tab] + exits)
+            << "tab " << tab;
+    }
+}
+
+// Every button, check box and tab has an access key, and no two of what is shown at once share
+// one; a label leads to the control beside it.
+TEST_F(DiskToolsTest, EachControlHasItsOwnAccessKey) {
+    for (int tab = 0; tab < 3; ++tab) {
+        setUi().TabStrip->setCurrentIndex(tab);
+        EXPECT_EQ(test::MnemonicProblems(settings()).join(u'\n'), QString()) << "tab " << tab;
+    }
+    EXPECT_EQ(setUi().lblTargetkbps->buddy(), setUi().txtTargetkbps);
+    EXPECT_EQ(setUi().lblDiscDatabase->buddy(), setUi().txtDiscDatabase);
+    // The read-only folders are changed with their "..." buttons, which their captions lead to.
+    EXPECT_EQ(setUi().lblDefaultISO->buddy(), setUi().cmdDefaultISO);
+    EXPECT_EQ(setUi().lblApplicationData->buddy(), setUi().cmdApplicationData);
+
+    // An access key picks its tab.
+    settings().activateWindow();
+    QApplication::setActiveWindow(&settings());
+    QTest::keyClick(&settings(), Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(setUi().TabStrip->currentIndex(), 1);
+    EXPECT_TRUE(setUi().fmGUI->isVisible());
+}
+
+// A screen reader finds a name for every control that takes the focus, and a description of
+// the fields and the list.
+TEST_F(DiskToolsTest, EveryControlHasANameAndTheFieldsADescription) {
+    EXPECT_EQ(test::UnnamedControls(settings()).join(u", "_s), QString());
+    const std::pair<QWidget*, QString> named[] = {
+        {setUi().txtTargetkbps, u"Target kbps:"_s},
+        {setUi().txtDiscDatabase, u"Disc Database File:"_s},
+        {setUi().txtDefaultISO, u"Game ISO directory"_s},
+        {setUi().txtApplicationData, u"Application Data Path"_s},
+    };
+    for (const auto& [control, name] : named) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), name);
+    }
+    for (QWidget* described : {static_cast<QWidget*>(setUi().txtTargetkbps),
+                               static_cast<QWidget*>(setUi().txtDiscDatabase),
+                               static_cast<QWidget*>(setUi().cmdDiskDatabase),
+                               static_cast<QWidget*>(setUi().txtDefaultISO),
+                               static_cast<QWidget*>(setUi().cmdDefaultISO),
+                               static_cast<QWidget*>(setUi().txtApplicationData),
+                               static_cast<QWidget*>(setUi().cmdApplicationData),
+                               static_cast<QWidget*>(setUi().cmbHD)}) {
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(described)
+                         ->text(QAccessible::Description)
+                         .isEmpty())
+            << qPrintable(described->objectName());
+    }
 }
