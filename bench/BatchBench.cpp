@@ -50,6 +50,14 @@ void RunBatchBench(bool quick) {
             }
         });
         std::printf("(the runs given one by one through the gateway: %.3f s)\n", plain.wallSeconds);
+        const Measurement runner = Measure([&] {
+            for (const QString& image : images) {
+                program.main().StdIO().ExecuteCommand(test::StandInPath(),
+                                                      {u"cdvd_info2"_s, image});
+            }
+        });
+        std::printf("(the runs given one by one to the runner: %.3f s, CPU %.3f s)\n",
+                    runner.wallSeconds, runner.cpuSeconds);
         program.context.jobs.clearJobs();
         const Measurement m = Measure([&] { program.main().installPanel().QueueImages(images); });
         through.append(m.wallSeconds);
