@@ -83,8 +83,8 @@ void CheckButton(QList<CutText>& cuts, const QAbstractButton& button) {
         needed.rwidth() += button.iconSize().width() + 4;
     }
     if (const auto* push = qobject_cast<const QPushButton*>(&button); push && push->menu()) {
-        needed.rwidth() += button.style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option,
-                                                       &button);
+        needed.rwidth() +=
+            button.style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, &button);
     }
     Check(cuts, button, button.text(), needed, area.size());
 }
@@ -110,7 +110,11 @@ void CheckGroupBox(QList<CutText>& cuts, const QGroupBox& box) {
     option.lineWidth = 1;
     const QRect label =
         box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
-    const QSize needed = TextSize(box.fontMetrics(), box.title());
+    QSize needed = TextSize(box.fontMetrics(), box.title());
+    // Some styles (Fusion) make the label as wide as the title's glyphs, not as its advance:
+    // a title whose last glyph ends before its advance is whole when its glyphs are.
+    const QRect glyphs = box.fontMetrics().boundingRect(box.title());
+    needed.setWidth(qMin(needed.width(), qMax(0, glyphs.right() + 1)));
     // The title is drawn in its label rectangle, which must lie within the box.
     const QRect shown = label.intersected(box.rect());
     Check(cuts, box, box.title(), needed, shown.size());
@@ -141,9 +145,10 @@ void CheckHeader(QList<CutText>& cuts, const QHeaderView& header) {
         const QSize needed = TextSize(header.fontMetrics(), text) + QSize(2 * margin, 0);
         // The last section of a list that stretches it has whatever room is left.
         const bool stretched = header.stretchLastSection() && section == header.count() - 1;
-        const int width = stretched ? qMax(header.sectionSize(section),
-                                           header.viewport()->width() - header.sectionPosition(section))
-                                    : header.sectionSize(section);
+        const int width = stretched
+                              ? qMax(header.sectionSize(section),
+                                     header.viewport()->width() - header.sectionPosition(section))
+                              : header.sectionSize(section);
         Check(cuts, header, text, needed, QSize(width, header.height()));
     }
 }
