@@ -95,9 +95,10 @@ void InstallPanel::ShowNameLimit(const QString& name) {
                          ? m_ui.txtGameName->palette().color(QPalette::Disabled, QPalette::Text)
                          : QColor(0xC0, 0x00, 0x00));
     m_ui.lblNameLimit->setPalette(colours);
-    QFont font = m_ui.lblNameLimit->font();
-    font.setBold(!title.cut.isEmpty());
-    m_ui.lblNameLimit->setFont(font);
+    // Only the weight is the label's own: the rest of the font follows the window's.
+    QFont weight;
+    weight.setBold(!title.cut.isEmpty());
+    m_ui.lblNameLimit->setFont(weight);
     QString tip =
         u"The tool keeps the first "_s + QString::number(kMaxTitleBytes) + u" bytes of a title."_s;
     if (!title.cut.isEmpty()) {
@@ -106,7 +107,9 @@ void InstallPanel::ShowNameLimit(const QString& name) {
                title.kept + u"\"."_s;
     }
     m_ui.lblNameLimit->setToolTip(tip);
+    m_ui.lblNameLimit->setAccessibleDescription(tip);
     m_ui.txtGameName->setToolTip(title.cut.isEmpty() ? QString() : tip);
+    m_ui.txtGameName->setAccessibleDescription(m_ui.txtGameName->toolTip());
 }
 
 void InstallPanel::EnableInstallButtons(bool enable) {

@@ -78,10 +78,18 @@ TEST(ControlHoldTest, TheLockAndTheHoldNeverUndoEachOther) {
             bool held = false;
             for (const Step step : order) {
                 switch (step) {
-                case HoldOn: w.hold.setHeld(held = true); break;
-                case HoldOff: w.hold.setHeld(held = false); break;
-                case LockOn: w.lock.SetControlsEnabled(!(locked = true)); break;
-                case LockOff: w.lock.SetControlsEnabled(!(locked = false)); break;
+                    case HoldOn:
+                        w.hold.setHeld(held = true);
+                        break;
+                    case HoldOff:
+                        w.hold.setHeld(held = false);
+                        break;
+                    case LockOn:
+                        w.lock.SetControlsEnabled(!(locked = true));
+                        break;
+                    case LockOff:
+                        w.lock.SetControlsEnabled(!(locked = false));
+                        break;
                 }
                 if (held || locked) {
                     EXPECT_FALSE(w.box->isEnabled()) << "held or locked, the box takes nothing";

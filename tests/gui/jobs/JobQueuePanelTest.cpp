@@ -150,6 +150,7 @@ TEST_F(JobQueuePanelTest, AnEditedLineThatDoesNotParseFailsItsJob) {
     main().gateway().HDL_Command(context.jobs.commandLine(1));
     state.transferActive = false;
     EXPECT_EQ(env.toolRuns(), (QList<QStringList>{{u"inject_dvd"_s, u"127.0.0.1"_s, u"c a"_s}}));
-    EXPECT_EQ(context.jobs.result(1), u"Error ("_s + ToolFileName() + u" did not take the command line)"_s)
+    EXPECT_EQ(context.jobs.result(1),
+              u"Error ("_s + ToolFileName() + u" did not take the command line)"_s)
         << "the tool printed its help";
 }

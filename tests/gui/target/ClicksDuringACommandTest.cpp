@@ -12,6 +12,7 @@
 #include "games/GameListPanel.h"
 #include "gui/target/TargetPanelFixture.h"
 #include "install/InstallPanel.h"
+#include "support/ShownText.h"
 #include "target/TargetPanel.h"
 
 using namespace Qt::StringLiterals;
@@ -101,7 +102,7 @@ TEST_F(ClicksDuringACommandTest, WhatIsClickedWhileARefreshWaitsChangesNothing) 
     EXPECT_FALSE(targetUi().optLocal->isChecked());
     EXPECT_TRUE(targetUi().txtIP->isVisible());
     EXPECT_FALSE(targetUi().cmbHD->isVisible());
-    EXPECT_EQ(targetUi().cmdAttach->text(), u"Refresh PS2"_s);
+    EXPECT_EQ(test::ShownText(targetUi().cmdAttach->text()), u"Refresh PS2"_s);
     EXPECT_EQ(targetUi().txtIP->text(), u"127.0.0.1"_s);
     EXPECT_EQ(ReadSetting(SettingKey::IP), configBefore);
     EXPECT_FALSE(runState().hddQuery || runState().tocQuery || runState().opticalQuery ||
@@ -115,7 +116,7 @@ TEST_F(ClicksDuringACommandTest, WhatIsClickedWhileARefreshWaitsChangesNothing) 
     slowConsole(0);
     targetUi().optLocal->click();
     EXPECT_EQ(env.toolRuns().constLast(), QStringList{u"query"_s});
-    EXPECT_EQ(targetUi().cmdAttach->text(), u"Refresh HDD"_s);
+    EXPECT_EQ(test::ShownText(targetUi().cmdAttach->text()), u"Refresh HDD"_s);
 }
 
 // A screen reader finds the held controls where they were, during the command and after it:
@@ -127,9 +128,9 @@ TEST_F(ClicksDuringACommandTest, HeldControlsStayTheSameObjectsUnderTheSameParen
     EXPECT_EQ(targetUi().fmTargetKind->parentWidget(), ui().fmMain);
     EXPECT_EQ(targetUi().fmTargetDevice->parentWidget(), ui().fmMain);
     EXPECT_EQ(installUi().fmSource->parentWidget(), ui().fmInstall);
-    QList<QWidget*> held = {targetUi().fmTargetKind, targetUi().optLAN,     targetUi().txtIP,
-                            targetUi().cmdAttach,    targetUi().fmTargetDevice,
-                            installUi().fmSource,    installUi().optISO,    installUi().cmdISO};
+    QList<QWidget*> held = {
+        targetUi().fmTargetKind,   targetUi().optLAN,    targetUi().txtIP,   targetUi().cmdAttach,
+        targetUi().fmTargetDevice, installUi().fmSource, installUi().optISO, installUi().cmdISO};
     QList<QPointer<QWidget>> objects;
     QList<QWidget*> parents;
     for (QWidget* control : held) {
