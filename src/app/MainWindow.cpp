@@ -32,6 +32,7 @@
 #include "base/Settings.h"
 #include "base/TextRoom.h"
 #include "base/WindowGeometry.h"
+#include "base/WindowPlace.h"
 #include "desktop/AboutWindow.h"
 #include "desktop/TrayIcon.h"
 #include "exec/CommandLine.h"
@@ -415,6 +416,8 @@ void MainWindow::StartUp() {
 
     // Shown, the activity view grows the window at the bottom.
     m_ui.chkOutput->setChecked(ReadSettingNumber(SettingKey::ViewOutput) == 1);
+    // Where the user left the window, when that is on a screen of this desktop.
+    RestoreWindowPlace(*this, SettingKey::MainWindowGeometry);
 
     const QString address = ReadSetting(SettingKey::IP);
     m_target->ShowAddress(address.isEmpty() ? kDefaultConsoleAddress : address);
@@ -428,6 +431,7 @@ void MainWindow::StartUp() {
     KeepHeadersWhole(*m_games->ui().lstHD);
     KeepHeadersWhole(*m_jobQueue->ui().lstJob);
     show();
+    KeepWindowPlace(*this, SettingKey::MainWindowGeometry);
     if (QWindow* window = windowHandle()) {
         connect(window, &QWindow::screenChanged, m_fit, &ScreenFit::ChooseArrangement);
     }
