@@ -41,10 +41,10 @@ protected:
 // Beside the window's own controls, the tray's way back to the status window and its Exit
 // stay usable during a transfer: the windows can always be reached, and the program left.
 const QSet<QString> kExempt = {
-    u"chkOutput"_s, u"optInstall"_s, u"optBrowse"_s,  u"optJobQueue"_s,  u"cmdMinimize"_s,
-    u"fmMain"_s,    u"fmInstall"_s,  u"fmBrowse"_s,   u"fmJob"_s,        u"fmOutput"_s,
-    u"txtOutput"_s, u"txtCommand"_s, u"lblCommand"_s, u"fmNavigation"_s, u"lstHD"_s,
-    u"lstJob"_s,    u"cmdControls"_s, u"mnuStatus"_s, u"mnuExit"_s};
+    u"chkOutput"_s, u"optInstall"_s,  u"optBrowse"_s,  u"optJobQueue"_s,  u"cmdMinimize"_s,
+    u"fmMain"_s,    u"fmInstall"_s,   u"fmBrowse"_s,   u"fmJob"_s,        u"fmOutput"_s,
+    u"txtOutput"_s, u"txtCommand"_s,  u"lblCommand"_s, u"fmNavigation"_s, u"lstHD"_s,
+    u"lstJob"_s,    u"cmdControls"_s, u"mnuStatus"_s,  u"mnuExit"_s};
 
 }  // namespace
 
@@ -129,6 +129,9 @@ TEST_F(MainWindowTest, LockingDisablesAllButTheExemptControlsAndRestoresEachStat
         EXPECT_TRUE(names.contains(name)) << qPrintable(name);
     }
     EXPECT_FALSE(names.contains(u"Line1"_s)) << "lines have no enabled state";
+    for (const QString& layoutOnly : {u"upperScroll"_s, u"upperPart"_s}) {
+        EXPECT_FALSE(names.contains(layoutOnly)) << "what holds a layout is no control";
+    }
     for (const QString& name : kExempt) {
         EXPECT_TRUE(names.contains(name)) << qPrintable(name);
     }
@@ -142,6 +145,7 @@ TEST_F(MainWindowTest, LockingDisablesAllButTheExemptControlsAndRestoresEachStat
     }
     EXPECT_FALSE(targetUi().cmdAttach->isEnabled()) << "inside a disabled inner frame";
     EXPECT_TRUE(ui().optInstall->isEnabled());
+    EXPECT_TRUE(ui().upperPart->isEnabled()) << "the exempt controls in it stay usable";
 
     // A control a feature changes during the lock gets its state of the lock's start back.
     browseUi().cmdBackupPC->setEnabled(true);
