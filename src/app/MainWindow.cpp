@@ -380,6 +380,15 @@ void MainWindow::SetActivityViewShown(bool shown) {
         // No taller than the screen, where the panels can scroll instead.
         resize(before.width(), qMax(minimumHeight(), qMin(before.height() + m_activityRoom,
                                                           m_fit->ScreenRoom().height())));
+        // Grown at the bottom, it stays on its screen: up as far as the screen's bottom needs.
+        if (const QScreen* shown = screen()) {
+            const QRect area = shown->availableGeometry();
+            const int below =
+                pos().y() + OuterSizeForClient(size()).height() - (area.y() + area.height());
+            if (below > 0) {
+                move(pos().x(), qMax(area.y(), pos().y() - below));
+            }
+        }
         return;
     }
     // The room it had, given again when it is shown again.

@@ -54,7 +54,7 @@ QSize ScreenFit::ScreenRoom() const {
 
 void ScreenFit::setActivityShown(bool shown) {
     m_activityShown = shown;
-    BoundUpperPart();
+    ChooseArrangement();  // the panels may have less height
 }
 
 void ScreenFit::SetArrangement(Arrangement arrangement) {
@@ -81,31 +81,40 @@ void ScreenFit::SetArrangement(Arrangement arrangement) {
 }
 
 void ScreenFit::ChooseArrangement() {
-    const QMargins margins = m_ui.mainLayout->contentsMargins();
-    const int room = ScreenRoom().width() - margins.left() - margins.right();
+    const QSize room = UpperPartRoom();
+    const int bar = ScrollBarExtent();
     for (const Arrangement arrangement :
          {Arrangement::Designed, Arrangement::Narrow, Arrangement::Narrowest}) {
         SetArrangement(arrangement);
-        if (m_ui.upperPart->minimumSizeHint().width() <= room) {
+        // Where the panels must scroll up and down, their scroll bar takes width too.
+        const QSize least = m_ui.upperPart->minimumSizeHint();
+        if (least.width() + (least.height() > room.height() ? bar : 0) <= room.width()) {
             break;
         }
     }
     BoundUpperPart();
 }
 
-void ScreenFit::BoundUpperPart() {
+QSize ScreenFit::UpperPartRoom() const {
     const QMargins margins = m_ui.mainLayout->contentsMargins();
     QSize room =
         ScreenRoom() - QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
     if (m_activityShown) {
         room.rheight() -= m_ui.fmOutput->minimumSizeHint().height() + m_ui.mainLayout->spacing();
     }
-    room = room.expandedTo(QSize(0, 0));
+    return room.expandedTo(QSize(0, 0));
+}
+
+int ScreenFit::ScrollBarExtent() const {
+    return m_window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_ui.upperScroll);
+}
+
+void ScreenFit::BoundUpperPart() {
+    const QSize room = UpperPartRoom();
     const QSize least = m_ui.upperPart->minimumSizeHint();
     QSize bounded = least.boundedTo(room);
     // Scrolled one way, the part needs the room of that way's scroll bar too.
-    const int bar =
-        m_window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_ui.upperScroll);
+    const int bar = ScrollBarExtent();
     if (bounded.width() < least.width()) {
         bounded.setHeight(qMin(least.height() + bar, room.height()));
     }

@@ -37,6 +37,9 @@ protected:
 
 private:
     void SetArrangement(Arrangement arrangement);
+    // What the screen leaves the panels, beside the window's margins and the activity view.
+    QSize UpperPartRoom() const;
+    int ScrollBarExtent() const;
     // The panels' part is never larger than the screen leaves it, and never smaller than it
     // needs where the screen has that room.
     void BoundUpperPart();

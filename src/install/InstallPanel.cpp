@@ -16,6 +16,7 @@
 #include "base/MainWindowShell.h"
 #include "base/Settings.h"
 #include "base/SharedFileDialog.h"
+#include "base/TextRoom.h"
 #include "exec/CommandLine.h"
 #include "install/BatchAdd.h"
 #include "install/CompatFlagsMenu.h"
@@ -48,6 +49,9 @@ InstallPanel::InstallPanel(FeatureContext& context, QGroupBox& frame, TargetPane
     : m_context(context), m_target(target), m_status(status) {
     m_ui.setupUi(&frame);
     m_ui.cmbType->addItems({u"CD-ROM"_s, u"DVD-ROM"_s});
+    // A startup file's name and a disc's size always show whole.
+    KeepRoomFor(*m_ui.txtGameStartup, u"MMMM_000.00"_s);
+    KeepRoomFor(*m_ui.txtGameSize, u"0.00GB"_s);
     m_ui.cmbType->setCurrentIndex(1);
     m_compat = new CompatFlagsMenu(&frame);
     // While a command runs the source stays as it was: it may be what the command reads.
