@@ -381,8 +381,8 @@ void MainWindow::SetActivityViewShown(bool shown) {
         resize(before.width(), qMax(minimumHeight(), qMin(before.height() + m_activityRoom,
                                                           m_fit->ScreenRoom().height())));
         // Grown at the bottom, it stays on its screen: up as far as the screen's bottom needs.
-        if (const QScreen* shown = screen()) {
-            const QRect area = shown->availableGeometry();
+        if (const QScreen* display = screen()) {
+            const QRect area = display->availableGeometry();
             const int below =
                 pos().y() + OuterSizeForClient(size()).height() - (area.y() + area.height());
             if (below > 0) {
@@ -410,8 +410,8 @@ void MainWindow::PlaceAtStart() {
                             .boundedTo(m_fit->ScreenRoom())
                             .expandedTo(minimumSize());
     resize(start);
-    if (const QScreen* shown = screen()) {
-        const QRect area = shown->availableGeometry();
+    if (const QScreen* display = screen()) {
+        const QRect area = display->availableGeometry();
         const QSize outer = OuterSizeForClient(start);
         move(area.x() + area.width() / 2 - outer.width() / 2,
              area.y() + area.height() / 2 - outer.height() / 2);
@@ -420,7 +420,6 @@ void MainWindow::PlaceAtStart() {
 
 void MainWindow::StartUp() {
     m_tray->AddTrayIcon();
-    SetActivityViewShown(false);
     PlaceAtStart();
 
     // Shown, the activity view grows the window at the bottom.

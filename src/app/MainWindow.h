@@ -158,9 +158,10 @@ private:
     enum class Panel { Install, Browse, JobQueue };
     void ShowPanel(Panel panel);
     void GoBackToMainWindow();
-    // Where the window starts: its place of the last run when that is on a screen, otherwise
-    // centred on the screen, as large as designed where the screen and the content allow.
+    // Where the window starts before the place of the last run is given back: centred on the
+    // screen, as large as designed where the screen and the content allow.
     void PlaceAtStart();
+
     // InterpreterSink
     void ListPs2Disks(const QList<ListedDisk>& disks) override;
     void ListOpticalDrives(const QList<ListedDrive>& drives) override;
