@@ -121,7 +121,6 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     setFont(DesignFont());
     m_ui.txtOutput->setFont(OutputFont());
     SetOutputColours();
-    m_activityRoom = DesignedSize(true).height() - DesignedSize(false).height();
 
     m_gateway.setEndOfRunCheck([this](const CommandResult& run) {
         EndOfTransferCheck(m_context.runState, m_context.jobs,

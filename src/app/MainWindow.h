@@ -213,7 +213,7 @@ private:
     int m_exitGraceMs = cStdIO::kDefaultExitGraceMs;
     // The height the activity view takes in the window, while it is shown and to give it when
     // it is shown again.
-    int m_activityRoom = 0;
+    int m_activityRoom = DesignedSize(true).height() - DesignedSize(false).height();
     bool m_activityShown = false;
     ScreenFit* m_fit = nullptr;
     // The Install or Browse panel, which shows again when the Job Queue closes.
