@@ -9,10 +9,12 @@ cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-tests --target gantrel_screenshots
 QT_QPA_PLATFORM=offscreen build-tests/tests/gantrel_screenshots docs/screenshots
 
-# The same windows at the scale factors of high-density screens: each keeps its layout.
+# The same windows at the scale factors of high-density screens, on a 1280 x 800 screen: each
+# keeps its layout and fits the screen.
 for scale in 2 1.5; do
   scaled=$(mktemp -d)
-  QT_SCALE_FACTOR=$scale QT_QPA_PLATFORM=offscreen build-tests/tests/gantrel_screenshots "$scaled" >/dev/null
+  QT_SCALE_FACTOR=$scale QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/support/screen-1280x800.json" \
+    build-tests/tests/gantrel_screenshots "$scaled" >/dev/null
   for shot in main-window status-window settings-gui; do
     cp "$scaled/$shot.png" "docs/screenshots/$shot@${scale}x.png"
   done

@@ -46,6 +46,7 @@ void ActivityView::showToolInUse(const ToolInfo& tool) {
         tool.usage ? tool.usage->versionLine : u"(its usage text could not be read)"_s;
     const QString text = u"Using "_s + tool.path + u'\n' + version;
     m_command.setToolTip(PlainTextTip(text));  // a path holding markup shows as it is
+    m_command.setAccessibleDescription(text);
     m_pendingText = text;
     m_pendingIsText = true;
     m_dirty = true;

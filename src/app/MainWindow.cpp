@@ -7,17 +7,23 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeySequence>
+#include <QLayout>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/AppContext.h"
+#include "app/ScreenFit.h"
+#include "base/ButtonKeys.h"
 #include "base/DialogService.h"
 #include "base/JobList.h"
 #include "base/ListViewRoom.h"
@@ -25,7 +31,9 @@
 #include "base/ProgramFont.h"
 #include "base/ProgramIcon.h"
 #include "base/Settings.h"
+#include "base/TextRoom.h"
 #include "base/WindowGeometry.h"
+#include "base/WindowPlace.h"
 #include "desktop/AboutWindow.h"
 #include "desktop/TrayIcon.h"
 #include "exec/CommandLine.h"
@@ -49,13 +57,26 @@ namespace {
 // panels, look at the job queue and go back, scroll the lists, toggle the activity view and
 // hide the window; and from the tray, bring the status window back and exit.
 const QSet<QString> kAlwaysEnabled = {
-    u"chkOutput"_s,  u"optInstall"_s, u"optBrowse"_s,  u"optJobQueue"_s,  u"cmdMinimize"_s,
-    u"fmMain"_s,     u"fmInstall"_s,  u"fmBrowse"_s,   u"fmJob"_s,        u"fmOutput"_s,
-    u"txtOutput"_s,  u"txtCommand"_s, u"lblCommand"_s, u"fmNavigation"_s, u"lstHD"_s,
-    u"lstJob"_s,     u"cmdControls"_s, u"mnuStatus"_s,  u"mnuExit"_s};
+    u"chkOutput"_s, u"optInstall"_s,  u"optBrowse"_s,  u"optJobQueue"_s,  u"cmdMinimize"_s,
+    u"fmMain"_s,    u"fmInstall"_s,   u"fmBrowse"_s,   u"fmJob"_s,        u"fmOutput"_s,
+    u"txtOutput"_s, u"txtCommand"_s,  u"lblCommand"_s, u"fmNavigation"_s, u"lstHD"_s,
+    u"lstJob"_s,    u"cmdControls"_s, u"mnuStatus"_s,  u"mnuExit"_s};
 
 // Set once the application's own event loop runs (MainLoopStarted).
 bool g_mainLoopRunning = false;
+
+// The controls of a frame that the Tab key reaches, in the order the frame's form gives them.
+QList<QWidget*> FocusOrderIn(QWidget& frame) {
+    QList<QWidget*> order;
+    for (QWidget* widget = frame.nextInFocusChain(); widget != &frame;
+         widget = widget->nextInFocusChain()) {
+        if (frame.isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) &&
+            widget->focusProxy() == nullptr && !order.contains(widget)) {
+            order.append(widget);
+        }
+    }
+    return order;
+}
 
 void EndProgramNow() {
     // With no command running the event loop can simply be left; inside a command's wait, or
@@ -102,7 +123,6 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     FollowProgramFont(*this);
     FollowOutputFont(*m_ui.txtOutput);
     SetOutputColours();
-    SetActivityViewShown(false);
 
     m_gateway.setEndOfRunCheck([this](const CommandResult& run) {
         EndOfTransferCheck(m_context.runState, m_context.jobs,
@@ -114,13 +134,17 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     m_tray = std::make_unique<TrayIcon>(*this, *m_mnuSystray);
     connect(m_tray.get(), &TrayIcon::doubleClicked, this, &MainWindow::ShowFromTray);
     createPanels();
-    giveRoom();
+    m_fit = new ScreenFit(*this, m_ui, m_target->ui());
 
     ShowLabelsAsPlainText(*this);
     for (QPushButton* button : findChildren<QPushButton*>()) {
         button->setAutoDefault(false);  // no button is drawn as the default one
     }
+    EnterClicksFocusedButtons(*this);
+    LetButtonsNarrowToTheirText(*this);
     connectNavigation();
+    createShortcuts();
+    orderTabs();
     collectControls();
     setAcceptDrops(true);
     // Asked to end by the system or a terminal (a logout, kill, Ctrl+C): the exit steps, as
@@ -201,22 +225,17 @@ void MainWindow::createMenus() {
 void MainWindow::connectNavigation() {
     connect(m_ui.optInstall, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked) {
-            m_ui.fmInstall->show();
-            m_ui.fmBrowse->hide();
-            m_ui.fmJob->hide();
+            ShowPanel(Panel::Install);
         }
     });
     connect(m_ui.optBrowse, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked) {
-            m_ui.fmInstall->hide();
-            m_ui.fmBrowse->show();
-            m_ui.fmJob->hide();
+            ShowPanel(Panel::Browse);
         }
     });
     connect(m_ui.optJobQueue, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked) {
-            m_ui.fmJob->show();
-            m_ui.fmJob->raise();
+            ShowPanel(Panel::JobQueue);
         }
     });
     connect(m_ui.chkOutput, &QCheckBox::toggled, this, [this](bool checked) {
@@ -229,13 +248,69 @@ void MainWindow::connectNavigation() {
     connect(m_ui.cmdExit, &QPushButton::clicked, this, &MainWindow::RequestExit);
 }
 
+// The Job Queue frame covers the whole upper part of the window; the frames it covers are
+// hidden meanwhile, so that neither the Tab key nor a screen reader reaches what cannot be
+// seen.
+void MainWindow::ShowPanel(Panel panel) {
+    const bool jobQueue = panel == Panel::JobQueue;
+    if (jobQueue && !m_ui.fmJob->isVisibleTo(this)) {
+        m_panelBeforeJobQueue = m_ui.fmBrowse->isVisibleTo(this) ? Panel::Browse : Panel::Install;
+    }
+    const bool focusInJobQueue = m_ui.fmJob->isAncestorOf(focusWidget());
+    m_ui.fmJob->setVisible(jobQueue);
+    m_ui.fmMain->setVisible(!jobQueue);
+    m_ui.fmNavigation->setVisible(!jobQueue);
+    m_ui.fmInstall->setVisible(panel == Panel::Install);
+    m_ui.fmBrowse->setVisible(panel == Panel::Browse);
+    if (!jobQueue && focusInJobQueue) {
+        // Back from the Job Queue, the keyboard is where the user left the navigation.
+        (panel == Panel::Browse ? m_ui.optBrowse : m_ui.optInstall)->setFocus();
+    }
+}
+
 // Back to the panel that showed before the Job Queue.
 void MainWindow::GoBackToMainWindow() {
-    if (m_ui.fmInstall->isVisibleTo(this)) {
-        m_ui.optInstall->setChecked(true);
+    (m_panelBeforeJobQueue == Panel::Browse ? m_ui.optBrowse : m_ui.optInstall)->setChecked(true);
+}
+
+void MainWindow::createShortcuts() {
+    const auto shortcut = [this](const QKeySequence& keys, auto action) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
+    };
+    // Each as its button does it: nothing while the button cannot be clicked.
+    shortcut(QKeySequence(Qt::Key_F5), [this] { m_target->ui().cmdAttach->click(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { RequestExit(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), [this] {
+        QToolButton& browse = *m_install->ui().cmdISO;
+        if (browse.isEnabled()) {
+            m_ui.optInstall->setChecked(true);  // the image chosen is shown there
+            browse.click();
+        }
+    });
+    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        shortcut(QKeySequence(Qt::CTRL | enter), [this] {
+            if (m_ui.fmInstall->isVisible()) {
+                m_install->ui().cmdInstall->click();
+            }
+        });
     }
-    if (m_ui.fmBrowse->isVisibleTo(this)) {
-        m_ui.optBrowse->setChecked(true);
+    // Delete in the game list deletes the games selected there.
+    QTreeWidget& games = *m_games->ui().lstHD;
+    auto* remove = new QShortcut(QKeySequence(QKeySequence::Delete), &games);
+    remove->setContext(Qt::WidgetShortcut);
+    connect(remove, &QShortcut::activated, this, [this] { m_games->ui().cmdDelete->click(); });
+}
+
+void MainWindow::orderTabs() {
+    QList<QWidget*> order;
+    for (QWidget* frame :
+         {static_cast<QWidget*>(m_ui.fmMain), static_cast<QWidget*>(m_ui.fmNavigation),
+          static_cast<QWidget*>(m_ui.fmInstall), static_cast<QWidget*>(m_ui.fmBrowse),
+          static_cast<QWidget*>(m_ui.fmJob), static_cast<QWidget*>(m_ui.fmOutput)}) {
+        order += FocusOrderIn(*frame);
+    }
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
     }
 }
 
@@ -246,8 +321,9 @@ void MainWindow::collectControls() {
     QList<QObject*> controls;
     for (QWidget* widget : findChildren<QWidget*>()) {
         const QString name = widget->objectName();
+        // What only holds a layout (the scrolling upper part) is no control.
         if (name.isEmpty() || name.startsWith(u"qt_"_s) || name.startsWith(u"Line"_s) ||
-            qobject_cast<QMenu*>(widget) != nullptr) {
+            qobject_cast<QMenu*>(widget) != nullptr || widget->property("layoutOnly").toBool()) {
             continue;
         }
         controls.append(widget);
@@ -285,65 +361,77 @@ void MainWindow::changeEvent(QEvent* event) {
     }
 }
 
-void MainWindow::giveRoom() {
-    using Take = MainWindowRoom::Take;
-    Ui::BrowseFrame& browse = m_games->ui();
-    m_room.add(*m_ui.fmBrowse, Take::GrowWidth | Take::GrowPanelHeight);
-    m_room.add(*browse.lstHD, Take::GrowWidth | Take::GrowPanelHeight);
-    for (QWidget* button :
-         {browse.cmdBackupPC, browse.cmdBackupPS2, browse.cmdBackupHDD, browse.cmdDelete}) {
-        m_room.add(*button, Take::MovePanelDown);
-    }
-    Ui::JobQueueFrame& jobs = m_jobQueue->ui();
-    m_room.add(*m_ui.fmJob, Take::GrowWidth | Take::GrowPanelHeight);
-    m_room.add(*jobs.lstJob, Take::GrowWidth | Take::GrowPanelHeight);
-    m_room.add(*jobs.cmdControls, Take::MoveRight);
-    for (QWidget* button : {jobs.cmdStart, jobs.cmdRemove, jobs.cmdClear}) {
-        m_room.add(*button, Take::MovePanelDown);
-    }
-    // Hidden, the activity view lies below the window's bottom edge, wherever that is.
-    m_room.add(*m_ui.fmOutput, Take::GrowWidth | Take::MovePanelDown | Take::GrowActivityHeight);
-    m_room.add(*m_ui.txtCommand, Take::GrowWidth);
-    m_room.add(*m_ui.txtOutput, Take::GrowWidth | Take::GrowActivityHeight);
-}
-
 QSize MainWindow::DesignedSize(bool activityShown) {
     return ClientSizeForOuterTwips(kWidthTwips,
                                    activityShown ? kHeightWithActivityTwips : kHeightTwips);
 }
 
 void MainWindow::SetActivityViewShown(bool shown) {
-    // The room the user gave the window is kept; the designed size is the least it can be.
-    const QSize extra = m_extraRoom;
+    if (shown == m_activityShown) {
+        return;
+    }
     m_activityShown = shown;
-    const QSize designed = DesignedSize(shown);
-    setMinimumSize(designed);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    m_extraRoom = extra;  // a new minimum may have resized the window already and lost it
-    resize(designed + extra);
-    m_room.layOut(extra, shown);
+    const QSize before = size();
+    const int spacing = m_ui.mainLayout->spacing();
+    if (shown) {
+        m_ui.fmOutput->show();
+        m_fit->setActivityShown(true);
+        layout()->activate();  // the least the window can be, with the view
+        m_activityRoom = qMax(m_activityRoom, m_ui.fmOutput->minimumSizeHint().height() + spacing);
+        // No taller than the screen, where the panels can scroll instead.
+        resize(before.width(), qMax(minimumHeight(), qMin(before.height() + m_activityRoom,
+                                                          m_fit->ScreenRoom().height())));
+        // Grown at the bottom, it stays on its screen: up as far as the screen's bottom needs.
+        if (const QScreen* display = screen()) {
+            const QRect area = display->availableGeometry();
+            const int below =
+                pos().y() + OuterSizeForClient(size()).height() - (area.y() + area.height());
+            if (below > 0) {
+                move(pos().x(), qMax(area.y(), pos().y() - below));
+            }
+        }
+        return;
+    }
+    // The room it had, given again when it is shown again.
+    if (isVisible()) {
+        m_activityRoom = m_ui.fmOutput->height() + spacing;
+    }
+    m_ui.fmOutput->hide();
+    m_fit->setActivityShown(false);
+    layout()->activate();
+    resize(before.width(), qMax(minimumHeight(), before.height() - m_activityRoom));
 }
 
-void MainWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    m_extraRoom = (size() - DesignedSize(m_activityShown)).expandedTo(QSize(0, 0));
-    m_room.layOut(m_extraRoom, m_activityShown);
+void MainWindow::PlaceAtStart() {
+    // The panels lie in a scroll area, out of reach of the window's own layout: what their
+    // layouts last worked out may be older than their texts and fonts.
+    for (QLayout* part : m_ui.upperPart->findChildren<QLayout*>()) {
+        part->invalidate();
+    }
+    m_fit->ChooseArrangement();
+    layout()->activate();
+    // As designed where the screen and the content leave it that room; centred on the screen.
+    const QSize start = DesignedSize(m_activityShown)
+                            .expandedTo(minimumSize())
+                            .boundedTo(m_fit->ScreenRoom())
+                            .expandedTo(minimumSize());
+    resize(start);
+    if (const QScreen* display = screen()) {
+        const QRect area = display->availableGeometry();
+        const QSize outer = OuterSizeForClient(start);
+        move(area.x() + area.width() / 2 - outer.width() / 2,
+             area.y() + area.height() / 2 - outer.height() / 2);
+    }
 }
 
 void MainWindow::StartUp() {
     m_tray->AddTrayIcon();
-    SetActivityViewShown(false);
-    m_ui.fmJob->move(TwipsToPixels(120), 0);
+    PlaceAtStart();
 
-    // Centred on the screen for the window's outer size.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        const QSize outer = OuterSizeForClient(size());
-        move(area.x() + area.width() / 2 - outer.width() / 2,
-             area.y() + area.height() / 2 - outer.height() / 2);
-    }
-
+    // Shown, the activity view grows the window at the bottom.
     m_ui.chkOutput->setChecked(ReadSettingNumber(SettingKey::ViewOutput) == 1);
+    // Where the user left the window, when that is on a screen of this desktop.
+    RestoreWindowPlace(*this, SettingKey::MainWindowGeometry);
 
     const QString address = ReadSetting(SettingKey::IP);
     m_target->ShowAddress(address.isEmpty() ? kDefaultConsoleAddress : address);
@@ -354,7 +442,13 @@ void MainWindow::StartUp() {
     KeepColumnWidths(*m_jobQueue->ui().lstJob, SettingKey::JobColumns);
     ShowCutCellsInTips(*m_games->ui().lstHD);
     ShowCutCellsInTips(*m_jobQueue->ui().lstJob);
+    KeepHeadersWhole(*m_games->ui().lstHD);
+    KeepHeadersWhole(*m_jobQueue->ui().lstJob);
     show();
+    KeepWindowPlace(*this, SettingKey::MainWindowGeometry);
+    if (QWindow* window = windowHandle()) {
+        connect(window, &QWindow::screenChanged, m_fit, &ScreenFit::ChooseArrangement);
+    }
 }
 
 void MainWindow::Minimize() {

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "app/ActivityView.h"
-#include "app/MainWindowRoom.h"
 #include "base/BalloonNotices.h"
 #include "base/ControlLock.h"
 #include "base/FeatureContext.h"
@@ -35,6 +34,7 @@ class AboutWindow;
 class GameListPanel;
 class InstallPanel;
 class JobQueuePanel;
+class ScreenFit;
 class SettingsWindow;
 class StatusWindow;
 class TargetPanel;
@@ -88,10 +88,11 @@ public:
 
     // The rest of the startup that concerns this window, after the windows have loaded.
     void StartUp();
-    // Window height for the activity view on or off; the top-left corner stays.
+    // The activity view shown below the panels or wholly out of sight: the window grows or
+    // shrinks at the bottom by its height, and its top-left corner stays.
     void SetActivityViewShown(bool shown);
-    // The client size the window is designed for, with or without the activity view: the
-    // default and the least it can be made.
+    // The client size the window starts with, with or without the activity view, where the
+    // desktop's font and style leave its content that room; the layouts decide the least.
     static QSize DesignedSize(bool activityShown);
 
     void setSettingsWindow(SettingsWindow* settings) { m_settings = settings; }
@@ -139,7 +140,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -148,11 +148,19 @@ protected:
 private:
     void createMenus();
     void createPanels();
-    void giveRoom();
+    void createShortcuts();
+    // The frames' controls in reading order, each form's own order after the other.
+    void orderTabs();
     void SetOutputColours();
     void connectNavigation();
     void collectControls();
+    // The panel the navigation chose, in the upper part of the window.
+    enum class Panel { Install, Browse, JobQueue };
+    void ShowPanel(Panel panel);
     void GoBackToMainWindow();
+    // Where the window starts before the place of the last run is given back: centred on the
+    // screen, as large as designed where the screen and the content allow.
+    void PlaceAtStart();
 
     // InterpreterSink
     void ListPs2Disks(const QList<ListedDisk>& disks) override;
@@ -203,9 +211,13 @@ private:
     platform::TerminationRequests m_terminationRequests;
     std::function<void()> m_endProgram;
     int m_exitGraceMs = cStdIO::kDefaultExitGraceMs;
-    MainWindowRoom m_room;
-    QSize m_extraRoom;  // beyond the designed size, which the user may add
+    // The height the activity view takes in the window, while it is shown and to give it when
+    // it is shown again.
+    int m_activityRoom = DesignedSize(true).height() - DesignedSize(false).height();
     bool m_activityShown = false;
+    ScreenFit* m_fit = nullptr;
+    // The Install or Browse panel, which shows again when the Job Queue closes.
+    Panel m_panelBeforeJobQueue = Panel::Install;
 };
 
 }  // namespace gantrel

@@ -10,10 +10,10 @@
 // platform.
 namespace gantrel {
 
-// The caption of the Browse panel: "Browse, Backup, and Delete - N Games".
+// The caption of the Browse panel: "Browse, Backup, and Delete - N Games", "- 1 Game".
 inline QString BrowseFrameCaption(int games) {
     return QStringLiteral("Browse, Backup, and Delete - ") + QString::number(games) +
-           QStringLiteral(" Games");
+           (games == 1 ? QStringLiteral(" Game") : QStringLiteral(" Games"));
 }
 
 // A read that printed nothing for the answer timeout and was stopped: a console that does not

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "base/ControlHold.h"
+
 namespace gantrel {
 
 void ControlLock::setControls(const QList<QObject*>& controls, const QSet<QString>& exempt) {
@@ -18,6 +20,10 @@ void ControlLock::setControls(const QList<QObject*>& controls, const QSet<QStrin
 
 bool ControlLock::IsEnabled(const QObject& control) {
     if (const auto* widget = qobject_cast<const QWidget*>(&control)) {
+        // Held still by a running command: the state it has once the command is over.
+        if (const std::optional<bool> held = ControlHold::StateAfterHold(*widget)) {
+            return *held;
+        }
         // The control's own state, not whether a disabled frame around it greys it out.
         return !widget->testAttribute(Qt::WA_ForceDisabled);
     }
@@ -35,7 +41,7 @@ bool ControlLock::IsEnabled(const QObject& control) {
 
 void ControlLock::SetEnabled(QObject& control, bool enabled) {
     if (auto* widget = qobject_cast<QWidget*>(&control)) {
-        widget->setEnabled(enabled);
+        ControlHold::SetEnabledHeldOrNot(*widget, enabled);
     } else if (auto* action = qobject_cast<QAction*>(&control)) {
         action->setEnabled(enabled);
     } else if (auto* group = qobject_cast<QActionGroup*>(&control)) {

@@ -20,6 +20,8 @@ constexpr int kMinWidth = 4;
 constexpr int kMaxWidth = 10000;
 // A drag gives a width with every mouse move: the file is written once it rests.
 constexpr int kSaveDelayMs = 300;
+// Set on a view while its columns are widened for their headers, not by the user.
+constexpr char kFittingHeaders[] = "gantrelFittingHeaders";
 
 // The last column of a list that stretches it fills whatever room is left: its width is the
 // view's, not the user's.
@@ -90,7 +92,41 @@ private:
     QTreeView& m_view;
 };
 
+void FitHeaders(QTreeView& view) {
+    QHeaderView& header = *view.header();
+    view.setProperty(kFittingHeaders, true);
+    for (int column = 0; column < header.count(); ++column) {
+        const int needed = header.sectionSizeHint(column);
+        if (!StretchedToTheEnd(header, column) && header.sectionSize(column) < needed) {
+            view.setColumnWidth(column, needed);
+        }
+    }
+    view.setProperty(kFittingHeaders, QVariant());
+}
+
+class HeaderFit : public QObject {
+public:
+    explicit HeaderFit(QTreeView& view) : QObject(&view), m_view(view) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_view.header() &&
+            (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) {
+            FitHeaders(m_view);  // the header draws with the new font or style already
+        }
+        return false;
+    }
+
+private:
+    QTreeView& m_view;
+};
+
 }  // namespace
+
+void KeepHeadersWhole(QTreeView& view) {
+    FitHeaders(view);
+    view.header()->installEventFilter(new HeaderFit(view));
+}
 
 void KeepColumnWidths(QTreeView& view, const QString& key) {
     ApplyStoredWidths(view, ReadSetting(key));
@@ -104,8 +140,8 @@ void KeepColumnWidths(QTreeView& view, const QString& key) {
         }
     });
     QHeaderView* header = view.header();
-    QObject::connect(header, &QHeaderView::sectionResized, save, [header, save](int column) {
-        if (!StretchedToTheEnd(*header, column)) {
+    QObject::connect(header, &QHeaderView::sectionResized, save, [&view, header, save](int column) {
+        if (!StretchedToTheEnd(*header, column) && !view.property(kFittingHeaders).toBool()) {
             save->start();
         }
     });

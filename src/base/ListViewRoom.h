@@ -16,4 +16,9 @@ void KeepColumnWidths(QTreeView& view, const QString& key);
 // it whole, or has a tip of its own, is left alone.
 void ShowCutCellsInTips(QTreeView& view);
 
+// Every column is at least as wide as its header's text, now and whenever the view's font or
+// style changes: a narrower one is widened, none is narrowed. The widths it gives are not the
+// user's and are not kept (KeepColumnWidths).
+void KeepHeadersWhole(QTreeView& view);
+
 }  // namespace gantrel

@@ -28,6 +28,9 @@ inline const QString OtherDevice = QStringLiteral("OtherDevice");
 // not written by the defaults.
 inline const QString BrowseColumns = QStringLiteral("BrowseColumns");
 inline const QString JobColumns = QStringLiteral("JobColumns");
+// Where the main window was, how large and whether maximised: "x,y,width,height,maximised" in
+// pixels; not written by the defaults.
+inline const QString MainWindowGeometry = QStringLiteral("MainWindowGeometry");
 // How many seconds a command that reads (a listing, disc information) may print nothing before
 // it is stopped as a console that does not answer; empty: 15. For slow networks; not written by
 // the defaults.

@@ -62,6 +62,12 @@ void CompatFlagsMenu::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CompatFlagsMenu::keyPressEvent(QKeyEvent* event) {
+    // Escape ends the choice as "Done" does: the menu closes and stays closed.
+    if (event->key() == Qt::Key_Escape) {
+        m_done->trigger();
+        close();
+        return;
+    }
     QAction* action = activeAction();
     const bool choose = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
                         event->key() == Qt::Key_Space;

@@ -8,8 +8,9 @@ class QTimer;
 namespace gantrel {
 
 // The eight HD Loader compatibility flags as a popup that stays up while they are toggled one
-// after the other, until "Done": a click on a flag toggles it and leaves the menu open, and a
-// menu closed otherwise (a click beside it, Escape) comes back while its timer runs.
+// after the other, until "Done" (or Escape, which does what "Done" does): a click on a flag
+// toggles it and leaves the menu open, and a menu closed otherwise (a click beside it) comes
+// back while its timer runs.
 class CompatFlagsMenu : public QMenu {
     Q_OBJECT
 public:

@@ -16,6 +16,7 @@
 #include "base/MainWindowShell.h"
 #include "base/Settings.h"
 #include "base/SharedFileDialog.h"
+#include "base/TextRoom.h"
 #include "exec/CommandLine.h"
 #include "install/BatchAdd.h"
 #include "install/CompatFlagsMenu.h"
@@ -48,6 +49,9 @@ InstallPanel::InstallPanel(FeatureContext& context, QGroupBox& frame, TargetPane
     : m_context(context), m_target(target), m_status(status) {
     m_ui.setupUi(&frame);
     m_ui.cmbType->addItems({u"CD-ROM"_s, u"DVD-ROM"_s});
+    // A startup file's name and a disc's size always show whole.
+    KeepRoomFor(*m_ui.txtGameStartup, u"MMMM_000.00"_s);
+    KeepRoomFor(*m_ui.txtGameSize, u"0.00GB"_s);
     m_ui.cmbType->setCurrentIndex(1);
     m_compat = new CompatFlagsMenu(&frame);
     // While a command runs the source stays as it was: it may be what the command reads.
@@ -95,9 +99,10 @@ void InstallPanel::ShowNameLimit(const QString& name) {
                          ? m_ui.txtGameName->palette().color(QPalette::Disabled, QPalette::Text)
                          : QColor(0xC0, 0x00, 0x00));
     m_ui.lblNameLimit->setPalette(colours);
-    QFont font = m_ui.lblNameLimit->font();
-    font.setBold(!title.cut.isEmpty());
-    m_ui.lblNameLimit->setFont(font);
+    // Only the weight is the label's own: the rest of the font follows the window's.
+    QFont weight;
+    weight.setBold(!title.cut.isEmpty());
+    m_ui.lblNameLimit->setFont(weight);
     QString tip =
         u"The tool keeps the first "_s + QString::number(kMaxTitleBytes) + u" bytes of a title."_s;
     if (!title.cut.isEmpty()) {
@@ -106,7 +111,9 @@ void InstallPanel::ShowNameLimit(const QString& name) {
                title.kept + u"\"."_s;
     }
     m_ui.lblNameLimit->setToolTip(tip);
+    m_ui.lblNameLimit->setAccessibleDescription(tip);
     m_ui.txtGameName->setToolTip(title.cut.isEmpty() ? QString() : tip);
+    m_ui.txtGameName->setAccessibleDescription(m_ui.txtGameName->toolTip());
 }
 
 void InstallPanel::EnableInstallButtons(bool enable) {

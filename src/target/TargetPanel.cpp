@@ -15,7 +15,7 @@
 #include "base/DialogService.h"
 #include "base/FeatureContext.h"
 #include "base/Settings.h"
-#include "base/WindowGeometry.h"
+#include "base/TextRoom.h"
 #include "interpret/FailureTexts.h"
 #include "interpret/GameTable.h"
 #include "interpret/OutputInterpreter.h"
@@ -29,7 +29,6 @@ namespace gantrel {
 
 namespace {
 
-constexpr int kRefreshWidthNetworkedTwips = 1215;
 constexpr int kDetailsRole = Qt::UserRole + 1;
 
 // The open disk list shows each disk's details after its entry; the closed list shows the
@@ -47,8 +46,6 @@ protected:
         }
     }
 };
-constexpr int kRefreshWidthLocalTwips = 2175;
-
 }  // namespace
 
 TargetPanel::TargetPanel(FeatureContext& context, QGroupBox& frame, QMenu& copyMenu,
@@ -60,6 +57,7 @@ TargetPanel::TargetPanel(FeatureContext& context, QGroupBox& frame, QMenu& copyM
     m_targetHold = new ControlHold({m_ui.fmTargetKind, m_ui.fmTargetDevice});
     // The address is free text without a length limit; Qt's line edit would stop at 32767.
     m_ui.txtIP->setMaxLength(std::numeric_limits<int>::max());
+    KeepRoomFor(*m_ui.txtIP, u"000.000.000.000"_s);  // an address shows whole
 
     m_ui.cmbHD->setItemDelegate(new DiskDetailsDelegate(m_ui.cmbHD));
 
@@ -111,7 +109,15 @@ void TargetPanel::DiscardTargetContents() {
 
 void TargetPanel::ClearDiskSpace() {
     m_ui.prgDiskSpace->setValue(0);
-    m_ui.lblDiskSpace->clear();
+    ShowDiskSpaceText(QString());
+}
+
+// A screen reader reads the figures with the bar and the label, which are named for what they
+// show.
+void TargetPanel::ShowDiskSpaceText(const QString& text) {
+    m_ui.lblDiskSpace->setText(text);
+    m_ui.lblDiskSpace->setAccessibleDescription(text);
+    m_ui.prgDiskSpace->setAccessibleDescription(text);
 }
 
 void TargetPanel::GameTableRead(const std::optional<DiskSpace>& space) {
@@ -123,7 +129,7 @@ void TargetPanel::GameTableRead(const std::optional<DiskSpace>& space) {
     const DiskSpaceDisplay display = MakeDiskSpaceDisplay(*space);
     m_ui.prgDiskSpace->setRange(0, display.barMaximum);
     m_ui.prgDiskSpace->setValue(display.barValue);
-    m_ui.lblDiskSpace->setText(display.label);
+    ShowDiskSpaceText(display.label);
 }
 
 bool TargetPanel::IsShownTarget(const QString& target) const {
@@ -154,8 +160,10 @@ void TargetPanel::ShowNetworkedLayout() {
     m_ui.Label6->show();
     m_ui.txtIP->show();
     m_ui.cmdShutdownPS2->show();
-    m_ui.cmdAttach->setText(u"Refresh PS2"_s);
-    m_ui.cmdAttach->resize(TwipsToPixels(kRefreshWidthNetworkedTwips), m_ui.cmdAttach->height());
+    m_ui.cmdAttach->setText(u"&Refresh PS2"_s);
+    NarrowToText(*m_ui.cmdAttach);
+    m_ui.targetDeviceLayout->setStretch(1, 0);
+    m_ui.targetButtonsLayout->setStretchFactor(m_ui.cmdAttach, 0);
     m_localLayout = false;
 }
 
@@ -163,8 +171,11 @@ void TargetPanel::ShowLocalLayout() {
     m_ui.Label6->hide();
     m_ui.txtIP->hide();
     m_ui.cmdOtherDevice->setVisible(m_listsDevicesItself);
-    m_ui.cmdAttach->setText(u"Refresh HDD"_s);
-    m_ui.cmdAttach->resize(TwipsToPixels(kRefreshWidthLocalTwips), m_ui.cmdAttach->height());
+    m_ui.cmdAttach->setText(u"&Refresh HDD"_s);
+    NarrowToText(*m_ui.cmdAttach);
+    // Beside the disk list, the button takes the room of the hidden power-off button.
+    m_ui.targetDeviceLayout->setStretch(1, 1);
+    m_ui.targetButtonsLayout->setStretchFactor(m_ui.cmdAttach, 1);
     m_ui.cmdShutdownPS2->hide();
     m_localLayout = true;
 }
@@ -387,8 +398,8 @@ void TargetPanel::Refresh(ToolSession& session) {
             return;
         }
         if (result.timedOut) {
-            m_context.dialogs.warning(NoAnswerMessage(
-                target, ParseIPv4Address(target).has_value(), AnswerTimeoutSeconds()));
+            m_context.dialogs.warning(NoAnswerMessage(target, ParseIPv4Address(target).has_value(),
+                                                      AnswerTimeoutSeconds()));
             return;
         }
         // A disk that went away is listed as one of no size at all.

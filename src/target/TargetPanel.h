@@ -96,6 +96,7 @@ private:
     // exists.
     void RereadLocalDisks(ToolSession& session);
     void ClearDiskSpace();
+    void ShowDiskSpaceText(const QString& text);
     bool TargetReady(bool needsDisk);
     bool ConsoleAnswers(const QString& address);
     // Lays the frame out for a console or for a local disk.

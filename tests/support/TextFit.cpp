@@ -112,7 +112,11 @@ void CheckGroupBox(QList<CutText>& cuts, const QGroupBox& box) {
     option.lineWidth = 1;
     const QRect label =
         box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
-    const QSize needed = TextSize(box.fontMetrics(), box.title());
+    QSize needed = TextSize(box.fontMetrics(), box.title());
+    // Some styles (Fusion) make the label as wide as the title's glyphs, not as its advance:
+    // a title whose last glyph ends before its advance is whole when its glyphs are.
+    const QRect glyphs = box.fontMetrics().boundingRect(box.title());
+    needed.setWidth(qMin(needed.width(), qMax(0, glyphs.right() + 1)));
     // The title is drawn in its label rectangle, which must lie within the box.
     const QRect shown = label.intersected(box.rect());
     Check(cuts, box, box.title(), needed, shown.size());

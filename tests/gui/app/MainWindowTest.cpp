@@ -129,6 +129,9 @@ TEST_F(MainWindowTest, LockingDisablesAllButTheExemptControlsAndRestoresEachStat
         EXPECT_TRUE(names.contains(name)) << qPrintable(name);
     }
     EXPECT_FALSE(names.contains(u"Line1"_s)) << "lines have no enabled state";
+    for (const QString& layoutOnly : {u"upperScroll"_s, u"upperPart"_s}) {
+        EXPECT_FALSE(names.contains(layoutOnly)) << "what holds a layout is no control";
+    }
     for (const QString& name : kExempt) {
         EXPECT_TRUE(names.contains(name)) << qPrintable(name);
     }
@@ -142,6 +145,7 @@ TEST_F(MainWindowTest, LockingDisablesAllButTheExemptControlsAndRestoresEachStat
     }
     EXPECT_FALSE(targetUi().cmdAttach->isEnabled()) << "inside a disabled inner frame";
     EXPECT_TRUE(ui().optInstall->isEnabled());
+    EXPECT_TRUE(ui().upperPart->isEnabled()) << "the exempt controls in it stay usable";
 
     // A control a feature changes during the lock gets its state of the lock's start back.
     browseUi().cmdBackupPC->setEnabled(true);

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QPalette>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
 
@@ -23,6 +24,7 @@ protected:
         targetUi().cmdAttach->click();
         ASSERT_EQ(browseUi().lstHD->topLevelItemCount(), 3);
     }
+    static void laidOut() { QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
     // The tip a pause of the pointer over the cell would show, or nothing.
     QString tipOver(QTreeWidgetItem* item, int column) {
         QTreeWidget& list = *browseUi().lstHD;
@@ -38,35 +40,58 @@ protected:
 
 }  // namespace
 
-TEST_F(RoomToReadTest, TheWindowGrowsAndTheListsTakeTheRoom) {
+// Made larger, the window gives the room to the lists: the game list and the job list take
+// the width and the height, once the frames beside them have the width they ask for; with the
+// activity view shown, the height goes to the activity view.
+TEST_F(RoomToReadTest, TheListsAndTheActivityViewTakeTheRoomTheWindowGains) {
     start();
-    const QSize designed = main().size();
-    EXPECT_EQ(main().minimumSize(), designed) << "the designed size is the least";
-    const QRect list = browseUi().lstHD->geometry();
-    const QRect button = browseUi().cmdDelete->geometry();
-    const QRect install = ui().fmInstall->geometry();
+    ui().optBrowse->click();
+    laidOut();
+    const QSize least = main().minimumSize();
+    EXPECT_EQ(main().size(), MainWindow::DesignedSize(false).expandedTo(least));
+    // Beyond the least, the frames beside the lists take the width they ask for.
+    main().resize(main().size() + QSize(300, 0));
+    laidOut();
+    const QSize list = browseUi().lstHD->size();
+    const int buttonsBelow = browseUi().cmdDelete->y() - browseUi().lstHD->geometry().bottom();
+    const QSize navigation = ui().fmNavigation->size();
+    const int nameHeight = installUi().txtGameName->height();
+    ui().optJobQueue->click();
+    laidOut();
+    const QSize jobs = jobsUi().lstJob->size();
+    jobsUi().cmdControls->click();
 
-    main().resize(designed + QSize(200, 150));
-    EXPECT_EQ(browseUi().lstHD->size(), list.size() + QSize(200, 150));
-    EXPECT_EQ(browseUi().cmdDelete->geometry(), button.translated(0, 150)) << "below the list";
-    EXPECT_EQ(jobsUi().lstJob->width(), ui().fmJob->width() - 16);
-    EXPECT_EQ(ui().fmInstall->geometry(), install) << "the install panel keeps its layout";
-    EXPECT_GE(ui().fmOutput->y(), main().height()) << "the hidden activity view stays below";
+    main().resize(main().size() + QSize(200, 150));
+    laidOut();
+    EXPECT_EQ(browseUi().lstHD->size(), list + QSize(200, 150));
+    EXPECT_EQ(browseUi().cmdDelete->y() - browseUi().lstHD->geometry().bottom(), buttonsBelow)
+        << "the buttons stay below the list";
+    EXPECT_EQ(ui().fmNavigation->width(), navigation.width()) << "the room is the lists'";
+    EXPECT_EQ(installUi().txtGameName->height(), nameHeight);
+    ui().optJobQueue->click();
+    laidOut();
+    EXPECT_EQ(jobsUi().lstJob->size(), jobs + QSize(200, 150));
+    jobsUi().cmdControls->click();
+    EXPECT_FALSE(ui().fmOutput->isVisible()) << "the hidden activity view stays out of sight";
 
-    // With the activity view shown, the extra height is the activity view's.
-    const int outputHeight = ui().txtOutput->height();
+    // With the activity view shown, the height the window gains is the activity view's.
     ui().chkOutput->click();
-    EXPECT_EQ(main().size(), MainWindow::DesignedSize(true) + QSize(200, 150));
-    EXPECT_EQ(browseUi().lstHD->size(), list.size() + QSize(200, 0));
-    EXPECT_EQ(ui().txtOutput->height(), outputHeight + 150);
-    EXPECT_LE(ui().fmOutput->geometry().bottom(), main().height());
+    laidOut();
+    const int output = ui().txtOutput->height();
+    const QSize listWithActivity = browseUi().lstHD->size();
+    main().resize(main().size() + QSize(0, 120));
+    laidOut();
+    EXPECT_EQ(ui().txtOutput->height(), output + 120);
+    EXPECT_EQ(browseUi().lstHD->size(), listWithActivity);
     ui().chkOutput->click();
-    EXPECT_EQ(main().size(), designed + QSize(200, 150));
 
-    // Smaller than designed it cannot be.
-    main().resize(designed - QSize(50, 50));
-    EXPECT_EQ(main().size(), designed);
-    EXPECT_EQ(browseUi().lstHD->geometry(), list);
+    // Smaller than its content needs it cannot be made.
+    main().resize(least - QSize(50, 50));
+    laidOut();
+    EXPECT_EQ(main().size(), main().minimumSize());
+    EXPECT_FALSE(ui().upperScroll->verticalScrollBar()->isVisible() ||
+                 ui().upperScroll->horizontalScrollBar()->isVisible())
+        << "the screen has the room: nothing scrolls";
 }
 
 TEST_F(RoomToReadTest, ACutCellShowsItsWholeTextAsATip) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -21,8 +24,15 @@ namespace {
 
 class StartupTest : public test::ProgramFixture {};
 
-QSize ClientFor(int heightTwips) {
-    return ClientSizeForOuterTwips(MainWindow::kWidthTwips, heightTwips);
+// The window starts as large as designed, or as its content needs in the desktop's font and
+// style where that is more.
+QSize StartSize(const QWidget& window) {
+    return MainWindow::DesignedSize(false).expandedTo(window.minimumSize());
+}
+
+// Controls and frames of the window, wherever they lie in it.
+QRect InWindow(const QWidget& window, const QWidget& control) {
+    return QRect(control.mapTo(&window, QPoint(0, 0)), control.size());
 }
 
 }  // namespace
@@ -35,8 +45,9 @@ TEST_F(StartupTest, FirstStartWritesTheDefaultsAndShowsTheInstallPanel) {
     EXPECT_TRUE(config.readAll().startsWith("[hdl_dump]\r\nDefaultISO=\r\nClosePS2=0\r\n"));
     EXPECT_EQ(ReadSetting(SettingKey::IP), kDefaultConsoleAddress);
     EXPECT_EQ(targetUi().txtIP->text(), kDefaultConsoleAddress);
-    EXPECT_EQ(main().size(), ClientFor(MainWindow::kHeightTwips));
+    EXPECT_EQ(main().size(), StartSize(main()));
     EXPECT_FALSE(ui().chkOutput->isChecked());
+    EXPECT_FALSE(ui().fmOutput->isVisible()) << "the activity view is wholly out of sight";
     EXPECT_TRUE(main().isVisible());
     EXPECT_TRUE(ui().fmInstall->isVisible());
     EXPECT_FALSE(ui().fmBrowse->isVisible());
@@ -50,17 +61,33 @@ TEST_F(StartupTest, ActivityViewSettingGrowsTheWindowAtTheBottom) {
     WriteSetting(SettingKey::ViewOutput, u"1"_s);
     start();
     EXPECT_TRUE(ui().chkOutput->isChecked());
-    EXPECT_EQ(main().size(), ClientFor(MainWindow::kHeightWithActivityTwips));
     EXPECT_EQ(ReadSetting(SettingKey::ViewOutput), u"1"_s);
+    const QSize shown = main().size();
     const QPoint corner = main().pos();
     ui().chkOutput->click();
-    EXPECT_EQ(main().size(), ClientFor(MainWindow::kHeightTwips));
-    EXPECT_EQ(main().pos(), corner);
+    const QSize hidden = main().size();
+    EXPECT_EQ(hidden, StartSize(main()));
+    EXPECT_EQ(main().pos(), corner) << "it shrinks at the bottom";
     EXPECT_EQ(ReadSetting(SettingKey::ViewOutput), u"0"_s);
-    // Off, the activity frame lies wholly below the client area.
-    EXPECT_GE(ui().fmOutput->y(), main().height());
+    EXPECT_FALSE(ui().fmOutput->isVisible()) << "off, the activity view is wholly out of sight";
+    // It was centred for its size without the activity view, which then grew it at the bottom
+    // by at least the height designed for it.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize outer = OuterSizeForClient(hidden);
+    EXPECT_EQ(corner, QPoint(area.x() + area.width() / 2 - outer.width() / 2,
+                             area.y() + area.height() / 2 - outer.height() / 2));
+    EXPECT_EQ(shown.width(), hidden.width());
+    EXPECT_GE(shown.height() - hidden.height(),
+              TwipsToPixels(MainWindow::kHeightWithActivityTwips - MainWindow::kHeightTwips));
+
     ui().chkOutput->click();
-    EXPECT_LE(ui().fmOutput->geometry().bottom(), main().height());
+    EXPECT_EQ(main().size(), shown);
+    EXPECT_EQ(main().pos(), corner);
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QRect activity = InWindow(main(), *ui().fmOutput);
+    EXPECT_GE(activity.top(), InWindow(main(), *ui().fmNavigation).bottom()) << "below the panels";
+    EXPECT_GE(activity.top(), InWindow(main(), *ui().fmInstall).bottom());
+    EXPECT_LE(activity.bottom(), main().height()) << "and within the window";
 }
 
 TEST_F(StartupTest, AnEmptyStoredAddressShowsTheDefaultAddress) {
@@ -72,7 +99,18 @@ TEST_F(StartupTest, AnEmptyStoredAddressShowsTheDefaultAddress) {
 
 TEST_F(StartupTest, TheJobQueueFrameCoversTheUpperPart) {
     start();
-    EXPECT_EQ(ui().fmJob->pos(), QPoint(TwipsToPixels(120), 0));
+    ui().optJobQueue->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QRect queue = InWindow(main(), *ui().fmJob);
+    for (const QWidget* covered :
+         {static_cast<QWidget*>(ui().fmMain), static_cast<QWidget*>(ui().fmNavigation),
+          static_cast<QWidget*>(ui().fmInstall), static_cast<QWidget*>(ui().fmBrowse)}) {
+        EXPECT_TRUE(queue.contains(InWindow(main(), *covered)))
+            << qPrintable(covered->objectName());
+        EXPECT_FALSE(covered->isVisible())
+            << "nothing covered is reached: " << qPrintable(covered->objectName());
+    }
+    jobsUi().cmdControls->click();
     EXPECT_EQ(browseUi().lstHD->columnWidth(0), TwipsToPixels(1265));
     EXPECT_EQ(jobsUi().lstJob->columnWidth(4), TwipsToPixels(1700));
     EXPECT_EQ(main().windowTitle(), u" Gantrel v1.0b by quenbry"_s);

@@ -185,3 +185,25 @@ TEST_F(GameListPanelTest, ARenameTheDiskDoesNotShowIsTold) {
               QStringList{u"The disk does not list \"Ico Renamed\" after the rename."_s});
     EXPECT_EQ(titles().value(0), u"Ico"_s);
 }
+
+// The caption counts the games the disk lists: one game is "1 Game".
+TEST_F(GameListPanelTest, TheCaptionCountsTheGamesInPlainWords) {
+    const struct {
+        int games;
+        QString caption;
+    } cases[] = {{0, u"Browse, Backup, and Delete - 0 Games"_s},
+                 {1, u"Browse, Backup, and Delete - 1 Game"_s},
+                 {2, u"Browse, Backup, and Delete - 2 Games"_s},
+                 {11, u"Browse, Backup, and Delete - 11 Games"_s}};
+    for (const auto& c : cases) {
+        GameTable table;
+        table.space = DiskSpace{8192, 1024};
+        for (int game = 0; game < c.games; ++game) {
+            GameRow row;
+            row.title = u"Game %1"_s.arg(game);
+            table.games.append(row);
+        }
+        main().gameListPanel().ShowGameTable(table);
+        EXPECT_EQ(ui().fmBrowse->title(), c.caption) << c.games;
+    }
+}

@@ -407,7 +407,7 @@ TEST_F(InstallNowTest, ACancelAfterTheTransferChangesNothingThatIsDone) {
     EXPECT_FALSE(cancelEnabled);
     EXPECT_FALSE(runState().cancelRequested);
     EXPECT_EQ(browseUi().lstHD->topLevelItemCount(), 1) << "the new game is listed";
-    EXPECT_EQ(ui().fmBrowse->title(), u"Browse, Backup, and Delete - 1 Games"_s);
+    EXPECT_EQ(ui().fmBrowse->title(), u"Browse, Backup, and Delete - 1 Game"_s);
     EXPECT_FALSE(targetUi().lblDiskSpace->text().isEmpty());
     EXPECT_TRUE(dialogs.messages().isEmpty());
     EXPECT_EQ(env.toolVerbs().count(u"hdl_toc"_s), 2) << "the first read and the check";

@@ -63,6 +63,12 @@ TEST_F(JobQueuePanelTest, TheColumnsAndTheirWidths) {
     EXPECT_FALSE(buttonsEnabled()) << "nothing to run yet";
 }
 
+TEST_F(JobQueuePanelTest, TheHintSaysHowToViewOrEditACommandLine) {
+    EXPECT_EQ(jobsUi().lblJobHint->text(),
+              u"Right mouse-click to view and/or edit the command-line used for the selected "
+              u"job."_s);
+}
+
 TEST_F(JobQueuePanelTest, AppendingEnablesTheButtonsAndEmptyingDisablesThem) {
     EXPECT_EQ(addJob(u"c"_s, u"inject_dvd hdd1: c a"_s), 1);
     EXPECT_EQ(row(1),

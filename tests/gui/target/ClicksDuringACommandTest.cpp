@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "games/GameListPanel.h"
 #include "gui/target/TargetPanelFixture.h"
 #include "install/InstallPanel.h"
+#include "support/ShownText.h"
 #include "target/TargetPanel.h"
 
 using namespace Qt::StringLiterals;
@@ -100,7 +102,7 @@ TEST_F(ClicksDuringACommandTest, WhatIsClickedWhileARefreshWaitsChangesNothing) 
     EXPECT_FALSE(targetUi().optLocal->isChecked());
     EXPECT_TRUE(targetUi().txtIP->isVisible());
     EXPECT_FALSE(targetUi().cmbHD->isVisible());
-    EXPECT_EQ(targetUi().cmdAttach->text(), u"Refresh PS2"_s);
+    EXPECT_EQ(test::ShownText(targetUi().cmdAttach->text()), u"Refresh PS2"_s);
     EXPECT_EQ(targetUi().txtIP->text(), u"127.0.0.1"_s);
     EXPECT_EQ(ReadSetting(SettingKey::IP), configBefore);
     EXPECT_FALSE(runState().hddQuery || runState().tocQuery || runState().opticalQuery ||
@@ -114,7 +116,47 @@ TEST_F(ClicksDuringACommandTest, WhatIsClickedWhileARefreshWaitsChangesNothing) 
     slowConsole(0);
     targetUi().optLocal->click();
     EXPECT_EQ(env.toolRuns().constLast(), QStringList{u"query"_s});
-    EXPECT_EQ(targetUi().cmdAttach->text(), u"Refresh HDD"_s);
+    EXPECT_EQ(test::ShownText(targetUi().cmdAttach->text()), u"Refresh HDD"_s);
+}
+
+// A screen reader finds the held controls where they were, during the command and after it:
+// they are held in place, never moved into another widget.
+TEST_F(ClicksDuringACommandTest, HeldControlsStayTheSameObjectsUnderTheSameParents) {
+    startWithConsole();
+    slowConsole(300);
+    // Where the forms put them.
+    EXPECT_EQ(targetUi().fmTargetKind->parentWidget(), ui().fmMain);
+    EXPECT_EQ(targetUi().fmTargetDevice->parentWidget(), ui().fmMain);
+    EXPECT_EQ(installUi().fmSource->parentWidget(), ui().fmInstall);
+    QList<QWidget*> held = {
+        targetUi().fmTargetKind,   targetUi().optLAN,    targetUi().txtIP,   targetUi().cmdAttach,
+        targetUi().fmTargetDevice, installUi().fmSource, installUi().optISO, installUi().cmdISO};
+    QList<QPointer<QWidget>> objects;
+    QList<QWidget*> parents;
+    for (QWidget* control : held) {
+        objects.append(control);
+        parents.append(control->parentWidget());
+    }
+    const auto sameParents = [&] {
+        for (int i = 0; i < held.size(); ++i) {
+            if (objects[i] == nullptr || objects[i]->parentWidget() != parents[i]) {
+                return false;
+            }
+        }
+        return true;
+    };
+    bool sameWhileHeld = false;
+    bool greyedWhileHeld = false;
+    whileRunning(u"hdl_toc"_s, [&] {
+        sameWhileHeld = sameParents();
+        greyedWhileHeld = !targetUi().cmdAttach->isEnabled() && !installUi().cmdISO->isEnabled();
+    });
+    targetUi().cmdAttach->click();
+    EXPECT_TRUE(greyedWhileHeld);
+    EXPECT_TRUE(sameWhileHeld);
+    EXPECT_TRUE(sameParents());
+    EXPECT_TRUE(targetUi().cmdAttach->isEnabled());
+    EXPECT_TRUE(installUi().cmdISO->isEnabled());
 }
 
 TEST_F(ClicksDuringACommandTest, EnterInTheAddressBoxKeepsTheCaretThereForTheNextAddress) {

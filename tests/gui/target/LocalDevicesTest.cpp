@@ -7,6 +7,7 @@
 #include "games/GameListPanel.h"
 #include "gui/target/TargetPanelFixture.h"
 #include "platform/BlockDevices.h"
+#include "support/ShownText.h"
 #include "target/LocalDevices.h"
 #include "target/TargetPanel.h"
 
@@ -80,7 +81,7 @@ TEST_P(LocalDevicesTest, TheSystemsDisksAreListedAndTheToolAskedOfEach) {
     EXPECT_EQ(targetUi().cmbHD->itemData(2, Qt::ToolTipRole).toString(),
               u"("_s + PermissionHint(group) + u')');
     EXPECT_TRUE(dialogs.asked().isEmpty());
-    EXPECT_EQ(targetUi().cmdAttach->text(), u"Refresh HDD"_s);
+    EXPECT_EQ(test::ShownText(targetUi().cmdAttach->text()), u"Refresh HDD"_s);
     EXPECT_TRUE(targetUi().cmdOtherDevice->isVisible());
     EXPECT_EQ(main().mnuHDD()[1]->text(), diskEntries()[1]);
 
@@ -134,7 +135,7 @@ TEST_P(LocalDevicesTest, WithoutAPs2DiskTheUserCanNameOne) {
     dialogs.answerFile(named);
     targetUi().optLocal->click();
     EXPECT_TRUE(targetUi().optLocal->isChecked());
-    EXPECT_EQ(targetUi().cmdAttach->text(), u"Refresh HDD"_s);
+    EXPECT_EQ(test::ShownText(targetUi().cmdAttach->text()), u"Refresh HDD"_s);
     EXPECT_EQ(main().targetPanel().SelectedDiskDevice(), named);
     EXPECT_EQ(ReadSetting(SettingKey::OtherDevice), named);
     targetUi().cmdAttach->click();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QTest>
 
@@ -9,6 +10,7 @@
 #include "base/Settings.h"
 #include "base/WindowGeometry.h"
 #include "gui/target/TargetPanelFixture.h"
+#include "support/ShownText.h"
 #include "support/StandIn.h"
 #include "target/PingHost.h"
 #include "target/TargetPanel.h"
@@ -109,6 +111,11 @@ TEST_F(TargetPanelTest, EditingTheAddressStoresItAndDiscardsWhatWasRead) {
 
 TEST_F(TargetPanelTest, ALocalDiskIsListedByItsDeviceAndRefreshedAlone) {
     startWithConsole({u"hdd1:"_s, u"hdd12:"_s});
+    const auto laidOut = [] { QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); };
+    laidOut();
+    const QRect networkedRefresh = targetUi().cmdAttach->geometry();
+    const QRect address = targetUi().Label6->geometry().united(targetUi().txtIP->geometry());
+    const int rowEnd = targetUi().cmdShutdownPS2->geometry().right();
     targetUi().optLocal->click();
     EXPECT_EQ(env.toolRuns(), (QList<QStringList>{{u"query"_s}}));
     EXPECT_EQ(diskEntries(), (QStringList{u"hdd1:  [74.5 GB]"_s, u"hdd12:  [74.5 GB]"_s}));
@@ -116,8 +123,16 @@ TEST_F(TargetPanelTest, ALocalDiskIsListedByItsDeviceAndRefreshedAlone) {
     EXPECT_FALSE(targetUi().txtIP->isVisible());
     EXPECT_FALSE(targetUi().Label6->isVisible());
     EXPECT_FALSE(targetUi().cmdShutdownPS2->isVisible());
-    EXPECT_EQ(targetUi().cmdAttach->text(), u"Refresh HDD"_s);
-    EXPECT_EQ(targetUi().cmdAttach->width(), TwipsToPixels(2175));
+    EXPECT_EQ(test::ShownText(targetUi().cmdAttach->text()), u"Refresh HDD"_s);
+    // The disk list stands where the address stood, and the button takes the room of the
+    // hidden power-off button, to the end of the row.
+    laidOut();
+    EXPECT_EQ(targetUi().cmbHD->x(), address.x());
+    EXPECT_GT(targetUi().cmdAttach->width(), networkedRefresh.width());
+    EXPECT_EQ(targetUi().cmdAttach->geometry().right(), rowEnd);
+    EXPECT_NEAR(targetUi().cmdAttach->geometry().center().y(),
+                targetUi().cmbHD->geometry().center().y(), 1)
+        << "in the same row";
     // The disk being browsed is never a destination of a copy.
     EXPECT_FALSE(main().mnuHDD()[0]->isEnabled());
     EXPECT_TRUE(main().mnuHDD()[1]->isEnabled());
@@ -139,8 +154,10 @@ TEST_F(TargetPanelTest, ALocalDiskIsListedByItsDeviceAndRefreshedAlone) {
 
     // The console again: its layout comes back and nothing of the disk stays.
     targetUi().optLAN->click();
-    EXPECT_EQ(targetUi().cmdAttach->text(), u"Refresh PS2"_s);
-    EXPECT_EQ(targetUi().cmdAttach->width(), TwipsToPixels(1215));
+    EXPECT_EQ(test::ShownText(targetUi().cmdAttach->text()), u"Refresh PS2"_s);
+    laidOut();
+    EXPECT_EQ(targetUi().cmdAttach->geometry(), networkedRefresh);
+    EXPECT_EQ(targetUi().cmdShutdownPS2->geometry().right(), rowEnd);
     EXPECT_FALSE(targetUi().cmbHD->isVisible());
     EXPECT_TRUE(targetUi().txtIP->isVisible());
     EXPECT_EQ(targetUi().cmbHD->currentIndex(), -1);
