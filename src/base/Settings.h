@@ -35,6 +35,13 @@ inline const QString AnswerTimeout = QStringLiteral("AnswerTimeout");
 // The hdl_dump program the user chose; empty: it is looked for beside the program and on PATH.
 // Not written by the defaults.
 inline const QString ToolProgram = QStringLiteral("ToolProgram");
+// "1": each install from an image file, and each copy to another disk or console, is read back
+// with the tool and compared with what it came from; off otherwise. Not written by the
+// defaults.
+inline const QString VerifyInstalls = QStringLiteral("VerifyInstalls");
+// The folder games are read back into to be compared; empty: the folder the tool runs in. Not
+// written by the defaults.
+inline const QString VerifyFolder = QStringLiteral("VerifyFolder");
 }  // namespace SettingKey
 
 inline const QString kSettingsSection = QStringLiteral("hdl_dump");
