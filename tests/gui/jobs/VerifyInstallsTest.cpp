@@ -126,12 +126,13 @@ protected:
     }
     // The installs and copies the tool was given (a small image is a CD's).
     qsizetype installs() { return runsOf(u"inject_cd"_s).size() + runsOf(u"inject_dvd"_s).size(); }
-    // Runs `action` once, while the tool reads a game back and the window shows it.
-    void duringReadBack(std::function<void()> action) {
+    // Runs `action` once, while the tool reads a game back and the window shows it (at least
+    // `percent` of it).
+    void duringReadBack(std::function<void()> action, int percent = 1) {
         auto* poll = new QTimer(&main());
-        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, action] {
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, action, percent] {
             if (!main().StdIO().Ready() && main().StdIO().runArguments().value(0) == u"extract"_s &&
-                status().ui().prgCurrent->value() > 0) {
+                status().ui().prgCurrent->value() >= percent) {
                 poll->stop();
                 poll->deleteLater();
                 action();
@@ -171,9 +172,23 @@ TEST_P(VerifyInstallsTest, AQueuedInstallIsReadBackAndVerified) {
         runsBefore = env.toolRuns().size();
         main().jobQueuePanel().StartJobQueue();  // refused: the tool is taken
     });
+    QString caption;
+    QString speed;
+    QString remaining;
+    duringReadBack(
+        [&] {
+            caption = status().ui().fmCurrent->title();
+            speed = status().ui().lblSpeed->text();
+            remaining = status().ui().lblRemaining->text();
+        },
+        50);
     jobsUi().cmdStart->click();
 
     EXPECT_EQ(results(), QStringList{u"Complete (verified)"_s});
+    // Its percentage, speed and time left, as a transfer's.
+    EXPECT_TRUE(caption.startsWith(u"Current Job - "_s)) << qPrintable(caption);
+    EXPECT_TRUE(speed.startsWith(u"Speed: "_s) && speed.endsWith(u"MB/sec"_s)) << qPrintable(speed);
+    EXPECT_TRUE(remaining.endsWith(u" remaining"_s)) << qPrintable(remaining);
     EXPECT_EQ(phase, u"Verifying Verified Game"_s) << "a phase of its own";
     EXPECT_EQ(task, u"Currently on Job 1 of 1"_s);
     EXPECT_TRUE(cancelOffered);
