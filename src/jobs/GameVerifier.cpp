@@ -347,9 +347,9 @@ QString VerifyFailedMessage(const QString& title, const QString& target, const Q
     }
     switch (after) {
         case VerifiedAfter::Install:
-            return text + u" Install it again from the image."_s;
+            return text + u" Delete it and install it again from the image."_s;
         case VerifiedAfter::Copy:
-            return text + u" Copy it again."_s;
+            return text + u" Delete the copy and copy the game again."_s;
         case VerifiedAfter::Nothing:
             break;
     }
