@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QTreeView>
 #include <memory>
+#include <utility>
 
 #include "base/AppPaths.h"
 #include "base/CommonMessages.h"
