@@ -9,9 +9,11 @@ void RunSpineBench(bool quick);
 void RunRefreshBench(bool quick);
 void RunTransferBench(bool quick);
 void RunBatchBench(bool quick);
+void RunVerifyBench(bool quick);
 }  // namespace gantrel::bench
 
-// gantrel_bench [spine|refresh|transfer|batch|all] [--quick]
+// gantrel_bench [spine|refresh|transfer|batch|all|readback] [--quick]; "readback" writes a
+// game of 1 GB twice and runs only when named.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -39,6 +41,9 @@ int main(int argc, char** argv) {
     }
     if (std::strcmp(which, "batch") == 0 || std::strcmp(which, "all") == 0) {
         gantrel::bench::RunBatchBench(quick);
+    }
+    if (std::strcmp(which, "readback") == 0) {
+        gantrel::bench::RunVerifyBench(quick);
     }
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "base/Settings.h"
 #include "exec/ToolInfo.h"
 #include "exec/cStdIO.h"
+#include "jobs/GameVerifier.h"
 #include "jobs/StatusWindow.h"
 #include "platform/ProgramSignals.h"
 #include "settings/SettingsWindow.h"
@@ -99,6 +100,8 @@ ProgramWindows StartGantrel(AppContext& context) {
     if (!FileExists(ConfigPath())) {
         WriteDefaultSettings();
     }
+    // Games read back by a run that never ended (a crash) are gone by the next start.
+    RemoveLeftoverReadBacks();
     ProgramWindows windows;
     windows.main = std::make_unique<MainWindow>(context);
     windows.settings =

@@ -4,6 +4,12 @@ using namespace Qt::StringLiterals;
 
 namespace gantrel {
 
+bool IsCompleteResult(const QString& result) {
+    return result == u"Complete"_s || result == u"Complete (verified)"_s ||
+           result == u"Complete (not verified)"_s ||
+           result.startsWith(u"Complete (not verified: "_s);
+}
+
 int JobList::AddJob(const QString& task, const QString& source, const QString& destination,
                     const QString& name, const QString& startup, const QString& type,
                     const QString& flags) {

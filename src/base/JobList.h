@@ -74,6 +74,12 @@ private:
     int m_batchDepth = 0;
 };
 
+// The Results of a job that is done: "Complete", and the Results of an install or copy that was
+// read back afterwards, "Complete (verified)" and "Complete (not verified...)" (the read-back
+// could not be made; the game is on the disk all the same). A later start passes such a job
+// over; a failed read-back is an error, never one of these.
+bool IsCompleteResult(const QString& result);
+
 // A batch of the job list for the length of a scope.
 class JobListBatch {
 public:

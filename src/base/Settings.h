@@ -41,6 +41,13 @@ inline const QString ToolProgram = QStringLiteral("ToolProgram");
 // "1": the windows are drawn in the classic design font, Tahoma 8.25, instead of the desktop's;
 // not written by the defaults.
 inline const QString ClassicFont = QStringLiteral("ClassicFont");
+// "1": each install from an image file, and each copy to another disk or console, is read back
+// with the tool and compared with what it came from; off otherwise. Not written by the
+// defaults.
+inline const QString VerifyInstalls = QStringLiteral("VerifyInstalls");
+// The folder games are read back into to be compared; empty: the folder the tool runs in. Not
+// written by the defaults.
+inline const QString VerifyFolder = QStringLiteral("VerifyFolder");
 }  // namespace SettingKey
 
 inline const QString kSettingsSection = QStringLiteral("hdl_dump");

@@ -7,6 +7,7 @@
 #include "exec/LocalWait.h"
 #include "exec/cStdIO.h"
 #include "interpret/ToolText.h"
+#include "interpret/TransferProgress.h"
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +59,12 @@ CommandResult ToolGateway::Session::HDL_Command(const QString& commandLine) {
     return HDL_Command(SplitArguments(commandLine));
 }
 
+CommandResult ToolGateway::Session::HDL_Command(const QStringList& arguments,
+                                                const ToolOutputAssembler::Deliver& records) {
+    return m_gateway != nullptr ? m_gateway->command(arguments, Reading::ShownOnly, records)
+                                : Refused();
+}
+
 CommandResult ToolGateway::Session::HDL_Execute(const QStringList& arguments) {
     return m_gateway != nullptr ? m_gateway->execute(arguments) : Refused();
 }
@@ -76,7 +83,12 @@ ToolGateway::ToolGateway(cStdIO& runner, DialogService& dialogs, CommandDisplay&
       m_display(display),
       m_assembler(std::move(interpret), std::move(mayMatter), std::move(superseded)) {
     connect(&m_runner, &cStdIO::Output, this, &ToolGateway::GotData);
-    connect(&m_runner, &cStdIO::Drained, this, [this] { m_assembler.finish(); });
+    connect(&m_runner, &cStdIO::Drained, this, [this] {
+        m_assembler.finish();
+        if (m_ownAssembler && !m_stopping) {
+            m_ownAssembler->finish();
+        }
+    });
     m_silence.setSingleShot(true);
     connect(&m_silence, &QTimer::timeout, this, &ToolGateway::Silent);
     m_kill.setSingleShot(true);
@@ -248,7 +260,8 @@ CommandResult ToolGateway::HDL_Execute(const QString& commandLine) {
     return HDL_Execute(SplitArguments(commandLine));
 }
 
-void ToolGateway::run(const QStringList& arguments, CommandResult& result, Reading reading) {
+void ToolGateway::run(const QStringList& arguments, CommandResult& result, Reading reading,
+                      const ToolOutputAssembler::Deliver& ownRecords) {
     // The text form is for the activity view only; the tool gets the list itself.
     m_display.showCommand(JoinArguments(arguments));
     m_display.clearOutput();
@@ -261,6 +274,14 @@ void ToolGateway::run(const QStringList& arguments, CommandResult& result, Readi
     m_stalled = false;
     m_runTail.clear();
     m_runAnswer.clear();
+    if (ownRecords) {
+        // Of a row of progress reports the last one is what counts, never passing over a
+        // "100%".
+        m_ownAssembler = std::make_unique<ToolOutputAssembler>(
+            ownRecords, ToolOutputAssembler::Matters(), [](QByteArrayView record) {
+                return IsPlainProgressReport(record) && !record.contains("100%");
+            });
+    }
     m_silence.start(SilenceLimitMs());
     const bool transfer = m_kind == Kind::Transfer;
     if (transfer) {
@@ -269,6 +290,7 @@ void ToolGateway::run(const QStringList& arguments, CommandResult& result, Readi
     RunReport report;
     m_runner.setWorkingDirectory(ToolWorkingDir());
     m_runner.ExecuteCommand(ToolPath(), arguments, &report);
+    m_ownAssembler.reset();
     m_silence.stop();
     m_kill.stop();
     m_overdue.stop();
@@ -300,15 +322,17 @@ void ToolGateway::run(const QStringList& arguments, CommandResult& result, Readi
     }
 }
 
-CommandResult ToolGateway::command(const QStringList& arguments, Reading reading) {
+CommandResult ToolGateway::command(const QStringList& arguments, Reading reading,
+                                   const ToolOutputAssembler::Deliver& ownRecords) {
     CommandResult result;
     if (!VerbAvailable(arguments, result)) {
         return result;
     }
-    // Only a read is ever given twice: anything else may have begun to change a disk.
-    const bool retried = KindOf(arguments.value(0)) == Kind::Read;
+    // Only a read is ever given twice: anything else may have begun to change a disk. A
+    // command read by its caller is given once.
+    const bool retried = KindOf(arguments.value(0)) == Kind::Read && !ownRecords;
     for (int attempt = 1;; ++attempt) {
-        run(arguments, result, reading);
+        run(arguments, result, reading, ownRecords);
         // Output seen on the last attempt still counts: the tool did answer. A run that was
         // stopped is never given again.
         if (!retried || result.outputSeen || result.stopped) {
@@ -366,6 +390,9 @@ void ToolGateway::GotData(const QByteArray& chunk) {
     // What a tool prints after it was asked to stop is no answer to anything.
     if (m_reading == Reading::Interpreted && !m_stopping) {
         m_assembler.append(chunk, m_runner.runArguments().value(0));
+    }
+    if (m_ownAssembler && !m_stopping) {
+        m_ownAssembler->append(chunk, m_runner.runArguments().value(0));
     }
 }
 

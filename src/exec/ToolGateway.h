@@ -6,6 +6,7 @@
 #include <QStringView>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "exec/CommandResult.h"
 #include "exec/ToolInfo.h"
@@ -96,6 +97,12 @@ public:
         CommandResult HDL_Command(const QStringList& arguments,
                                   Reading reading = Reading::Interpreted);
         CommandResult HDL_Command(const QString& commandLine);
+        // A transfer of the program's own whose output is no answer for the interpreter (a
+        // game read back to be compared): shown like every command, and its records (each
+        // ends at CR or LF) handed to `records` as they come, of a row of progress reports
+        // only the last; nothing the tool prints once it was asked to stop. Given once.
+        CommandResult HDL_Command(const QStringList& arguments,
+                                  const ToolOutputAssembler::Deliver& records);
         // For commands whose output needs no retry.
         CommandResult HDL_Execute(const QStringList& arguments);
         CommandResult HDL_Execute(const QString& commandLine);
@@ -178,10 +185,13 @@ Q_SIGNALS:
     void stopOverdue();
 
 private:
-    CommandResult command(const QStringList& arguments, Reading reading);
+    CommandResult command(const QStringList& arguments, Reading reading,
+                          const ToolOutputAssembler::Deliver& ownRecords = {});
     CommandResult execute(const QStringList& arguments);
-    // One run of the tool; fills in what it came to.
-    void run(const QStringList& arguments, CommandResult& result, Reading reading);
+    // One run of the tool; fills in what it came to. `ownRecords`: the records of a command
+    // read by its caller.
+    void run(const QStringList& arguments, CommandResult& result, Reading reading,
+             const ToolOutputAssembler::Deliver& ownRecords = {});
     void GotData(const QByteArray& chunk);
     void endSession();
     // The tool in use, read from its usage text the first time it is run (and again when it
@@ -199,6 +209,8 @@ private:
     DialogService& m_dialogs;
     CommandDisplay& m_display;
     ToolOutputAssembler m_assembler;
+    // The records of the running command, for its caller, when it reads them itself.
+    std::unique_ptr<ToolOutputAssembler> m_ownAssembler;
     bool m_sessionOpen = false;
     // The run in progress: its output seen, and the end of that output for its last line.
     bool m_running = false;

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QTreeView>
 #include <memory>
+#include <utility>
 
 #include "base/AppPaths.h"
 #include "base/CommonMessages.h"
@@ -21,6 +22,7 @@
 #include "jobs/InstallCheck.h"
 #include "jobs/StatusWindow.h"
 #include "jobs/TransferRun.h"
+#include "jobs/VerifyStep.h"
 #include "jobs/WriteAside.h"
 #include "target/PingHost.h"
 
@@ -40,7 +42,11 @@ bool WritesGames(const QStringList& arguments) {
 
 JobRunner::JobRunner(FeatureContext& context, QTreeView& list, StatusWindow& status,
                      TargetPanel& target)
-    : m_context(context), m_list(list), m_status(status), m_target(target) {}
+    : m_context(context),
+      m_list(list),
+      m_status(status),
+      m_target(target),
+      m_verifyChosen(VerifyInstallsChosen) {}
 
 void JobRunner::StartJobQueue() {
     ToolSession session = m_context.gateway.Begin();
@@ -62,7 +68,7 @@ void JobRunner::StartJobQueue() {
         SetTopmost(m_status);
     }
     for (int row = 1; row <= jobs.count(); ++row) {
-        if (jobs.result(row) != u"Complete"_s) {
+        if (!IsCompleteResult(jobs.result(row))) {
             jobs.setResult(row, u"Pending"_s);
         }
     }
@@ -73,7 +79,7 @@ void JobRunner::StartJobQueue() {
     // The rows are counted once: the list cannot lose or gain rows while the window is locked.
     const int count = jobs.count();
     for (state.currentJob = 1; state.currentJob <= count; ++state.currentJob) {
-        if (jobs.result(state.currentJob) != u"Complete"_s) {
+        if (!IsCompleteResult(jobs.result(state.currentJob))) {
             RunJob(session, run, state.currentJob);
         }
         if (state.cancelRequested) {
@@ -81,7 +87,7 @@ void JobRunner::StartJobQueue() {
             // effect) stays complete: marked "Aborted" it would be installed a second time at
             // the next start.
             for (int row = state.currentJob; row <= count; ++row) {
-                if (jobs.result(row) != u"Complete"_s) {
+                if (!IsCompleteResult(jobs.result(row))) {
                     jobs.setResult(row, u"Aborted"_s);
                 }
             }
@@ -95,6 +101,11 @@ void JobRunner::StartJobQueue() {
         run.EndActions(session);
     }
     run.Finish(session);
+    // A game that did not arrive whole is told, not only written in its row; after the run,
+    // so that no message holds up the jobs after it.
+    for (const QString& warning : std::exchange(m_verifyWarnings, {})) {
+        m_context.dialogs.warning(warning);
+    }
 }
 
 // Jobs that would end up with a title, or a partition name, that another job or a game on
@@ -105,7 +116,7 @@ bool JobRunner::ClashesAccepted(ToolSession& session) {
     QList<PlannedTitle> planned;
     QStringList targets;
     for (int row = 1; row <= jobs.count(); ++row) {
-        if (jobs.result(row) == u"Complete"_s) {
+        if (IsCompleteResult(jobs.result(row))) {
             continue;
         }
         const QStringList arguments = SplitArguments(jobs.commandLine(row));
@@ -167,6 +178,10 @@ void JobRunner::RunJob(ToolSession& session, TransferRun& run, int job) {
     if (WritesGames(arguments)) {
         run.Changing(arguments[1]);
     }
+    // Made before the transfer: an install's image is read for its digest while the tool
+    // reads it anyway.
+    const std::unique_ptr<VerifyStep> verify =
+        WritesGames(arguments) && m_verifyChosen() ? VerifyStep::For(arguments) : nullptr;
     // An image file is written aside and takes the chosen file's place only when complete;
     // the line as stored, shown and edited names the chosen file.
     const std::unique_ptr<WriteAside> aside =
@@ -202,9 +217,17 @@ void JobRunner::RunJob(ToolSession& session, TransferRun& run, int job) {
         }
     }
     if (jobs.result(job) == u"Complete"_s) {
-        const QString seen = CheckJobOnDisk(session, run, arguments);
+        GameTable table;
+        const QString seen = CheckJobOnDisk(session, run, arguments, &table);
         if (!seen.isEmpty()) {
             jobs.setResult(job, seen);
+        } else if (verify && m_verifyChosen()) {
+            // The row stays "Complete" while the game is read back: a crash meanwhile leaves a
+            // game installed, which a later start must not install twice.
+            jobs.setResult(job, verify->Run(session, m_status, {job, jobs.count(), true}, table));
+            if (const QString failed = verify->failureMessage(); !failed.isEmpty()) {
+                m_verifyWarnings.append(failed);
+            }
         }
     }
 }
@@ -214,7 +237,7 @@ void JobRunner::RunJob(ToolSession& session, TransferRun& run, int job) {
 // title, media type and flags, whatever the row says). The table read is shown when it is the
 // target the main window shows.
 QString JobRunner::CheckJobOnDisk(ToolSession& session, TransferRun& run,
-                                  const QStringList& arguments) {
+                                  const QStringList& arguments, GameTable* tableRead) {
     const std::optional<InstallPieces> pieces = ReadInstallArguments(arguments);
     if (!pieces) {
         return QString();
@@ -228,6 +251,9 @@ QString JobRunner::CheckJobOnDisk(ToolSession& session, TransferRun& run,
     run.TableRead(pieces->target, table);
     if (seen == kConsoleSilentCheck) {
         run.ConsoleLost(pieces->target);
+    }
+    if (tableRead != nullptr) {
+        *tableRead = table;
     }
     return seen;
 }

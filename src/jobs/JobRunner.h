@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
+#include <functional>
 
 #include "exec/ToolGateway.h"
 
@@ -10,6 +12,7 @@ namespace gantrel {
 
 class StatusWindow;
 class TargetPanel;
+struct GameTable;
 class TransferRun;
 struct FeatureContext;
 
@@ -24,19 +27,28 @@ public:
 
     void StartJobQueue();
 
+    // Whether the installs and copies of the run are read back and compared (asked as each
+    // job begins and again as it ends): by default config.cfg's VerifyInstalls; the status
+    // window's choice for the run where it has one.
+    void setVerifyChoice(std::function<bool()> chosen) { m_verifyChosen = std::move(chosen); }
+
 private:
-    // One job: its row shown as running, its command line given to the tool, and what it put
-    // on a disk checked there.
+    // One job: its row shown as running, its command line given to the tool, what it put on a
+    // disk checked there and, when chosen, read back and compared.
     void RunJob(ToolSession& session, TransferRun& run, int job);
     bool ClashesAccepted(ToolSession& session);
     // Empty when the job puts nothing on a disk, or the disk lists it as it should; otherwise
-    // the Result that says what the disk shows.
-    QString CheckJobOnDisk(ToolSession& session, TransferRun& run, const QStringList& arguments);
+    // the Result that says what the disk shows. The table read goes to `tableRead`.
+    QString CheckJobOnDisk(ToolSession& session, TransferRun& run, const QStringList& arguments,
+                           GameTable* tableRead = nullptr);
 
     FeatureContext& m_context;
     QTreeView& m_list;
     StatusWindow& m_status;
     TargetPanel& m_target;
+    std::function<bool()> m_verifyChosen;
+    // The warnings of the verifies that failed, told once the run is over.
+    QStringList m_verifyWarnings;
 };
 
 }  // namespace gantrel

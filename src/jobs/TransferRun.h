@@ -33,6 +33,8 @@ public:
     // The console at `target` lost its connection: reading it again would only fail, and what
     // the window lists of it no longer holds.
     void ConsoleLost(const QString& target);
+    // The run changes no disk (a game only read back): the table shown still holds.
+    void ChangesNothing() { m_shownTableFresh = true; }
     // The end-of-run boxes acted on: "Shutdown PS2" through this session, then the PC.
     void EndActions(ToolSession& session);
     // The target read again when the address in the IP box answers (for a local target too)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <csignal>
+#include <functional>
 
 #include "World.h"
 
@@ -81,6 +82,16 @@ inline Status SysError(Sys sys) {
     return {Ret::Err, sys};
 }
 
+// What a transfer does besides reporting.
+struct TransferWork {
+    int failAtPercent = -1;  // the failure strikes once this much is done
+    Status failure{};
+    // Called before each report with the bytes done by then, to move them: the report follows
+    // the data, as the real tool's does. A failure it returns ends the transfer.
+    std::function<Status(qint64 done)> moved{};
+    bool zeroReported = false;  // the first report, "  0%", is printed already
+};
+
 class Tool {
 public:
     Tool(State state, QString statePath, QStringList args);
@@ -97,13 +108,14 @@ public:
     [[noreturn]] void exitNow(int code);
 
     // Transfer progress as the real tool reports it. Returns Ok, Interrupted or the failure
-    // that struck at failAtPercent.
-    Status transfer(qint64 totalBytes, int failAtPercent = -1, Status failure = {});
+    // that struck.
+    Status transfer(qint64 totalBytes, const TransferWork& work = {});
 
     // Finds where a command writes or reads games: a disk or a console.
     Status resolveTarget(const QString& name, bool needTable, Volume** volume);
-    // Finds what a command reads a disc image from: a drive, an image, a file or Name@device.
-    Status resolveSource(const QString& name, Disc* disc);
+    // Finds what a command reads a disc image from: a drive, an image, a file or Name@device;
+    // where the bytes of a game installed from it come from goes to `origin`, when given.
+    Status resolveSource(const QString& name, Disc* disc, Game* origin = nullptr);
 
 private:
     int runScript(const Script& script);
@@ -124,6 +136,10 @@ private:
 
     Status notApa(const Volume& volume) const;
     Status writeFile(const QString& path, const QByteArray& content, bool mustBeNew);
+    // A new file as the tool makes the one it extracts into: created only when the path names
+    // nothing yet (a file, a link, a pipe, all are refused), and its size set first by seeking
+    // to its end and writing a byte there. The descriptor, or -1 with the failure.
+    int createSizedFile(const QString& path, qint64 size, Status* failure);
 
     State m_state;
     QString m_statePath;

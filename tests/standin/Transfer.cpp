@@ -41,7 +41,9 @@ QByteArray TimeText(int seconds) {
 
 }  // namespace
 
-Status Tool::transfer(qint64 totalBytes, int failAtPercent, Status failure) {
+Status Tool::transfer(qint64 totalBytes, const TransferWork& work) {
+    const int failAtPercent = work.failAtPercent;
+    const Status& failure = work.failure;
     const Progress& p = m_state.progress;
     const double tickMs = 1000.0 / std::max(1, p.reportsPerSecond);
     const double durationMs = std::max(0, p.durationMs);
@@ -67,7 +69,10 @@ Status Tool::transfer(qint64 totalBytes, int failAtPercent, Status failure) {
         }
     };
 
-    report(0, 0);  // the first report comes before any data has moved
+    if (!work.zeroReported) {
+        report(0, 0);  // the first report comes before any data has moved
+    }
+    const auto move = [&](qint64 done) { return work.moved ? work.moved(done) : Status{}; };
     if (p.reportCount > 0) {
         // As fast as the reports can be written: no clock, the estimate made up.
         remainingText = TimeText(60);
@@ -76,6 +81,9 @@ Status Tool::transfer(qint64 totalBytes, int failAtPercent, Status failure) {
             const auto percent = static_cast<int>(qint64(i) * 100 / p.reportCount);
             if (failAtPercent >= 0 && percent >= failAtPercent && i < p.reportCount) {
                 return failure;
+            }
+            if (const Status moved = move(totalBytes * i / p.reportCount); !moved.ok()) {
+                return moved;
             }
             report(percent, 3.25 * 1024 * 1024);
             if (g_interrupted != 0) {
@@ -108,6 +116,9 @@ Status Tool::transfer(qint64 totalBytes, int failAtPercent, Status failure) {
 
         if (failAtPercent >= 0 && percent >= failAtPercent && fraction < 1.0) {
             return failure;
+        }
+        if (const Status moved = move(current); !moved.ok()) {
+            return moved;
         }
         report(percent, bytesPerSec);
         if (g_interrupted != 0) {

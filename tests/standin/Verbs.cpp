@@ -344,13 +344,18 @@ Status Tool::resolveTarget(const QString& name, bool needTable, Volume** volume)
     return {};
 }
 
-Status Tool::resolveSource(const QString& name, Disc* disc) {
+Status Tool::resolveSource(const QString& name, Disc* disc, Game* origin) {
+    Game unused;
+    Game& from = origin != nullptr ? *origin : unused;
     for (const Drive& d : m_state.drives) {
         if (d.device == name) {
             if (!d.disc) {
                 return SysError(Sys::NotReady);
             }
             *disc = *d.disc;
+            TakeSeedOrigin(u"disc:"_s + disc->label + u'|' + disc->startup + u'|' +
+                               QString::number(disc->sizeKB),
+                           from);
             return {};
         }
     }
@@ -359,6 +364,7 @@ Status Tool::resolveSource(const QString& name, Disc* disc) {
     }
     if (const auto it = m_state.images.constFind(name); it != m_state.images.constEnd()) {
         *disc = *it;
+        TakeSeedOrigin(u"image:"_s + name, from);
         return {};
     }
     const QFileInfo file(name);
@@ -366,6 +372,7 @@ Status Tool::resolveSource(const QString& name, Disc* disc) {
         disc->startup = u"SLUS_000.00"_s;
         disc->label = file.completeBaseName().toUpper();
         disc->sizeKB = file.size() / 1024;
+        TakeFileOrigin(name, from);
         return {};
     }
     const qsizetype at = name.lastIndexOf(u'@');
@@ -384,6 +391,7 @@ Status Tool::resolveSource(const QString& name, Disc* disc) {
         disc->label = game.label.isEmpty() ? game.name : game.label;
         disc->sizeKB = game.sizeKB;
         disc->type = game.type;
+        TakeOrigin(game, from);
         return {};
     }
     if (m_state.disk(name) != nullptr || IsHddName(name) || IsDottedAddress(name)) {
@@ -402,6 +410,26 @@ Status Tool::writeFile(const QString& path, const QByteArray& content, bool must
     Output::WriteAll(fd, content.constData(), content.size());
     ::close(fd);
     return {};
+}
+
+int Tool::createSizedFile(const QString& path, qint64 size, Status* failure) {
+    const QByteArray encoded = QFile::encodeName(path);
+    const int fd = ::open(encoded.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        *failure = SysError(SysFromErrno(errno));
+        return -1;
+    }
+    if (size > 0) {
+        const char zero = 0;
+        if (::lseek(fd, size - 1, SEEK_END) != size - 1 || ::write(fd, &zero, 1) != 1 ||
+            ::lseek(fd, 0, SEEK_SET) != 0) {
+            *failure = SysError(SysFromErrno(errno));
+            ::close(fd);
+            ::unlink(encoded.constData());  // the tool takes back a file it could not size
+            return -1;
+        }
+    }
+    return fd;
 }
 
 int Tool::query() {
@@ -552,7 +580,8 @@ int Tool::inject(bool dvd) {
     }
 
     Disc disc;
-    Status status = resolveSource(sourceName, &disc);
+    Game game;
+    Status status = resolveSource(sourceName, &disc, &game);
     if (!status.ok()) {
         return finish(status, target, givenName);
     }
@@ -575,7 +604,6 @@ int Tool::inject(bool dvd) {
         return finish({Ret::NoSpace}, target, givenName);
     }
 
-    Game game;
     game.name = name;
     game.type = dvd ? u"DVD"_s : u"CD"_s;
     game.sizeKB = disc.sizeKB;
@@ -597,8 +625,8 @@ int Tool::inject(bool dvd) {
     }
 
     const bool console = IsDottedAddress(target);
-    status = transfer(disc.sizeKB * 1024, console ? volume->resetAtPercent : -1,
-                      SysError(Sys::ConnectionReset));
+    status = transfer(disc.sizeKB * 1024, {.failAtPercent = console ? volume->resetAtPercent : -1,
+                                           .failure = SysError(Sys::ConnectionReset)});
     if (!status.ok()) {
         volume->games.removeAt(index);
         saveState();
@@ -622,21 +650,56 @@ int Tool::extract() {
     if (index < 0) {
         return finish({Ret::NotFound}, device, name);
     }
-    const qint64 sizeKB = volume->games[index].sizeKB;
-    status = writeFile(file, {}, true);  // an empty file stands for the image
-    if (!status.ok()) {
+    GameBytes bytes(volume->games[index]);
+    const qint64 size = bytes.size();
+    const qint64 flipAt = volume->flipByteAt;
+    // The first report comes before the file is made: a path that exists fails after it.
+    m_output.out("  0%\r");
+    if (m_state.hostFreeMB >= 0 && size > m_state.hostFreeMB * 1024 * 1024 && m_windows) {
+        // Windows builds size the file up front, so a full disk fails before any data.
+        return finish(SysError(Sys::DiskFull), device, name);
+    }
+    const int fd = createSizedFile(file, size, &status);
+    if (fd < 0) {
         return finish(status, device, name);
     }
     int failAt = -1;
-    if (m_state.hostFreeMB >= 0 && sizeKB > m_state.hostFreeMB * 1024) {
-        if (m_windows) {
-            // Windows builds size the file up front, so a full disk fails before any data.
-            QFile::remove(file);
-            return finish(SysError(Sys::DiskFull), device, name);
-        }
-        failAt = static_cast<int>(m_state.hostFreeMB * 1024 * 100 / sizeKB);
+    if (m_state.hostFreeMB >= 0 && size > m_state.hostFreeMB * 1024 * 1024) {
+        failAt = static_cast<int>(m_state.hostFreeMB * 1024 * 1024 * 100 / size);
     }
-    status = transfer(sizeKB * 1024, failAt, SysError(Sys::DiskFull));
+    // The game's bytes as the transfer moves them, one byte inverted where the disk says so.
+    qint64 written = 0;
+    QByteArray buffer(qint64(1) << 20, Qt::Uninitialized);
+    const auto moved = [&](qint64 done) -> Status {
+        while (written < done) {
+            const qint64 n = std::min<qint64>(done - written, buffer.size());
+            if (!bytes.read(written, buffer.data(), n)) {
+                return SysError(Sys::InvalidParameter);
+            }
+            if (flipAt >= written && flipAt < written + n) {
+                buffer[flipAt - written] = static_cast<char>(~buffer[flipAt - written]);
+            }
+            const char* data = buffer.constData();
+            for (qint64 left = n; left > 0;) {
+                const ssize_t put = ::write(fd, data, static_cast<size_t>(left));
+                if (put < 0 && errno == EINTR) {
+                    continue;
+                }
+                if (put <= 0) {
+                    return SysError(SysFromErrno(errno));
+                }
+                data += put;
+                left -= put;
+            }
+            written += n;
+        }
+        return {};
+    };
+    status = transfer(size, {.failAtPercent = failAt,
+                             .failure = SysError(Sys::DiskFull),
+                             .moved = moved,
+                             .zeroReported = true});
+    ::close(fd);
     return finish(status, device, name);
 }
 
@@ -661,7 +724,7 @@ int Tool::dump() {
         }
         failAt = static_cast<int>(m_state.hostFreeMB * 1024 * 100 / sizeKB);
     }
-    status = transfer(sizeKB * 1024, failAt, SysError(Sys::DiskFull));
+    status = transfer(sizeKB * 1024, {.failAtPercent = failAt, .failure = SysError(Sys::DiskFull)});
     return finish(status, device);
 }
 

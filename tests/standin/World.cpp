@@ -1,5 +1,7 @@
 #include "World.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,6 +10,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <utility>
 #include <variant>
 
@@ -96,6 +99,10 @@ constexpr Field<Game> kGameFields[] = {
     {"label"_L1, &Game::label, Put::WhenSet},
     {"flagsBy"_L1, &Game::flagsBy, Put::WhenSet},
     {"partial"_L1, &Game::partial, Put::WhenSet},
+    {"originFile"_L1, &Game::originFile, Put::WhenSet},
+    {"originBytes"_L1, &Game::originBytes, Put::WhenSet},
+    {"originModifiedMs"_L1, &Game::originModifiedMs, Put::WhenSet},
+    {"seed"_L1, &Game::seed, Put::WhenSet},
 };
 
 constexpr Field<Disc> kDiscFields[] = {
@@ -114,6 +121,7 @@ constexpr Field<Volume> kVolumeFields[] = {
     {"broken"_L1, &Volume::broken, Put::WhenSet},
     {"denied"_L1, &Volume::denied, Put::WhenSet},
     {"reservedMB"_L1, &Volume::reservedMB, Put::WhenSet},
+    {"flipByteAt"_L1, &Volume::flipByteAt, Put::WhenSet},
 };
 constexpr Field<Volume> kDiskFields[] = {
     {"device"_L1, &Volume::id},
@@ -320,6 +328,109 @@ auto FindVolume(List& volumes, const QString& id) {
 }
 
 }  // namespace
+
+namespace {
+
+// FNV-1a over the seed's UTF-8 bytes: the same number for the same seed on every run.
+quint64 SeedNumber(const QString& seed) {
+    quint64 hash = 0xcbf29ce484222325ULL;
+    for (const char c : seed.toUtf8()) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+    }
+    return hash;
+}
+
+// splitmix64 of a counter: word `index` of the bytes made from `seed`, reachable directly.
+quint64 SeedWord(quint64 seed, quint64 index) {
+    quint64 z = seed + (index + 1) * 0x9e3779b97f4a7c15ULL;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+qint64 ModifiedMs(const QFileInfo& file) {
+    return file.lastModified().toMSecsSinceEpoch();
+}
+
+}  // namespace
+
+void TakeOrigin(const Game& source, Game& into) {
+    into.originFile = source.originFile;
+    into.originBytes = source.originBytes;
+    into.originModifiedMs = source.originModifiedMs;
+    // A game with no origin of its own is made from its name: the copy keeps that seed.
+    into.seed = source.originFile.isEmpty() && source.seed.isEmpty() ? u"game:"_s + source.name
+                                                                     : source.seed;
+}
+
+void TakeFileOrigin(const QString& path, Game& into) {
+    const QFileInfo file(path);
+    into.originFile = file.absoluteFilePath();
+    into.originBytes = file.size();
+    into.originModifiedMs = ModifiedMs(file);
+    into.seed.clear();
+}
+
+void TakeSeedOrigin(const QString& seed, Game& into) {
+    into.originFile.clear();
+    into.originBytes = 0;
+    into.originModifiedMs = 0;
+    into.seed = seed;
+}
+
+GameBytes::GameBytes(const Game& game) {
+    if (!game.originFile.isEmpty()) {
+        m_size = game.originBytes;
+        const QFileInfo file(game.originFile);
+        if (file.isFile() && file.size() == game.originBytes &&
+            ModifiedMs(file) == game.originModifiedMs) {
+            m_file.setFileName(game.originFile);
+            if (m_file.open(QIODevice::ReadOnly)) {
+                return;
+            }
+        }
+        m_seed = SeedNumber(u"changed:"_s + game.originFile);
+        return;
+    }
+    m_size = game.sizeKB * 1024;
+    m_seed = SeedNumber(game.seed.isEmpty() ? u"game:"_s + game.name : game.seed);
+}
+
+bool GameBytes::read(qint64 offset, char* data, qint64 count) {
+    if (m_file.isOpen()) {
+        if (!m_file.seek(offset)) {
+            return false;
+        }
+        while (count > 0) {
+            const qint64 n = m_file.read(data, count);
+            if (n <= 0) {
+                return false;
+            }
+            data += n;
+            count -= n;
+        }
+        return true;
+    }
+    // Word by word; the first and the last may be cut.
+    while (count > 0) {
+        const quint64 word = SeedWord(m_seed, static_cast<quint64>(offset) / 8);
+        const auto within = static_cast<int>(offset % 8);
+        const auto n = static_cast<int>(std::min<qint64>(8 - within, count));
+        std::memcpy(data, reinterpret_cast<const char*>(&word) + within, n);
+        data += n;
+        offset += n;
+        count -= n;
+    }
+    return true;
+}
+
+QByteArray GameBytes::all() {
+    QByteArray bytes(m_size, Qt::Uninitialized);
+    if (!read(0, bytes.data(), m_size)) {
+        return {};
+    }
+    return bytes;
+}
 
 qint64 ChunksOf(qint64 sizeKB) {
     const qint64 chunkKB = kChunkMB * 1024;

@@ -5,6 +5,7 @@
 // (tests/support/StandIn.h). This is the only place that knows the file's schema.
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -23,6 +24,14 @@ struct Game {
     QString label{};       // volume label of the disc it came from, when the stand-in installed it
     QString flagsBy{};     // generation that wrote the flags; the other one shows none
     bool partial = false;  // a transfer into it has not finished (or was cut off by SIGTERM)
+    // Where its bytes come from, so that extract gives back what was installed: the image file
+    // it was installed from (its path, and its size and modification time then, so that a
+    // file changed since is noticed), or else a seed they are made from (an image known only
+    // to this world, a drive's disc). A game with neither is made from its name.
+    QString originFile{};
+    qint64 originBytes = 0;
+    qint64 originModifiedMs = 0;
+    QString seed{};
 };
 
 struct Disc {
@@ -52,6 +61,9 @@ struct Volume {
     ConsoleState state = ConsoleState::Up;
     int delayMs = 0;          // every connection to it waits this long first
     int resetAtPercent = -1;  // a transfer to it is reset by the console at this percentage
+    // Disks and consoles: every extract from it writes the byte at this offset inverted, as a
+    // disk or a network that damages what passes would (-1: none).
+    qint64 flipByteAt = -1;
 
     qint64 totalMB() const;
     qint64 usedMB() const;
@@ -131,5 +143,34 @@ struct State {
 
 // The 128 MB chunks a game of this size takes on a disk.
 qint64 ChunksOf(qint64 sizeKB);
+
+// Where the bytes of a game installed from `source` come from: the origin of a game copied
+// from it, the file itself for an image file on the host, a seed for anything else.
+void TakeOrigin(const Game& source, Game& into);
+void TakeFileOrigin(const QString& path, Game& into);
+void TakeSeedOrigin(const QString& seed, Game& into);
+
+// The bytes of a game as extract writes them: those of the image file it was installed from,
+// while that file is as it was then; otherwise (a file changed or gone since, an image only
+// this world knows, a drive's disc) made from a seed, the same every time. A file changed
+// since gives bytes of its own seed, which differ from the file's.
+class GameBytes {
+public:
+    explicit GameBytes(const Game& game);
+
+    qint64 size() const { return m_size; }
+    // They are read from the image file.
+    bool fromFile() const { return m_file.isOpen(); }
+    // `count` bytes from `offset` (within the game) into `data`; false when the file could
+    // not be read.
+    bool read(qint64 offset, char* data, qint64 count);
+    // All of them, for the small games of tests.
+    QByteArray all();
+
+private:
+    QFile m_file;
+    quint64 m_seed = 0;
+    qint64 m_size = 0;
+};
 
 }  // namespace standin

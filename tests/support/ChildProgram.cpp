@@ -6,14 +6,20 @@
 //     gantrel_test_child run-tool <program> <arguments...>
 //         runs the program as Gantrel runs its tool; prints "running <pid>" once the tool has
 //         printed something, and the tool's exit code at the end
+//     gantrel_test_child crash-reading-back <folder>
+//         makes a read-back's folder in the folder as the program does, writes a little of a
+//         game into it, prints the game file's path and ends at once, as a crash would
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
 #include <cstdio>
+#include <cstdlib>
 
 #include "base/IniFile.h"
 #include "exec/CommandLine.h"
 #include "exec/cStdIO.h"
+#include "jobs/GameVerifier.h"
 #include "platform/ProgramSignals.h"
 
 using namespace Qt::StringLiterals;
@@ -43,6 +49,19 @@ int main(int argc, char** argv) {
         std::printf("exit %d\n", report.exitCode);
         return 0;
     }
-    std::fprintf(stderr, "usage: gantrel_test_child write-setting|run-tool ...\n");
+    if (mode == u"crash-reading-back"_s && args.size() == 2) {
+        gantrel::ReadBackFiles files(args[1]);
+        QFile game(files.gameFile());
+        if (!files.ready() || !game.open(QIODevice::WriteOnly) ||
+            game.write("part of a game") < 0) {
+            return 1;
+        }
+        game.close();
+        std::printf("%s\n", qPrintable(files.gameFile()));
+        std::fflush(stdout);
+        std::_Exit(3);  // nothing is cleaned up
+    }
+    std::fprintf(stderr,
+                 "usage: gantrel_test_child write-setting|run-tool|crash-reading-back ...\n");
     return 2;
 }

@@ -131,8 +131,11 @@ QProcessEnvironment StandInEnvironment(const QString& statePath, const QString& 
 }
 
 void StartStandIn(QProcess& process, const QStringList& arguments,
-                  const QProcessEnvironment& environment) {
+                  const QProcessEnvironment& environment, const QString& workingDirectory) {
     process.setProgram(StandInPath());
+    if (!workingDirectory.isEmpty()) {
+        process.setWorkingDirectory(workingDirectory);
+    }
     process.setArguments(arguments);
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -140,9 +143,9 @@ void StartStandIn(QProcess& process, const QStringList& arguments,
 }
 
 StandInResult RunStandIn(const QStringList& arguments, const QProcessEnvironment& environment,
-                         int timeoutMs) {
+                         int timeoutMs, const QString& workingDirectory) {
     QProcess process;
-    StartStandIn(process, arguments, environment);
+    StartStandIn(process, arguments, environment, workingDirectory);
     StandInResult result;
     if (!process.waitForStarted(timeoutMs)) {
         return result;
@@ -183,11 +186,11 @@ StandInState StandInSandbox::read() const {
 }
 
 StandInResult StandInSandbox::run(const QStringList& arguments, int timeoutMs) const {
-    return RunStandIn(arguments, environment(), timeoutMs);
+    return RunStandIn(arguments, environment(), timeoutMs, m_dir.path());
 }
 
 void StandInSandbox::start(QProcess& process, const QStringList& arguments) const {
-    StartStandIn(process, arguments, environment());
+    StartStandIn(process, arguments, environment(), m_dir.path());
 }
 
 QList<QStringList> StandInSandbox::log() const {

@@ -82,14 +82,15 @@ struct StandInResult {
     bool finished = false;  // false: it crashed or did not end in time (then it was killed)
 };
 
-// Runs the stand-in to its end with merged channels.
+// Runs the stand-in to its end with merged channels, in `workingDirectory` when given (the
+// newer generation leaves info.sys where it runs).
 StandInResult RunStandIn(const QStringList& arguments, const QProcessEnvironment& environment,
-                         int timeoutMs = 30000);
+                         int timeoutMs = 30000, const QString& workingDirectory = {});
 // Starts it with merged channels, for tests that read as it goes or interrupt it.
 void StartStandIn(QProcess& process, const QStringList& arguments,
-                  const QProcessEnvironment& environment);
+                  const QProcessEnvironment& environment, const QString& workingDirectory = {});
 
-// A folder of a test's own holding the stand-in's state and log.
+// A folder of a test's own holding the stand-in's state and log, where it runs.
 class StandInSandbox {
 public:
     StandInSandbox();

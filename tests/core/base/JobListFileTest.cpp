@@ -161,6 +161,41 @@ TEST_F(JobListFileTest, EveryJobComesBackAsItWasButARunningOneIsPendingAgain) {
     EXPECT_FALSE(load.damaged());
 }
 
+// What a read-back made of a job is kept: a later start passes those jobs over.
+TEST_F(JobListFileTest, TheResultsOfAReadBackComeBackAsTheyWere) {
+    const QList<Row> rows = {
+        {u"Complete (verified)"_s,
+         u"Install"_s,
+         u"/isos/a.iso"_s,
+         u"127.0.0.1"_s,
+         u"A"_s,
+         {},
+         {},
+         {},
+         u"inject_dvd 127.0.0.1 A /isos/a.iso"_s},
+        {u"Complete (not verified: no room for the read-back)"_s,
+         u"Copy to HDD"_s,
+         u"hdd1:"_s,
+         u"hdd2:"_s,
+         u"B"_s,
+         {},
+         {},
+         {},
+         u"inject_dvd hdd2: B B@hdd1:"_s},
+        {u"Error (Verify failed: differs from the image at byte 1048577)"_s,
+         u"Install"_s,
+         u"/isos/c.iso"_s,
+         u"127.0.0.1"_s,
+         u"C"_s,
+         {},
+         {},
+         {},
+         u"inject_dvd 127.0.0.1 C /isos/c.iso"_s},
+    };
+    Saved(rows);
+    EXPECT_EQ(Loaded(), rows);
+}
+
 TEST_F(JobListFileTest, AMissingFileIsAnEmptyQueueAndNothingToTell) {
     JobListLoad load;
     EXPECT_TRUE(Loaded(&load).isEmpty());

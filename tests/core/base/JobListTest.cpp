@@ -30,3 +30,20 @@ TEST(JobList, AddedJobsArePendingRowsInOrderWithTheirCommandLines) {
     jobs.clearJobs();
     EXPECT_EQ(jobs.count(), 0);
 }
+
+// A job that is done, whether or not its game could be read back afterwards; a failed
+// read-back, or anything else, is not.
+TEST(JobList, CompleteResultsAreThoseOfAJobThatIsDone) {
+    for (const QString& done :
+         {u"Complete"_s, u"Complete (verified)"_s, u"Complete (not verified)"_s,
+          u"Complete (not verified: no room for the read-back)"_s,
+          u"Complete (not verified: 00000011 (17): File exists)"_s}) {
+        EXPECT_TRUE(gantrel::IsCompleteResult(done)) << qPrintable(done);
+    }
+    for (const QString& other :
+         {u"Error (Verify failed: differs from the image at byte 0)"_s, u"Pending"_s, u"Active"_s,
+          u"Aborted"_s, u"complete"_s, u"Complete (verified) "_s, u"Complete (something else)"_s,
+          u"Not on the disk after install"_s, QString()}) {
+        EXPECT_FALSE(gantrel::IsCompleteResult(other)) << qPrintable(other);
+    }
+}

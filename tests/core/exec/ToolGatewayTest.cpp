@@ -231,3 +231,35 @@ TEST_F(ToolGatewayTest, TheToolRunsInAFolderOfTheProgramsOwn) {
     EXPECT_FALSE(QFile::exists(before + u"/info.sys"_s));
     EXPECT_TRUE(ToolWorkingDir().startsWith(env.dir())) << "in the test's own folder";
 }
+
+// A transfer the program reads itself (a read-back): the interpreter and the end-of-run check
+// never hear of it; its caller gets its records, of each burst of reports the last, its "100%"
+// always, however the output is cut.
+TEST_F(ToolGatewayTest, ATransferReadByItsCallerIsNoAnswerForTheInterpreter) {
+    int checks = 0;
+    gateway.setEndOfRunCheck([&checks](const CommandResult&) { ++checks; });
+    const QByteArray output =
+        "  0%\r 10%\r 50%, 1 min remaining, 3.25 MB/sec         \r100%\r"
+        "127.0.0.1: said something\n";
+    const QStringList arguments = {u"extract"_s, u"127.0.0.1"_s, u"Game"_s, u"g.iso"_s};
+    QList<QStringList> seen;
+    for (const int pieceSize : {0, 1, 7}) {
+        script({.verb = u"extract"_s, .out = output, .pieceSize = pieceSize});
+        QStringList records;
+        ToolSession session = gateway.Begin();
+        const CommandResult result = session.HDL_Command(
+            arguments, [&records](QStringView record) { records.append(record.toString()); });
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.lastMessage, u"127.0.0.1: said something"_s);
+        EXPECT_TRUE(records.contains(u"100%\r"_s)) << qPrintable(records.join(u'|'));
+        EXPECT_EQ(records.constLast(), u"127.0.0.1: said something\n"_s);
+        seen.append(records);
+    }
+    EXPECT_EQ(seen[0], (QStringList{u" 50%, 1 min remaining, 3.25 MB/sec         \r"_s, u"100%\r"_s,
+                                    u"127.0.0.1: said something\n"_s}))
+        << "of the burst of reports, the last before the 100%";
+    EXPECT_TRUE(interpreted.isEmpty());
+    EXPECT_EQ(checks, 0);
+    EXPECT_EQ(env.toolVerbs(), QStringList(3, u"extract"_s)) << "each given once";
+    EXPECT_EQ(display.commands.size(), 3) << "shown like every command";
+}

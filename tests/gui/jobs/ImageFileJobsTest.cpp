@@ -94,6 +94,26 @@ protected:
         QFile file(chosen);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
     }
+    // The chosen file holds the image the job wrote: the stand-in's dump is an empty file, its
+    // extract the game's own bytes (their size, and how they begin and end).
+    void expectTheNewImage() {
+        if (GetParam().job == Job::MakeIso) {
+            EXPECT_EQ(chosenContent(), QByteArray()) << "the stand-in's dump, which is empty";
+            return;
+        }
+        standin::GameBytes game(kOnDisk);
+        const qint64 size = game.size();
+        QByteArray start(65536, Qt::Uninitialized);
+        QByteArray end(65536, Qt::Uninitialized);
+        ASSERT_TRUE(game.read(0, start.data(), start.size()));
+        ASSERT_TRUE(game.read(size - end.size(), end.data(), end.size()));
+        QFile file(chosen);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.size(), size) << "the game's bytes";
+        EXPECT_EQ(file.read(start.size()), start);
+        ASSERT_TRUE(file.seek(size - end.size()));
+        EXPECT_EQ(file.read(end.size()), end);
+    }
     // What the folder of the chosen file holds besides it.
     QStringList besideChosen() {
         QStringList names = QDir(env.dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -169,7 +189,7 @@ TEST_P(ImageFileJobsTest, ACompleteRunReplacesTheImageThere) {
     duringTransfer([&] { shown = status().ui().lblJob->text(); });
     runQueue();
     EXPECT_EQ(context.jobs.result(1), u"Complete"_s);
-    EXPECT_EQ(chosenContent(), QByteArray()) << "the stand-in's image, which is empty";
+    expectTheNewImage();
     // The tool wrote a file of its own beside the chosen one, which it would have refused.
     const QFileInfo given(fileGiven());
     EXPECT_EQ(given.fileName(), QFileInfo(chosen).fileName());
@@ -213,7 +233,7 @@ TEST_P(ImageFileJobsTest, ACancelLeavesTheImageThereAndNothingElse) {
     change([](StandInState& world) { world.progress.durationMs = 200; });
     runQueue();
     EXPECT_EQ(context.jobs.result(1), u"Complete"_s);
-    EXPECT_EQ(chosenContent(), QByteArray());
+    expectTheNewImage();
 }
 
 TEST_P(ImageFileJobsTest, AnEditedLineNeverReplacesAFileTheUserDidNotChoose) {
