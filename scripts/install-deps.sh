@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkgconf
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev
+  libgtest-dev libssl-dev
   fonts-wine fonts-liberation
   adwaita-qt6
   iputils-ping iproute2

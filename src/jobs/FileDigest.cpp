@@ -1,10 +1,10 @@
 #include "jobs/FileDigest.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <algorithm>
 
 #include "exec/LocalWait.h"
+#include "jobs/Sha256.h"
 
 namespace gantrel {
 
@@ -82,7 +82,7 @@ qint64 FileDigest::bytesRead() const {
 }
 
 void FileDigest::Work() {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    Sha256 hash;
     QFile file(m_path);
     QByteArray buffer(kBlock, Qt::Uninitialized);
     qint64 read = 0;
