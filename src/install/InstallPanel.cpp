@@ -21,14 +21,15 @@
 #include "install/BatchAdd.h"
 #include "install/CompatFlagsMenu.h"
 #include "interpret/DiskCheck.h"
-#include "interpret/InstallCommand.h"
 #include "interpret/GameTable.h"
+#include "interpret/InstallCommand.h"
 #include "interpret/OutputInterpreter.h"
 #include "interpret/RunState.h"
 #include "interpret/TitleRules.h"
 #include "jobs/InstallCheck.h"
 #include "jobs/StatusWindow.h"
 #include "jobs/TransferRun.h"
+#include "jobs/VerifyStep.h"
 #include "target/LocalDevices.h"
 #include "target/TargetPanel.h"
 
@@ -451,7 +452,11 @@ void InstallPanel::InstallNow() {
     state.transferOutcome.clear();
     const int messagesBefore = m_context.interpreter.messagesShown();
     run.Changing(pieces.target);
-    session.HDL_Command(InstallArguments(pieces));
+    const QStringList arguments = InstallArguments(pieces);
+    // Made before the transfer: the image is read for its digest while the tool reads it anyway.
+    std::unique_ptr<VerifyStep> verify =
+        m_status.VerifyChecked() ? VerifyStep::For(arguments) : nullptr;
+    session.HDL_Command(arguments);
     // Its outcome was read before the command returned (or it was cancelled).
     state.singleInstall = false;
     QString outcome = state.transferOutcome;
@@ -472,6 +477,14 @@ void InstallPanel::InstallNow() {
         if (outcome == u"Complete"_s) {
             if (!seen.isEmpty()) {
                 outcome = seen;
+            } else if (m_status.VerifyChecked()) {
+                // Ticked during the transfer: the image's digest is worked out alongside.
+                if (!verify) {
+                    verify = VerifyStep::For(arguments);
+                }
+                if (verify) {
+                    outcome = verify->Run(session, m_status, StatusPlace{}, table);
+                }
             }
         } else if (table.diskRead()) {
             onDisk = ListedGame(table, pieces.name) ? GameOnDisk::Listed : GameOnDisk::Absent;
@@ -484,7 +497,7 @@ void InstallPanel::InstallNow() {
     m_context.shell.SetControlsEnabled(true);
     ResetForNextGame();
     if (!state.cancelRequested) {
-        if (outcome == u"Complete"_s) {
+        if (IsCompleteResult(outcome)) {
             NotifyByBalloon(m_context.notices,
                             u"Installation of "_s + pieces.name + u" complete!"_s);
         }
@@ -494,7 +507,10 @@ void InstallPanel::InstallNow() {
     state.transferActive = false;
 
     // An install that did not complete is never passed over in silence.
-    if (!state.cancelRequested && outcome != u"Complete"_s && !told) {
+    const QString verifyFailed = verify ? verify->failureMessage() : QString();
+    if (!verifyFailed.isEmpty()) {
+        m_context.dialogs.warning(verifyFailed);
+    } else if (!state.cancelRequested && !IsCompleteResult(outcome) && !told) {
         m_context.dialogs.warning(InstallFailureMessage(pieces.name, outcome, onDisk));
     }
 }

@@ -10,6 +10,7 @@
 #include "base/JobList.h"
 #include "base/WindowGeometry.h"
 #include "jobs/JobRunner.h"
+#include "jobs/StatusWindow.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +21,7 @@ JobQueuePanel::JobQueuePanel(FeatureContext& context, QGroupBox& frame, StatusWi
     : m_context(context) {
     m_ui.setupUi(&frame);
     m_runner = std::make_unique<JobRunner>(context, *m_ui.lstJob, status, target);
+    m_runner->setVerifyChoice([&status] { return status.VerifyChecked(); });
     m_ui.lstJob->setModel(&m_context.jobs);
     m_ui.lstJob->header()->setStretchLastSection(false);  // every column keeps its width
     // A right-button press opens the command line of the row.
@@ -72,11 +74,10 @@ void JobQueuePanel::ClearJobs() {
         }
     }
     if (waiting > 0) {
-        const QString text =
-            (waiting == 1 ? u"1 job of the queue has not been completed."_s
-                          : QString::number(waiting) +
-                                u" jobs of the queue have not been completed."_s) +
-            u" Clear the job queue anyway? They cannot be brought back."_s;
+        const QString text = (waiting == 1 ? u"1 job of the queue has not been completed."_s
+                                           : QString::number(waiting) +
+                                                 u" jobs of the queue have not been completed."_s) +
+                             u" Clear the job queue anyway? They cannot be brought back."_s;
         if (m_context.dialogs.message({text, MessageIcon::Warning, MessageButtons::YesNo}) !=
             MessageAnswer::Yes) {
             return;

@@ -180,7 +180,7 @@ void JobRunner::RunJob(ToolSession& session, TransferRun& run, int job) {
     }
     // Made before the transfer: an install's image is read for its digest while the tool
     // reads it anyway.
-    const std::unique_ptr<VerifyStep> verify =
+    std::unique_ptr<VerifyStep> verify =
         WritesGames(arguments) && m_verifyChosen() ? VerifyStep::For(arguments) : nullptr;
     // An image file is written aside and takes the chosen file's place only when complete;
     // the line as stored, shown and edited names the chosen file.
@@ -221,12 +221,19 @@ void JobRunner::RunJob(ToolSession& session, TransferRun& run, int job) {
         const QString seen = CheckJobOnDisk(session, run, arguments, &table);
         if (!seen.isEmpty()) {
             jobs.setResult(job, seen);
-        } else if (verify && m_verifyChosen()) {
-            // The row stays "Complete" while the game is read back: a crash meanwhile leaves a
-            // game installed, which a later start must not install twice.
-            jobs.setResult(job, verify->Run(session, m_status, {job, jobs.count(), true}, table));
-            if (const QString failed = verify->failureMessage(); !failed.isEmpty()) {
-                m_verifyWarnings.append(failed);
+        } else if (m_verifyChosen()) {
+            // Chosen during the transfer: the image's digest is worked out alongside.
+            if (!verify) {
+                verify = VerifyStep::For(arguments);
+            }
+            if (verify) {
+                // The row stays "Complete" while the game is read back: a crash meanwhile
+                // leaves a game installed, which a later start must not install twice.
+                jobs.setResult(job,
+                               verify->Run(session, m_status, {job, jobs.count(), true}, table));
+                if (const QString failed = verify->failureMessage(); !failed.isEmpty()) {
+                    m_verifyWarnings.append(failed);
+                }
             }
         }
     }

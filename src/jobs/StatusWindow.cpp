@@ -13,6 +13,7 @@
 #include "base/WindowKeys.h"
 #include "exec/ToolGateway.h"
 #include "interpret/RunState.h"
+#include "jobs/VerifyStep.h"
 #include "platform/SystemPower.h"
 
 using namespace Qt::StringLiterals;
@@ -34,9 +35,9 @@ StatusWindow::StatusWindow(FeatureContext& context, QWidget* parent)
     ShowNotice(nullptr);
     // Labels and check boxes on light grey, in the dark text that grey was chosen for, on a
     // dark desktop too.
-    const QList<QWidget*> onGrey = {m_ui.lblRemaining, m_ui.lblTask,    m_ui.lblJob,
-                                    m_ui.fmEndActions, m_ui.Label1,     m_ui.chkShutdownPS2,
-                                    m_ui.chkShutdown,  m_ui.chkStandby, m_ui.lblSpeed};
+    const QList<QWidget*> onGrey = {
+        m_ui.lblRemaining,   m_ui.lblTask,     m_ui.lblJob,     m_ui.fmEndActions, m_ui.Label1,
+        m_ui.chkShutdownPS2, m_ui.chkShutdown, m_ui.chkStandby, m_ui.chkVerify,    m_ui.lblSpeed};
     // Styles fill a check box with the window's or the button's colour, and write it in one of
     // the three colours of text.
     for (QWidget* widget : onGrey) {
@@ -178,6 +179,11 @@ void StatusWindow::LoadEndActions(bool networkedTarget) {
     KeepExclusive(*m_ui.chkShutdown, *m_ui.chkStandby);
     m_ui.chkStandby->setChecked(ReadSettingNumber(SettingKey::StandbyPC) == 1);
     KeepExclusive(*m_ui.chkStandby, *m_ui.chkShutdown);
+    m_ui.chkVerify->setChecked(VerifyInstallsChosen());
+}
+
+bool StatusWindow::VerifyChecked() const {
+    return m_ui.chkVerify->isChecked();
 }
 
 void StatusWindow::ShowJob(const QString& job, const QString& task) {

@@ -27,8 +27,9 @@ public:
 
     Ui::frmStatus& ui() { return m_ui; }
 
-    // Each transfer loads the end-of-run boxes from config.cfg; what the user changes in the
-    // window holds for this run only. "Shutdown PS2" only with a networked target.
+    // Each transfer loads the end-of-run boxes (and "Verify installs") from config.cfg; what the
+    // user changes in the window holds for this run only. "Shutdown PS2" only with a networked
+    // target.
     void LoadEndActions(bool networkedTarget);
     // The running job: the command line or the game being installed, and which of how many.
     void ShowJob(const QString& job, const QString& task);
@@ -47,6 +48,9 @@ public:
     bool PowerOffPs2Checked() const;
     bool ShutdownChecked() const;
     bool StandbyChecked() const;
+    // "Verify installs": whether the installs and copies of this run are read back and compared
+    // (config.cfg's choice at the start of the run; the user may change it while it runs).
+    bool VerifyChecked() const;
     // The end of the run: "Shutdown PC" wins over "Standby PC"; nothing when neither is checked.
     void ShutdownOrStandby() const;
 

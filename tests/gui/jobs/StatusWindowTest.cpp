@@ -50,7 +50,7 @@ TEST_F(StatusWindowTest, ItsArrangement) {
     Ui::frmStatus& ui = statusUi();
     EXPECT_TRUE(test::IsLeftOf(*ui.fmCurrent, *ui.fmOverall));
     EXPECT_TRUE(test::SharesRow(*ui.fmCurrent, *ui.fmOverall));
-    EXPECT_EQ(ui.fmCurrent->width(), ui.fmOverall->width());
+    EXPECT_LE(std::abs(ui.fmCurrent->width() - ui.fmOverall->width()), 1) << "halves";
     for (const auto& [frame, bar, label] :
          {std::tuple{ui.fmCurrent, ui.prgCurrent, ui.lblRemaining},
           std::tuple{ui.fmOverall, ui.prgOverall, ui.lblTask}}) {
@@ -117,7 +117,8 @@ TEST_F(StatusWindowTest, ALongJobTakesMoreLinesNotMoreWidth) {
     const QString longLine =
         u"inject_dvd 127.0.0.1 \"Final Fantasy XII - The Zodiac Age\" "
         u"/home/user/Games/PlayStation2/Square_Enix/Final_Fantasy_XII_International_Zodiac_Job_"
-        u"System_NTSC-J_Disc_1_of_1.iso SLPM_666.84 +1+3"_s;
+        u"System_NTSC-J_Disc_1_of_1_Square_Enix_Final_Fantasy_XII_International_Zodiac_Job_"
+        u"System_NTSC-J.iso SLPM_666.84 +1+3"_s;
     status().ShowJob(longLine, u"Currently on Job 1 of 1"_s);
     test::Settle();
     EXPECT_EQ(status().width(), width);
@@ -136,9 +137,13 @@ TEST_F(StatusWindowTest, EndActionsAreLoadedPerTransferAndNeverWrittenBack) {
     WriteSetting(SettingKey::TurnOffPS2, u"1"_s);
     WriteSetting(SettingKey::TurnOffPC, u"1"_s);
     WriteSetting(SettingKey::StandbyPC, u"1"_s);
+    WriteSetting(SettingKey::VerifyInstalls, u"1"_s);
     const QByteArray before = config();
 
     status().LoadEndActions(true);
+    EXPECT_TRUE(status().VerifyChecked());
+    statusUi().chkVerify->click();
+    EXPECT_FALSE(status().VerifyChecked());
     EXPECT_TRUE(statusUi().chkShutdownPS2->isEnabled());
     EXPECT_TRUE(status().PowerOffPs2Checked());
     EXPECT_TRUE(status().StandbyChecked()) << "loaded as clicks: standby came last";
@@ -325,8 +330,8 @@ TEST_F(StatusWindowTransferTest, TheFocusStartsOnCancelAndEnterPressesTheFocused
         checked = true;
         EXPECT_EQ(status().focusWidget(), statusUi().cmdStop);
         EXPECT_EQ(test::TabOrder(status()),
-                  (QStringList{u"chkShutdownPS2"_s, u"chkShutdown"_s, u"chkStandby"_s, u"cmdStop"_s,
-                               u"cmdMinimize"_s}));
+                  (QStringList{u"chkShutdownPS2"_s, u"chkShutdown"_s, u"chkStandby"_s,
+                               u"chkVerify"_s, u"cmdStop"_s, u"cmdMinimize"_s}));
         statusUi().cmdMinimize->setFocus();
         QTest::keyClick(statusUi().cmdMinimize, Qt::Key_Return);
         EXPECT_TRUE(status().isMinimized());

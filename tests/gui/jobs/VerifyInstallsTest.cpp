@@ -13,6 +13,7 @@
 #include "base/JobList.h"
 #include "base/JobListFile.h"
 #include "base/Settings.h"
+#include "desktop/TrayIcon.h"
 #include "exec/CommandLine.h"
 #include "interpret/GameTable.h"
 #include "interpret/InstallCommand.h"
@@ -236,6 +237,67 @@ TEST_P(VerifyInstallsTest, OneFlippedByteFailsTheJobAndIsToldWithItsOffset) {
     EXPECT_TRUE(dialogs.messages()[1].contains(u"\"Next Game\""_s));
     EXPECT_TRUE(ReadBacksIn(ToolWorkingDir()).isEmpty());
     EXPECT_TRUE(savedQueue().contains(differs.toUtf8()));
+}
+
+// The status window's "Verify installs" is loaded from config.cfg with each run and may be
+// changed while the run goes on: it holds for the installs still to be checked.
+TEST_P(VerifyInstallsTest, TheStatusWindowsChoiceHoldsForTheRun) {
+    struct Case {
+        const char* setting;
+        bool tickedAtStart;
+        const char* result;
+        qsizetype readBacks;
+    };
+    for (const Case& c :
+         {Case{"1", true, "Complete", 0}, Case{"0", false, "Complete (verified)", 1}}) {
+        WriteSetting(SettingKey::VerifyInstalls, QString::fromLatin1(c.setting));
+        context.jobs.clearJobs();
+        const qsizetype before = runsOf(u"extract"_s).size();
+        queueInstall(u"Chosen Game "_s + QString::fromLatin1(c.setting));
+        bool ticked = !c.tickedAtStart;
+        auto* poll = new QTimer(&main());
+        QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
+            if (!main().StdIO().Ready() &&
+                main().StdIO().runArguments().value(0).startsWith(u"inject"_s)) {
+                poll->stop();
+                poll->deleteLater();
+                ticked = status().VerifyChecked();
+                status().ui().chkVerify->click();  // changed during the install
+            }
+        });
+        poll->start(5);
+        jobsUi().cmdStart->click();
+        EXPECT_EQ(ticked, c.tickedAtStart) << "loaded from config.cfg at the start of the run";
+        EXPECT_EQ(results(), QStringList{QString::fromLatin1(c.result)});
+        EXPECT_EQ(runsOf(u"extract"_s).size() - before, c.readBacks);
+        EXPECT_EQ(ReadSetting(SettingKey::VerifyInstalls), QString::fromLatin1(c.setting))
+            << "the window's choice is never written";
+    }
+}
+
+// Install Now reads its install back as a queued job does, and tells a damaged one.
+TEST_P(VerifyInstallsTest, InstallNowIsReadBackAndADamagedGameIsTold) {
+    dialogs.answerFile(image);
+    installUi().optISO->click();
+    installUi().cmdISO->click();
+    installUi().txtGameName->setText(u"At Once"_s);
+    installUi().cmdInstall->click();
+    ASSERT_EQ(runsOf(u"extract"_s).size(), 1);
+    EXPECT_EQ(main().tray().lastBalloon(), u"Installation of At Once complete!"_s);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << qPrintable(dialogs.messages().join(u'|'));
+
+    change([](StandInState& world) { world.console(u"127.0.0.1"_s)->flipByteAt = kFlipAt; });
+    dialogs.answerFile(image);
+    installUi().optISO->click();
+    installUi().cmdISO->click();
+    installUi().txtGameName->setText(u"Damaged At Once"_s);
+    installUi().cmdInstall->click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].contains(u"\"Damaged At Once\""_s))
+        << qPrintable(dialogs.messages()[0]);
+    EXPECT_TRUE(dialogs.messages()[0].contains(u"at byte 1048577 (counted from 0)"_s));
+    EXPECT_NE(main().tray().lastBalloon(), u"Installation of Damaged At Once complete!"_s);
+    EXPECT_TRUE(ReadBacksIn(ToolWorkingDir()).isEmpty());
 }
 
 TEST_P(VerifyInstallsTest, ACancelDuringTheReadBackKeepsTheJobCompleteAndEndsTheQueue) {
