@@ -508,8 +508,17 @@ void MainWindow::OpenAbout() {
 }
 
 void MainWindow::SetControlsEnabled(bool enable) {
+    // The keyboard comes back to the control it was on: a disabled control passes the focus
+    // on, and a keyboard user would otherwise start again from the top of the window.
+    if (!enable) {
+        m_focusBeforeLock = focusWidget();
+    }
     m_lock.SetControlsEnabled(enable);
     m_mnuStatus->setVisible(!enable);
+    if (enable && m_focusBeforeLock && m_focusBeforeLock->isEnabled() &&
+        m_focusBeforeLock->isVisibleTo(this)) {
+        m_focusBeforeLock->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void MainWindow::RequestExit() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -200,6 +201,7 @@ private:
     SharedFileDialog m_fileDialog;
     FeatureContext m_features;
     ControlLock m_lock;
+    QPointer<QWidget> m_focusBeforeLock;
     std::unique_ptr<TrayIcon> m_tray;
     std::unique_ptr<TargetPanel> m_target;
     std::unique_ptr<GameListPanel> m_games;

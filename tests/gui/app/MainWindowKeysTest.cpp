@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "desktop/TrayIcon.h"
+#include "exec/LocalWait.h"
 #include "install/CompatFlagsMenu.h"
 #include "support/ProgramFixture.h"
 #include "support/ShownText.h"
@@ -334,4 +335,59 @@ TEST_F(MainWindowKeysTest, EveryControlHasANameOfItsOwn) {
     EXPECT_EQ(installUi().txtGameName->accessibleDescription(), installUi().txtGameName->toolTip());
     EXPECT_FALSE(installUi().txtGameName->accessibleDescription().isEmpty());
     EXPECT_EQ(targetUi().cmdOtherDevice->accessibleName(), targetUi().cmdOtherDevice->toolTip());
+}
+
+// Without the mouse: a refresh, an install now and a queue run, by key events alone, each
+// sent where the keyboard's focus is.
+TEST_F(MainWindowKeysTest, ARefreshAnInstallAndAQueueByKeysAlone) {
+    const auto press = [this](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : &main(), static_cast<Qt::Key>(key), modifiers);
+    };
+    const auto type = [](const QString& text) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    };
+    const auto listed = [this](const QString& name) {
+        return StandInState::Load(env.statePath()).game(u"127.0.0.1"_s, name);
+    };
+
+    press(Qt::Key_F5);
+    EXPECT_EQ(browseUi().lstHD->model()->rowCount(), 3);
+
+    // Install Now: the Install panel, an image, a name, Ctrl+Enter.
+    press(Qt::Key_I, Qt::AltModifier);
+    EXPECT_TRUE(ui().fmInstall->isVisible());
+    dialogs.answerFile(kImage);
+    press(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(installUi().txtISO->text(), kImage);
+    press(Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), installUi().txtGameName);
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(u"Ico Now"_s);
+    press(Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(listed(u"Ico Now"_s).has_value());
+    EXPECT_EQ(listed(u"Ico Now"_s)->type, u"CD"_s) << "a CD image goes on as a CD";
+    EXPECT_EQ(browseUi().lstHD->model()->rowCount(), 4) << "the list read again";
+    // The window comes back from the transfer with the keyboard where it was.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+    EXPECT_EQ(QApplication::focusWidget(), installUi().txtGameName);
+
+    // A queue: the name, Enter adds the job; the Job Queue panel; Start.
+    dialogs.answerFile(kImage);
+    press(Qt::Key_O, Qt::ControlModifier);
+    press(Qt::Key_G, Qt::AltModifier);
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(u"Ico Queued"_s);
+    press(Qt::Key_Return);
+    ASSERT_EQ(context.jobs.count(), 1);
+    // A mnemonic clicks as a click does, a moment after the key (the button is seen pressed).
+    press(Qt::Key_J, Qt::AltModifier);
+    ASSERT_TRUE(WaitUntil([&] { return ui().fmJob->isVisible(); }, 5000));
+    press(Qt::Key_S, Qt::AltModifier);
+    ASSERT_TRUE(WaitUntil([&] { return context.jobs.result(1) == u"Complete"_s; }, 20000))
+        << qPrintable(context.jobs.result(1));
+    ASSERT_TRUE(listed(u"Ico Queued"_s).has_value());
+    EXPECT_EQ(listed(u"Ico Queued"_s)->type, u"CD"_s);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << qPrintable(dialogs.messages().join(u'|'));
 }
