@@ -27,7 +27,16 @@ dark=$(mktemp -d)
 QT_STYLE_OVERRIDE=Adwaita-Dark QT_SCALE_FACTOR=2 \
   QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/support/screen-1280x800.json" \
   build-tests/tests/gantrel_screenshots "$dark" >/dev/null
-for shot in status-window settings-gui about; do
+for shot in main-window status-window settings-gui about; do
   cp "$dark/$shot.png" "docs/screenshots/$shot-adwaita-dark@2x.png"
 done
 rm -rf "$dark"
+
+# A desktop font of 14 pt: the windows grow where their texts need the room.
+large=$(mktemp -d)
+GANTREL_DESKTOP_FONT_POINTS=14 QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/support/screen-1280x800.json" \
+  build-tests/tests/gantrel_screenshots "$large" >/dev/null
+for shot in main-window status-window settings-gui about; do
+  cp "$large/$shot.png" "docs/screenshots/$shot-14pt.png"
+done
+rm -rf "$large"

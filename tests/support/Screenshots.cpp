@@ -3,6 +3,8 @@
 //
 //     gantrel_screenshots <folder>
 //
+// (GANTREL_DESKTOP_FONT_POINTS=14 gives the windows a desktop font of that size.)
+//
 // main-window.png      the main window with the activity view, after a refresh of a console
 // browse-after-refresh.png  the Browse panel with the console's games
 // local-disks.png      the local target with a Linux build of the tool: three disks listed
@@ -31,6 +33,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPalette>
@@ -57,6 +60,7 @@
 #include "support/StandIn.h"
 #include "support/StartedProgram.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowChecks.h"
 #include "target/TargetPanel.h"
 
 using namespace Qt::StringLiterals;
@@ -74,7 +78,9 @@ bool Save(const QPixmap& shot, const QString& folder, const QString& name) {
     return true;
 }
 
+// As a user sees it: once the layouts have caught up with what the scene changed.
 bool Save(QWidget& widget, const QString& folder, const QString& name) {
+    test::Settle();
     return Save(widget.grab(), folder, name);
 }
 
@@ -420,6 +426,13 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // A desktop whose font is larger than the platform's: its size in points.
+    if (const double points = qEnvironmentVariableIntValue("GANTREL_DESKTOP_FONT_POINTS");
+        points > 0) {
+        QFont desktop = QApplication::font();
+        desktop.setPointSizeF(points);
+        QApplication::setFont(desktop);
+    }
     platform::SetPowerLauncherForTesting([](const QString&, const QStringList&) {});
     if (argc != 2) {
         std::fprintf(stderr, "usage: gantrel_screenshots <folder>\n");

@@ -330,8 +330,8 @@ TEST_F(StatusWindowTransferTest, TheFocusStartsOnCancelAndEnterPressesTheFocused
         checked = true;
         EXPECT_EQ(status().focusWidget(), statusUi().cmdStop);
         EXPECT_EQ(test::TabOrder(status()),
-                  (QStringList{u"chkShutdownPS2"_s, u"chkShutdown"_s, u"chkStandby"_s,
-                               u"chkVerify"_s, u"cmdStop"_s, u"cmdMinimize"_s}));
+                  (QStringList{u"chkVerify"_s, u"chkShutdownPS2"_s, u"chkShutdown"_s,
+                               u"chkStandby"_s, u"cmdStop"_s, u"cmdMinimize"_s}));
         statusUi().cmdMinimize->setFocus();
         QTest::keyClick(statusUi().cmdMinimize, Qt::Key_Return);
         EXPECT_TRUE(status().isMinimized());
