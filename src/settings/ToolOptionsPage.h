@@ -14,7 +14,7 @@ struct FeatureContext;
 
 // The "HDL_Dump" tab: the seven settings of the tool's own configuration file, read from the
 // tool's folder (remembered as "ApplicationData" in config.cfg) and written back only by "Save
-// and Exit".
+// and Exit". Where the tool has not made its file yet, the tab shows the tool's own defaults.
 class ToolOptionsPage {
 public:
     ToolOptionsPage(FeatureContext& context, Ui::frmSettings& ui, QWidget& window,
@@ -27,9 +27,9 @@ public:
 
     // The tool's file in the remembered folder, applied to the inputs.
     void ReadToolConfig();
-    // The inputs and the console's address written to the file. Missing: there is no file to
-    // write (the tool makes it); Failed: it could not be written and is as it was. The user is
-    // told of both.
+    // The inputs and the console's address written to the file (made outside Windows when it is
+    // not there). Missing: there is no file to write (on Windows the tool makes it); Failed: it
+    // could not be written and is as it was. The user is told of both.
     ToolConfigWrite WriteToolConfig();
     // "Use Defaults": the tool's default folder taken when it will do, otherwise the user picks.
     void TakeDefaultFolder();
@@ -44,6 +44,9 @@ public:
     // The remembered folder, with its separator.
     static QString AppDataFolder();
     static QString ToolConfigPath();
+    // Outside Windows a missing file is no fault: the tool makes its file on its first run, and
+    // so does the tab's first save, with the same lines. On Windows the folder must hold it.
+    static bool MakesMissingFile();
 
 private:
     ToolConfig InputsAsConfig() const;

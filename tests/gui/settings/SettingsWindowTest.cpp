@@ -269,8 +269,10 @@ TEST_F(SettingsWindowTest, TheToolsOptionsAreReadAndSavedKeepingTheToolsOwnLines
     EXPECT_FALSE(back.useCompression);
 }
 
-// Without the tool's file there is nothing to save into: the user is told, and the next
-// opening loads the window afresh.
+#ifdef Q_OS_WIN
+// On Windows the tool's folder must hold its file: without it there is nothing to save into,
+// the user is told, and the next opening loads the window afresh. (Elsewhere the first save
+// makes the file, as the tool would: FirstStartTest.)
 TEST_F(SettingsWindowTest, ASaveWithoutTheToolsFileIsRefused) {
     start();
     main().OpenSettings();
@@ -287,6 +289,7 @@ TEST_F(SettingsWindowTest, ASaveWithoutTheToolsFileIsRefused) {
     main().OpenSettings();
     EXPECT_EQ(setUi().txtTargetkbps->text(), u"3000"_s);
 }
+#endif
 
 TEST_F(SettingsWindowTest, UseDefaultsResetsBothTabs) {
     writeToolFile(kToolFile);
@@ -713,20 +716,36 @@ TEST_F(SettingsWindowTest, AboutShowsTheVersionAndTypesTheCreditsUnthemed) {
     about.close();
 }
 
-// A remembered folder without the tool's file: the user is asked at the load, and only a folder
-// holding it is taken.
-TEST_F(SettingsWindowTest, AFolderWithoutTheToolsFileIsAskedForAgain) {
+// A remembered folder without the tool's file: on Windows the user is asked for another at the
+// load; elsewhere nothing is asked (the first save makes the file there). Either way the picker
+// takes only a folder that holds the file.
+TEST_F(SettingsWindowTest, AFolderWithoutTheToolsFileIsNotTaken) {
     const QString empty = env.dir() + u"empty/"_s;
     QDir().mkpath(empty);
     WriteSetting(SettingKey::ApplicationData, empty);
     dialogs.answerFolder(empty);
     start();
+#ifndef Q_OS_WIN
+    EXPECT_TRUE(dialogs.asked().isEmpty());
+    EXPECT_FALSE(settings().isVisible());
+    EXPECT_EQ(setUi().txtDiscDatabase->text(), empty + DiscDatabaseFileName())
+        << "the tool's own defaults, for its file in that folder";
+    EXPECT_TRUE(setUi().chkAutoThrottle->isEnabled());
+    main().OpenSettings();
+    setUi().TabStrip->setCurrentIndex(1);
+    setUi().cmdApplicationData->click();  // the user's own choice: the empty folder
+    ASSERT_EQ(dialogs.asked().size(), 2);
+    EXPECT_EQ(dialogs.asked()[0].kind, test::ScriptedDialogService::Asked::Kind::Folder);
+    EXPECT_TRUE(dialogs.asked()[1].message.text.startsWith(
+        u"The hdl_dump configuration file was not found in the selected directory."_s));
+#else
     ASSERT_GE(dialogs.asked().size(), 3);
     EXPECT_TRUE(dialogs.asked()[0].message.text.startsWith(
         u"Please locate your \"Application Data\" folder."_s));
     EXPECT_EQ(dialogs.asked()[1].kind, test::ScriptedDialogService::Asked::Kind::Folder);
     EXPECT_TRUE(dialogs.asked()[2].message.text.startsWith(
         u"The hdl_dump configuration file was not found in the selected directory."_s));
+#endif
     EXPECT_TRUE(settings().isVisible());
     EXPECT_EQ(setUi().TabStrip->currentIndex(), 1) << "shown on the GUI tab";
     EXPECT_FALSE(setUi().chkAutoThrottle->isEnabled());
@@ -744,6 +763,7 @@ TEST_F(SettingsWindowTest, AFolderWithoutTheToolsFileIsAskedForAgain) {
     EXPECT_EQ(setUi().txtTargetkbps->text(), u"1500"_s);
 
     // The disc database: only a file of that name is taken.
+    setUi().txtDiscDatabase->clear();
     dialogs.answerFile(u"/somewhere/games.txt"_s);
     setUi().cmdDiskDatabase->click();
     EXPECT_TRUE(setUi().txtDiscDatabase->text().isEmpty());
