@@ -101,7 +101,9 @@ TEST_F(SettingsWindowTest, ItsTabsAndTheArrangementOfTheirControls) {
     EXPECT_TRUE(test::IsLeftOf(*setUi().cmdExit, *setUi().cmdExitNoSave));
     EXPECT_TRUE(test::IsLeftOf(*setUi().cmdExitNoSave, *setUi().cmdDefaults));
 
-    // HDL_Dump: the five boxes one below the other, then each box with its caption beside it.
+    // HDL_Dump: the five boxes one below the other, the hdl_dump program beside them (its
+    // caption, the field, the button, what was found), then each box with its caption beside
+    // it.
     setUi().TabStrip->setCurrentIndex(0);
     const QWidget* column[] = {setUi().chkAutoThrottle, setUi().chkEnableASPI,
                                setUi().chkLimit28bit,   setUi().chkUseCompression,
@@ -111,6 +113,11 @@ TEST_F(SettingsWindowTest, ItsTabsAndTheArrangementOfTheirControls) {
         EXPECT_TRUE(test::IsAbove(*column[i - 1], *column[i]))
             << qPrintable(column[i]->objectName());
     }
+    EXPECT_TRUE(test::IsLeftOf(*setUi().chkLimit28bit, *setUi().lblToolProgram));
+    EXPECT_TRUE(test::IsAbove(*setUi().lblToolProgram, *setUi().txtToolProgram));
+    EXPECT_TRUE(test::IsAbove(*setUi().txtToolProgram, *setUi().cmdToolProgram));
+    EXPECT_TRUE(test::IsAbove(*setUi().cmdToolProgram, *setUi().txtTargetkbps));
+    EXPECT_TRUE(test::SharesRow(*setUi().chkAutoThrottle, *setUi().lblToolProgram));
     const std::pair<QWidget*, QWidget*> beside[] = {
         {setUi().lblTargetkbps, setUi().txtTargetkbps},
         {setUi().lblDiscDatabase, setUi().txtDiscDatabase},
@@ -1009,7 +1016,8 @@ TEST_F(DiskToolsTest, TabGoesThroughTheControlsInReadingOrder) {
     const QStringList exits = {u"cmdExit"_s, u"cmdExitNoSave"_s, u"cmdDefaults"_s};
     const QStringList pages[] = {
         {u"chkAutoThrottle"_s, u"chkEnableASPI"_s, u"chkLimit28bit"_s, u"chkUseCompression"_s,
-         u"chkToxicOS"_s, u"txtTargetkbps"_s, u"txtDiscDatabase"_s, u"cmdDiskDatabase"_s},
+         u"chkToxicOS"_s, u"txtToolProgram"_s, u"cmdToolProgram"_s, u"txtTargetkbps"_s,
+         u"txtDiscDatabase"_s, u"cmdDiskDatabase"_s},
         {u"chkShutdownPS2"_s, u"chkShutdownPC"_s, u"chkStandby"_s, u"chkClosePS2"_s,
          u"chkStayOnTop"_s, u"chkBalloonTips"_s, u"chkColors"_s, u"cmdForecolor"_s,
          u"cmdBackcolor"_s, u"chkClassicFont"_s, u"txtDefaultISO"_s, u"cmdDefaultISO"_s,
@@ -1034,6 +1042,7 @@ TEST_F(DiskToolsTest, EachControlHasItsOwnAccessKey) {
     }
     EXPECT_EQ(setUi().lblTargetkbps->buddy(), setUi().txtTargetkbps);
     EXPECT_EQ(setUi().lblDiscDatabase->buddy(), setUi().txtDiscDatabase);
+    EXPECT_EQ(setUi().lblToolProgram->buddy(), setUi().txtToolProgram);
     // The read-only folders are changed with their "..." buttons, which their captions lead to.
     EXPECT_EQ(setUi().lblDefaultISO->buddy(), setUi().cmdDefaultISO);
     EXPECT_EQ(setUi().lblApplicationData->buddy(), setUi().cmdApplicationData);
@@ -1053,6 +1062,8 @@ TEST_F(DiskToolsTest, EveryControlHasANameAndTheFieldsADescription) {
     const std::pair<QWidget*, QString> named[] = {
         {setUi().txtTargetkbps, u"Target kbps:"_s},
         {setUi().txtDiscDatabase, u"Disc Database File:"_s},
+        {setUi().txtToolProgram, u"hdl_dump program:"_s},
+        {setUi().cmdToolProgram, u"Choose the hdl_dump program"_s},
         {setUi().txtDefaultISO, u"Game ISO directory"_s},
         {setUi().txtApplicationData, u"Application Data Path"_s},
     };
@@ -1062,6 +1073,8 @@ TEST_F(DiskToolsTest, EveryControlHasANameAndTheFieldsADescription) {
     for (QWidget* described : {static_cast<QWidget*>(setUi().txtTargetkbps),
                                static_cast<QWidget*>(setUi().txtDiscDatabase),
                                static_cast<QWidget*>(setUi().cmdDiskDatabase),
+                               static_cast<QWidget*>(setUi().txtToolProgram),
+                               static_cast<QWidget*>(setUi().cmdToolProgram),
                                static_cast<QWidget*>(setUi().txtDefaultISO),
                                static_cast<QWidget*>(setUi().cmdDefaultISO),
                                static_cast<QWidget*>(setUi().txtApplicationData),
