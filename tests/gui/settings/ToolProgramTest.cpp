@@ -5,7 +5,9 @@
 #include <QTest>
 
 #include "base/AppPaths.h"
+#include "base/CommonMessages.h"
 #include "base/Settings.h"
+#include "desktop/AboutWindow.h"
 #include "exec/ToolGateway.h"
 #include "settings/SettingsWindow.h"
 #include "settings/ToolConfigFile.h"
@@ -192,6 +194,33 @@ TEST_F(ToolProgramTest, NothingIsRunWhileAnotherCommandHoldsTheTool) {
     EXPECT_FALSE(settings().isVisible());
     EXPECT_EQ(ReadSetting(SettingKey::ToolProgram), chosen());
     EXPECT_EQ(env.usageReads(), 1);
+}
+
+// No tool beside the program nor on PATH: the start asks nothing, the About window says none
+// was found, the file dialog opens in the home folder; once one is chosen, About names it.
+TEST_F(ToolProgramTest, NoToolFoundThenOneChosen) {
+    env.removeTool();
+    startWith(u"0.8.6"_s);
+    settings().hide();
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_TRUE(dialogs.asked().isEmpty());
+    AboutWindow& about = main().aboutWindow();
+    about.setUrlOpener([](const QString&) {});
+    ui().cmdAbout->click();
+    EXPECT_EQ(about.ui().Label4->text(), u"hdl_dump not found"_s);
+    EXPECT_EQ(about.ui().Label4->accessibleDescription(), ToolNotFoundMessage());
+    about.close();
+
+    main().OpenSettings();
+    choose(chosen());
+    EXPECT_EQ(QDir(dialogs.asked()[0].file.initialDirectory), QDir(env.homePath()));
+    EXPECT_EQ(told(), u"hdl_dump 0.8.6"_s);
+    setUi().cmdExit->click();
+    ui().cmdAbout->click();
+    EXPECT_EQ(about.ui().Label4->text(), u"hdl_dump 0.8.6"_s);
+    EXPECT_TRUE(about.ui().Label4->accessibleDescription().startsWith(u"In use: "_s + chosen()))
+        << qPrintable(about.ui().Label4->accessibleDescription());
+    about.close();
 }
 
 // What the row tells beside the field, the longest of it too, is whole under every look, at the
