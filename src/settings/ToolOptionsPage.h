@@ -33,8 +33,9 @@ public:
     ToolConfigWrite WriteToolConfig();
     // "Use Defaults": the tool's default folder taken when it will do, otherwise the user picks.
     void TakeDefaultFolder();
-    // Makes sure a folder with the tool's files is known, asking the user when it is not;
-    // whether the user was asked.
+    // Makes sure a folder with the tool's files is known, asking the user when it is not (on
+    // Windows only: elsewhere the home folder is the tool's, file or no file); whether the user
+    // was asked.
     bool LocateAppDataFolder();
     // The folder picker of "Application Data Path".
     void PickAppDataFolder();
