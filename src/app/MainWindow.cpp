@@ -500,11 +500,7 @@ void MainWindow::OpenSettings() {
 }
 
 void MainWindow::OpenAbout() {
-    const ToolInfo& tool = m_gateway.toolInfo();
-    if (!tool.path.isEmpty()) {
-        m_about->setToolInUse(tool.path, tool.usage ? tool.usage->versionLine : QString());
-    }
-    m_about->Open(windowTitle());
+    m_about->Open(windowTitle(), &m_gateway);
 }
 
 void MainWindow::SetControlsEnabled(bool enable) {

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,9 +11,12 @@
 #include <QPointer>
 #include <QStyleOptionFocusRect>
 #include <QTextDocument>
+#include <QTimer>
 #include <QUrl>
 #include <QtMath>
 
+#include "base/AppPaths.h"
+#include "base/CommonMessages.h"
 #include "base/PlainTextLabels.h"
 #include "base/ProgramFont.h"
 #include "base/ProgramIcon.h"
@@ -20,6 +24,8 @@
 #include "base/WindowGeometry.h"
 #include "base/WindowKeys.h"
 #include "exec/LocalWait.h"
+#include "exec/ToolGateway.h"
+#include "exec/ToolInfo.h"
 
 using namespace Qt::StringLiterals;
 
@@ -65,7 +71,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     // Underlined in the window's font, whichever it is.
     QFont link;
     link.setUnderline(true);
-    for (QLabel* label : {m_ui.lblTessaly, m_ui.lblThread}) {
+    for (QLabel* label : {m_ui.lblTessaly, m_ui.lblThread, m_ui.lblIssues}) {
         label->setFont(link);
         SetColour(*label, QPalette::WindowText, QColor(0x00, 0x00, 0xFF));
         label->installEventFilter(this);
@@ -114,21 +120,61 @@ AboutWindow::~AboutWindow() {
     StopTyping();
 }
 
-void AboutWindow::setToolInUse(const QString& path, const QString& versionLine) {
-    QString tip = u"Recommended version of HDL_Dump to use."_s;
-    if (!path.isEmpty()) {
-        tip += u"\nIn use: "_s + path;
-        if (!versionLine.isEmpty()) {
-            tip += u'\n' + versionLine;
+void AboutWindow::ShowToolInUse(const ToolInfo& tool) {
+    m_toolPending = false;
+    m_ui.Label4->setText(ToolNameAndVersion(tool));
+    QString tip;
+    if (!tool.found()) {
+        tip = ToolNotFoundMessage();
+    } else {
+        tip = u"In use: "_s + QDir::toNativeSeparators(tool.path);
+        if (tool.usage && !tool.usage->versionLine.isEmpty()) {
+            tip += u'\n' + tool.usage->versionLine;
         }
     }
     m_ui.Label4->setToolTip(PlainTextTip(tip));
     m_ui.Label4->setAccessibleDescription(tip);
 }
 
-void AboutWindow::Open(const QString& mainCaption) {
+void AboutWindow::NameToolInUse() {
+    if (m_gateway == nullptr) {
+        return;
+    }
+    const QString path = ToolPath();
+    if (m_gateway->toolInfo().describes(path)) {
+        ShowToolInUse(m_gateway->toolInfo());
+        return;
+    }
+    // Read as the gateway reads it for a command: never while another command runs.
+    ToolSession session = m_gateway->Begin();
+    if (!session) {
+        m_toolPending = true;
+        m_ui.Label4->setText(ToolFileName());
+        const QString tip = u"Its version is read once the command running now has ended."_s;
+        m_ui.Label4->setToolTip(PlainTextTip(tip));
+        m_ui.Label4->setAccessibleDescription(tip);
+        return;
+    }
+    const ToolInfo tool = session.ToolInUse();
+    ShowToolInUse(tool);
+}
+
+void AboutWindow::Open(const QString& mainCaption, ToolGateway* gateway) {
     if (isVisible()) {
         return;
+    }
+    if (gateway != m_gateway && gateway != nullptr) {
+        m_gateway = gateway;
+        // Named from the event loop, once the handler that held the tool has let it go.
+        connect(gateway, &ToolGateway::busyChanged, this, [this](bool busy) {
+            if (!busy && m_toolPending) {
+                QTimer::singleShot(0, this, [this] {
+                    if (m_toolPending && isVisible()) {
+                        NameToolInUse();
+                    }
+                });
+            }
+        });
     }
     m_ui.Label2->setText(VersionFromCaption(mainCaption));
     m_ui.txtAbout->clear();
@@ -137,6 +183,15 @@ void AboutWindow::Open(const QString& mainCaption) {
     move(TwipsToPixels(kLeftTwips), TwipsToPixels(kTopTwips));
     show();
     raise();
+    if (gateway != nullptr) {
+        // The tool may take a moment to answer; the window stays live meanwhile, and may be
+        // closed or even destroyed.
+        const QPointer<AboutWindow> alive(this);
+        NameToolInUse();
+        if (alive.isNull() || !isVisible()) {
+            return;
+        }
+    }
     TypeCredits();
 }
 
@@ -206,6 +261,11 @@ QString AboutWindow::DocumentationAddress() {
     return u"https://github.com/gantrel/gantrel#readme"_s;
 }
 
+// Where faults are reported and wishes made.
+QString AboutWindow::IssuesAddress() {
+    return u"https://github.com/gantrel/gantrel/issues"_s;
+}
+
 void AboutWindow::closeEvent(QCloseEvent* event) {
     StopTyping();
     QWidget::closeEvent(event);
@@ -228,8 +288,15 @@ void AboutWindow::changeEvent(QEvent* event) {
 }
 
 void AboutWindow::OpenLink(const QObject* label) {
-    if (m_openUrl) {
-        m_openUrl(label == m_ui.lblTessaly ? ProjectAddress() : DocumentationAddress());
+    if (!m_openUrl) {
+        return;
+    }
+    if (label == m_ui.lblTessaly) {
+        m_openUrl(ProjectAddress());
+    } else if (label == m_ui.lblIssues) {
+        m_openUrl(IssuesAddress());
+    } else {
+        m_openUrl(DocumentationAddress());
     }
 }
 
@@ -240,7 +307,7 @@ bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
         FitCreditsBox();
         return false;
     }
-    if (watched != m_ui.lblTessaly && watched != m_ui.lblThread) {
+    if (watched != m_ui.lblTessaly && watched != m_ui.lblThread && watched != m_ui.lblIssues) {
         return QWidget::eventFilter(watched, event);
     }
     auto* label = static_cast<QLabel*>(watched);

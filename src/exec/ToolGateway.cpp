@@ -51,6 +51,18 @@ bool ToolGateway::Session::ToolHas(const QString& verb) {
     return m_gateway != nullptr && m_gateway->ToolInUse().has(verb);
 }
 
+const ToolInfo& ToolGateway::Session::ToolInUse() {
+    static const ToolInfo unknown;
+    return m_gateway != nullptr ? m_gateway->ToolInUse() : unknown;
+}
+
+ToolInfo ToolGateway::Session::ReadToolAt(const QString& path) {
+    if (m_gateway == nullptr) {
+        return ToolInfo{path, {}, -1, std::nullopt};
+    }
+    return ReadToolInfo(m_gateway->m_runner, path, ToolWorkingDir());
+}
+
 CommandResult ToolGateway::Session::HDL_Command(const QStringList& arguments, Reading reading) {
     return m_gateway != nullptr ? m_gateway->command(arguments, reading) : Refused();
 }

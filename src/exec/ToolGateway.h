@@ -88,6 +88,13 @@ public:
 
         // Whether the tool in use has the verb (read from its usage text the first time).
         bool ToolHas(const QString& verb);
+        // The tool in use, read from its usage text the first time (and again when it was
+        // replaced); for an empty session, what is known of it.
+        const ToolInfo& ToolInUse();
+        // What the program at `path` says of itself, read on the gateway's runner: a program
+        // the user is about to choose as the tool. The tool in use stays as it is; nothing is
+        // shown in the activity view. Nothing is run for an empty session.
+        ToolInfo ReadToolAt(const QString& path);
 
         // For commands whose answer is needed. A read whose tool printed nothing is run again
         // after a pause, four runs in all, then the gateway gives up with its message (answer()

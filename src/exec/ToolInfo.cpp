@@ -13,6 +13,17 @@ bool ToolInfo::describes(const QString& file) const {
     return file == path && info.lastModified() == modified && info.size() == size;
 }
 
+QString ToolNameAndVersion(const ToolInfo& tool) {
+    const QString name = ToolFileName();
+    if (!tool.found()) {
+        return name + QStringLiteral(" not found");
+    }
+    if (!tool.usage) {
+        return name + QStringLiteral(" (version unknown)");
+    }
+    return tool.usage->version.isEmpty() ? name : name + u' ' + tool.usage->version;
+}
+
 namespace {
 
 // Far more than any usage text.

@@ -25,7 +25,13 @@ struct ToolInfo {
     QString version() const { return usage ? usage->version : QString(); }
     // Whether this describes the file at `path` as it is now.
     bool describes(const QString& path) const;
+    // Whether there was a file to run at `path`.
+    bool found() const { return size >= 0; }
 };
+
+// The tool as the windows name it: "hdl_dump 0.9.2"; "hdl_dump" when its usage text names no
+// version, "hdl_dump (version unknown)" when it gave none, "hdl_dump not found" without a file.
+QString ToolNameAndVersion(const ToolInfo& tool);
 
 // How long the tool may take to print its usage text.
 constexpr int kUsageTimeoutMs = 5000;

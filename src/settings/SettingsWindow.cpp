@@ -15,6 +15,7 @@
 #include "settings/DiskToolsPage.h"
 #include "settings/GuiOptionsPage.h"
 #include "settings/ToolOptionsPage.h"
+#include "settings/ToolProgramRow.h"
 
 using namespace Qt::StringLiterals;
 
@@ -59,6 +60,7 @@ SettingsWindow::SettingsWindow(FeatureContext& context, QWidget& main, QWidget& 
     connect(m_ui.TabStrip, &QTabBar::currentChanged, this, &SettingsWindow::ShowPage);
     m_toolOptions = std::make_unique<ToolOptionsPage>(context, m_ui, *this, target);
     m_toolOptions->ResetInputs();
+    m_toolProgram = std::make_unique<ToolProgramRow>(context, m_ui, *this);
     m_guiOptions = std::make_unique<GuiOptionsPage>(
         context, m_ui, *this, [this](bool onTop) { ApplyStayOnTop(onTop); },
         [this] { return ThemedWindows(); });
@@ -97,6 +99,7 @@ void SettingsWindow::Load() {
     }
     LoadGuiTab();
     m_toolOptions->ReadToolConfig();
+    m_toolProgram->Load();
 }
 
 // After the user was asked for the tool's folder the load goes on, so that the windows are
@@ -148,10 +151,15 @@ void SettingsWindow::ShowPage(int index) {
 }
 
 void SettingsWindow::SaveAndExit() {
+    if (!m_toolProgram->ReadyToSave()) {
+        return;  // nothing is saved: the window stays, and its row says why
+    }
     const ToolConfigWrite written = m_toolOptions->WriteToolConfig();
     if (written == ToolConfigWrite::Failed) {
         return;  // the file is as it was: the window stays, with what the user typed
     }
+    // Kept even where the tool's file was refused: the program is how the tool is found at all.
+    m_toolProgram->Store();
     if (written == ToolConfigWrite::Missing) {
         // Refused: what the tab held is dropped, and the next opening loads the window afresh.
         m_discarded = true;

@@ -13,6 +13,7 @@ class DiskToolsPage;
 class GuiOptionsPage;
 class TargetPanel;
 class ToolOptionsPage;
+class ToolProgramRow;
 struct FeatureContext;
 
 // The Settings & Tools window: the tool's options ("HDL_Dump", saved only by "Save and
@@ -70,6 +71,7 @@ private:
     QWidget& m_main;
     QWidget& m_status;
     std::unique_ptr<ToolOptionsPage> m_toolOptions;
+    std::unique_ptr<ToolProgramRow> m_toolProgram;
     std::unique_ptr<GuiOptionsPage> m_guiOptions;
     std::unique_ptr<DiskToolsPage> m_tools;
     bool m_discarded = false;

@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QSaveFile>
 #include <QStringView>
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -105,6 +107,11 @@ void Apply(const Setting& setting, const QString& toolFolder, ToolConfig& config
     }
 }
 
+QString DoubledBackslashes(QString value) {
+    // The tool reads a doubled backslash as one.
+    return value.replace(u'\\', u"\\\\"_s);
+}
+
 QString YesNo(bool on) {
     return on ? u"yes"_s : u"no"_s;
 }
@@ -118,8 +125,7 @@ struct OwnedLine {
 std::array<OwnedLine, 8> OwnedLines(const ToolConfig& config, const QString& lastIp) {
     std::optional<QString> discDatabase;
     if (!config.discDatabase.trimmed().isEmpty()) {
-        // The tool reads a doubled backslash as one.
-        discDatabase = QString(config.discDatabase).replace(u'\\', u"\\\\"_s);
+        discDatabase = DoubledBackslashes(config.discDatabase);
     }
     return {{
         {kDiscDatabaseKey, discDatabase},
@@ -143,6 +149,49 @@ QByteArray FormatLine(const QString& key, QString value) {
 // in folders that the user has marked read-only.
 bool IsWritable(const QFileInfo& info) {
     return (info.permissions() & kAnyWrite) != 0;
+}
+
+// A text that takes the place of the file at `path` in one step, written whole to a temporary
+// file first, so that the old file stays whole until the new one is complete; false when it
+// could not be (the temporary file is then gone). Without a buffer a full disk shows in the
+// write itself.
+bool WriteWhole(QSaveFile& output, const QByteArray& text) {
+    output.setDirectWriteFallback(false);
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return false;
+    }
+    if (output.write(text) != text.size() || !output.flush() ||
+        output.error() != QFileDevice::NoError) {
+        output.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+// The settings the tool itself writes on its first run; the others are the program's alone.
+bool IsToolsOwnKey(const QString& key) {
+#ifdef Q_OS_WIN
+    if (key == kEnableAspiKey) {
+        return true;
+    }
+#endif
+    return key == kAutoThrottleKey || key == kDiscDatabaseKey || key == kTargetKbpsKey;
+}
+
+struct Line {
+    QString key;
+    QString value;
+};
+
+// The tool keeps its settings sorted by name and writes them so.
+QByteArray InToolsOrder(QList<Line> lines) {
+    std::sort(lines.begin(), lines.end(),
+              [](const Line& a, const Line& b) { return a.key < b.key; });
+    QByteArray text;
+    for (const Line& line : lines) {
+        text += FormatLine(line.key, line.value);
+    }
+    return text;
 }
 
 std::optional<QByteArray> ReadAll(const QString& path) {
@@ -286,18 +335,74 @@ ToolConfigWrite WriteToolConfigFile(const QString& path, const ToolConfig& confi
         return ToolConfigWrite::Written;
     }
 
-    // Replaced in one step, so the old file stays whole until the new one is complete. Without
-    // a buffer a full disk shows in the write itself; any failure abandons the new file. The
-    // save gives the new file the old one's permission bits.
+    // The save gives the new file the old one's permission bits.
     QSaveFile output(path);
-    output.setDirectWriteFallback(false);
-    if (!output.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    if (!WriteWhole(output, text)) {
         return ToolConfigWrite::Failed;
     }
-    if (output.write(text) != text.size() || !output.flush() ||
-        output.error() != QFileDevice::NoError) {
-        output.cancelWriting();
+    return output.commit() ? ToolConfigWrite::Written : ToolConfigWrite::Failed;
+}
+
+QByteArray FirstRunToolConfigText(const QString& toolFolder) {
+    QList<Line> lines = {
+        {kAutoThrottleKey, u"0"_s},
+        {kDiscDatabaseKey, DoubledBackslashes(toolFolder + DiscDatabaseFileName())},
+        {kTargetKbpsKey, u"2300"_s},
+    };
+#ifdef Q_OS_WIN
+    lines.append({kEnableAspiKey, u"no"_s});  // the Windows builds have ASPI off unless asked
+#endif
+    return InToolsOrder(lines);
+}
+
+QByteArray NewToolConfigText(const ToolConfig& config, const QString& toolFolder) {
+    ToolConfig wanted = config;
+    if (wanted.discDatabase.trimmed().isEmpty()) {
+        wanted.discDatabase = toolFolder + DiscDatabaseFileName();
+    }
+    ToolConfig fresh;
+    ApplyToolConfigText(FirstRunToolConfigText(toolFolder), toolFolder, fresh);
+    const std::array<OwnedLine, 8> wantedLines = OwnedLines(wanted, QString());
+    const std::array<OwnedLine, 8> freshLines = OwnedLines(fresh, QString());
+    QList<Line> lines;
+    for (std::size_t i = 0; i < wantedLines.size(); ++i) {
+        const OwnedLine& line = wantedLines[i];
+        if (line.key == kLastIpKey || !line.value) {
+            continue;
+        }
+        if (IsToolsOwnKey(line.key) || line.value != freshLines[i].value) {
+            lines.append({line.key, *line.value});
+        }
+    }
+    return InToolsOrder(lines);
+}
+
+ToolConfigWrite WriteOrMakeToolConfigFile(const QString& path, const ToolConfig& config,
+                                          const QString& lastIp, const QString& toolFolder) {
+    if (path.isEmpty()) {
+        return ToolConfigWrite::Missing;
+    }
+    if (QFileInfo::exists(path)) {
+        return WriteToolConfigFile(path, config, lastIp);
+    }
+    // A link whose file is not there: made, the file would either replace the link or land
+    // wherever it leads.
+    if (QFileInfo(path).isSymLink()) {
         return ToolConfigWrite::Failed;
+    }
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.isDir() || !IsWritable(folder)) {
+        return ToolConfigWrite::Failed;
+    }
+    QSaveFile output(path);
+    if (!WriteWhole(output, NewToolConfigText(config, toolFolder))) {
+        return ToolConfigWrite::Failed;
+    }
+    // The tool may have made its own meanwhile: that one is kept, and rewritten as any other.
+    const QFileInfo now(path);
+    if (now.exists() || now.isSymLink()) {
+        output.cancelWriting();
+        return WriteToolConfigFile(path, config, lastIp);
     }
     return output.commit() ? ToolConfigWrite::Written : ToolConfigWrite::Failed;
 }

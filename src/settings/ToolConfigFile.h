@@ -47,6 +47,20 @@ void ApplyToolConfigText(const QByteArray& text, const QString& toolFolder, Tool
 QByteArray ToolConfigText(const QByteArray& existing, const ToolConfig& config,
                           const QString& lastIp);
 
+// The text the tool writes into its configuration file on its first run, when there is none:
+// its own defaults, each as `"key" = "value"` and LF, in the order it keeps its keys (by name),
+// and nothing after the last line. `toolFolder` (with its separator) is where it keeps its
+// files; its disc database is the list there.
+QByteArray FirstRunToolConfigText(const QString& toolFolder);
+
+// The text of a file made where there was none, as the tool makes it: the lines of
+// FirstRunToolConfigText with the values of `config`, and for the program's other settings a
+// line only where `config` differs from what a fresh tab reads from the tool's first file, so
+// that reading the new file back gives `config`; all in the tool's order, LF after each line and
+// nothing after the last. A blank disc database is the tool's own, the list in `toolFolder`.
+// "last_ip" is not written: the tool's command line never reads it.
+QByteArray NewToolConfigText(const ToolConfig& config, const QString& toolFolder);
+
 // Reads the file at `path` into `config`; false (and `config` unchanged) when it does not exist
 // or cannot be read.
 bool ReadToolConfigFile(const QString& path, const QString& toolFolder, ToolConfig& config);
@@ -58,5 +72,12 @@ enum class ToolConfigWrite { Written, Missing, Failed };
 // process could (root): Failed. Missing: there is no such file, and none is created.
 ToolConfigWrite WriteToolConfigFile(const QString& path, const ToolConfig& config,
                                     const QString& lastIp);
+
+// As WriteToolConfigFile, but where there is no file yet one is made, as the tool makes it
+// (NewToolConfigText), also through a temporary file, with the permission bits a new file of
+// the user's gets. A file that appears there meanwhile (the tool ran) is rewritten instead, never
+// replaced. A link to nothing is not followed or replaced: Failed. Missing only for an empty path.
+ToolConfigWrite WriteOrMakeToolConfigFile(const QString& path, const ToolConfig& config,
+                                          const QString& lastIp, const QString& toolFolder);
 
 }  // namespace gantrel

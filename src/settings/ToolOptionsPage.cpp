@@ -107,12 +107,27 @@ void ToolOptionsPage::ReadToolConfig() {
     ToolConfig config = InputsAsConfig();
     if (ReadToolConfigFile(ToolConfigPath(), AppDataFolder(), config)) {
         ShowConfig(config);
+        return;
     }
+    if (MakesMissingFile() && !ToolConfigPath().isEmpty() &&
+        !QFileInfo(ToolConfigPath()).exists() && !QFileInfo(ToolConfigPath()).isSymLink()) {
+        // The tool has not run yet: the tab shows what it would write on its first run.
+        ApplyToolConfigText(FirstRunToolConfigText(AppDataFolder()), AppDataFolder(), config);
+        ShowConfig(config);
+    }
+}
+
+bool ToolOptionsPage::MakesMissingFile() {
+#ifdef Q_OS_WIN
+    return false;
+#else
+    return true;
+#endif
 }
 
 ToolConfigWrite ToolOptionsPage::WriteToolConfig() {
     const QString path = ToolConfigPath();
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    if (path.isEmpty() || (!MakesMissingFile() && !QFileInfo(path).isFile())) {
         m_context.dialogs.warning(kNotSavedMessage);
         return ToolConfigWrite::Missing;
     }
@@ -128,7 +143,10 @@ ToolConfigWrite ToolOptionsPage::WriteToolConfig() {
         // box names from now on.
         m_ui.txtDiscDatabase->setText(AppDataFolder() + DiscDatabaseFileName());
     }
-    const ToolConfigWrite written = WriteToolConfigFile(path, config, m_target.Address());
+    const ToolConfigWrite written =
+        MakesMissingFile()
+            ? WriteOrMakeToolConfigFile(path, config, m_target.Address(), AppDataFolder())
+            : WriteToolConfigFile(path, config, m_target.Address());
     if (written == ToolConfigWrite::Missing) {
         m_context.dialogs.warning(kNotSavedMessage);
     } else if (written == ToolConfigWrite::Failed) {
@@ -162,6 +180,11 @@ bool ToolOptionsPage::LocateAppDataFolder() {
         return false;
     }
     if (!remembered.isEmpty() && QFileInfo(remembered + ToolConfigFileName()).isFile()) {
+        return false;
+    }
+    if (MakesMissingFile()) {
+        // No folder to find: the tool keeps its file in the home folder, and a file it has not
+        // made yet is made by the first save.
         return false;
     }
     // Shown on its GUI tab, where the folder is chosen.

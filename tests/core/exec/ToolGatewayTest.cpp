@@ -208,6 +208,40 @@ TEST_F(ToolGatewayTest, TheToolIsReadOnceAndAVerbItLacksIsNeverGiven) {
     EXPECT_EQ(env.toolVerbs(), (QStringList{u"hdl_toc"_s, u"poweroff"_s}));
 }
 
+// A session reads the tool in use once, and any other program only for the one who asked: the
+// tool in use stays as it was and nothing is shown. An empty session runs nothing.
+TEST_F(ToolGatewayTest, ASessionReadsTheToolInUseAndAProgramAboutToBeChosen) {
+    QList<ToolInfo> shown;
+    struct : RecordingDisplay {
+        QList<ToolInfo>* tools = nullptr;
+        void showToolInUse(const ToolInfo& tool) override { tools->append(tool); }
+    } toolDisplay;
+    toolDisplay.tools = &shown;
+    ToolGateway linuxGateway{runner, dialogs, toolDisplay, [](QStringView) {}};
+    StandInState().setGeneration(u"0.8.6"_s).setPlatform(u"linux"_s).save(env.statePath());
+    const QString other = env.dir() + u"other-hdl_dump"_s;
+    ASSERT_TRUE(QFile::link(QStringLiteral(GANTREL_STANDIN_PATH), other));
+    {
+        ToolSession session = linuxGateway.Begin();
+        ASSERT_TRUE(session);
+        EXPECT_FALSE(linuxGateway.Begin()) << "one at a time";
+        const ToolInfo candidate = session.ReadToolAt(other);
+        EXPECT_EQ(candidate.path, other);
+        EXPECT_EQ(candidate.version(), u"0.8.6"_s);
+        EXPECT_TRUE(shown.isEmpty());
+        EXPECT_TRUE(linuxGateway.toolInfo().path.isEmpty()) << "the tool in use is not read";
+        EXPECT_EQ(session.ToolInUse().version(), u"0.8.6"_s);
+        EXPECT_EQ(session.ToolInUse().path, ToolPath());
+        EXPECT_EQ(shown.size(), 1);
+    }
+    EXPECT_EQ(env.usageReads(), 2);
+    ToolSession empty;
+    EXPECT_FALSE(empty.ReadToolAt(other).usage);
+    EXPECT_FALSE(empty.ToolInUse().usage);
+    EXPECT_EQ(env.usageReads(), 2);
+    EXPECT_TRUE(env.toolRuns().isEmpty());
+}
+
 TEST_F(ToolGatewayTest, AToolWhoseUsageCannotBeReadIsTakenToHaveEveryVerb) {
     // A script in the tool's place that prints nothing and ends.
     env.replaceToolWithScript("echo answer\n");

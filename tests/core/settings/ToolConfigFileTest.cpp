@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 #include <ostream>
@@ -456,6 +457,129 @@ TEST_F(ToolConfigFileOnDisk, AWriteThatStopsShortKeepsTheOldFile) {
     EXPECT_EQ(result, ToolConfigWrite::Failed);
     EXPECT_EQ(Stored(), before);
     EXPECT_EQ(Entries(), QStringList{ToolConfigFileName()});
+}
+#endif
+
+#ifndef Q_OS_WIN
+// What the tool writes on its first run on Linux (its set_config_defaults, stored sorted by
+// dict_store); a fresh tab reads from it the tool's defaults.
+TEST(ToolConfigFile, TheToolsFirstFileHoldsItsDefaultsInItsOrder) {
+    const QByteArray first = FirstRunToolConfigText(kFolder);
+    EXPECT_EQ(first,
+              "\"auto_throttle\" = \"0\"\n"
+              "\"disc_database_file\" = \"/home/u/.hdl_dump.list\"\n"
+              "\"target_kbps\" = \"2300\"\n");
+    ToolConfig read;
+    ApplyToolConfigText(first, kFolder, read);
+    EXPECT_FALSE(read.autoThrottle);
+    EXPECT_EQ(read.discDatabase, u"/home/u/.hdl_dump.list"_s);
+    EXPECT_EQ(read.targetKbps, u"2300"_s);
+    // A folder with a backslash in its name: doubled, as the tool writes it.
+    EXPECT_TRUE(
+        FirstRunToolConfigText(u"/home/a\\b/"_s).contains("\"/home/a\\\\b/.hdl_dump.list\""));
+}
+
+// A new file: the tool's own lines with the tab's values, and another setting only where the
+// tab differs from what the tool's first file reads as; "last_ip" never. Read back, it gives
+// the tab.
+TEST(ToolConfigFile, ANewFileIsTheToolsFirstFileWithTheTabsValues) {
+    ToolConfig fresh;
+    ApplyToolConfigText(FirstRunToolConfigText(kFolder), kFolder, fresh);
+    const struct {
+        void (*change)(ToolConfig&);
+        QByteArray text;
+    } cases[] = {
+        {[](ToolConfig&) {}, FirstRunToolConfigText(kFolder)},
+        {[](ToolConfig& c) { c.discDatabase = u"  "_s; }, FirstRunToolConfigText(kFolder)},
+        {[](ToolConfig& c) {
+             c.autoThrottle = true;
+             c.targetKbps = u"4000"_s;
+             c.discDatabase = u"C:\\x\\hdl_dump.list"_s;
+         },
+         "\"auto_throttle\" = \"1\"\n"
+         "\"disc_database_file\" = \"C:\\\\x\\\\hdl_dump.list\"\n"
+         "\"target_kbps\" = \"4000\"\n"},
+        {[](ToolConfig& c) {
+             c.enableAspi = false;
+             c.limitTo28bit = false;
+             c.toxicOsNaming = true;
+             c.useCompression = true;
+         },
+         "\"auto_throttle\" = \"0\"\n"
+         "\"disc_database_file\" = \"/home/u/.hdl_dump.list\"\n"
+         "\"enable_aspi\" = \"no\"\n"
+         "\"limit_to_28bit\" = \"no\"\n"
+         "\"partition_naming\" = \"toxicos\"\n"
+         "\"target_kbps\" = \"2300\"\n"
+         "\"use_compression\" = \"yes\"\n"},
+    };
+    for (const auto& c : cases) {
+        ToolConfig config = fresh;
+        c.change(config);
+        const QByteArray text = NewToolConfigText(config, kFolder);
+        EXPECT_EQ(text, c.text) << ::testing::PrintToString(config);
+        ToolConfig back;
+        ApplyToolConfigText(text, kFolder, back);
+        if (config.discDatabase.trimmed().isEmpty()) {
+            config.discDatabase = kFolder + DiscDatabaseFileName();
+        }
+        EXPECT_SAME_CONFIG(back, config);
+    }
+}
+
+// Where there is no file, one is made with the tool's lines and the permission bits any new file
+// of the user's gets; nothing else is left in the folder.
+TEST_F(ToolConfigFileOnDisk, AMissingFileIsMadeAsTheToolMakesIt) {
+    ToolConfig config;
+    ApplyToolConfigText(FirstRunToolConfigText(kFolder), kFolder, config);
+    EXPECT_EQ(WriteOrMakeToolConfigFile(path_, config, kLastIp, kFolder), ToolConfigWrite::Written);
+    EXPECT_EQ(Stored(), FirstRunToolConfigText(kFolder));
+    EXPECT_EQ(Entries(), QStringList{ToolConfigFileName()});
+    constexpr QFileDevice::Permissions kUserBits =
+        QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser |
+        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QFile probe(dir_.filePath(u"probe"_s));
+    ASSERT_TRUE(probe.open(QIODevice::WriteOnly));  // a new file as any program makes it
+    probe.close();
+    EXPECT_EQ(QFile::permissions(path_) & kUserBits,
+              QFile::permissions(probe.fileName()) & kUserBits);
+    QFile::remove(probe.fileName());
+
+    // There now, it is rewritten as any file of the tool's.
+    config.targetKbps = u"3000"_s;
+    EXPECT_EQ(WriteOrMakeToolConfigFile(path_, config, kLastIp, kFolder), ToolConfigWrite::Written);
+    EXPECT_TRUE(
+        Stored().startsWith("\"auto_throttle\" = \"0\"\n"
+                            "\"disc_database_file\" = \"/home/u/.hdl_dump.list\"\n"
+                            "\"target_kbps\" = \"3000\"\n"
+                            "\"enable_aspi\" = \"yes\"\n"
+                            "\"last_ip\" = \"192.168.0.10\"\n"))
+        << Stored().constData();
+    EXPECT_TRUE(Stored().endsWith("\r\n"));
+}
+
+// A link to nothing, a folder that is not there or is marked read-only: nothing is made, and
+// nothing is left behind.
+TEST_F(ToolConfigFileOnDisk, ANewFileThatCannotBeMadeFailsAndLeavesNothing) {
+    ASSERT_TRUE(QFile::link(dir_.filePath(u"elsewhere"_s), path_));
+    EXPECT_EQ(WriteOrMakeToolConfigFile(path_, Sample(), kLastIp, kFolder),
+              ToolConfigWrite::Failed);
+    EXPECT_TRUE(QFileInfo(path_).isSymLink()) << "the link stays as it was";
+    EXPECT_FALSE(QFileInfo::exists(dir_.filePath(u"elsewhere"_s)));
+    ASSERT_TRUE(QFile::remove(path_));
+
+    const QString gone = dir_.filePath(u"gone/"_s) + ToolConfigFileName();
+    EXPECT_EQ(WriteOrMakeToolConfigFile(gone, Sample(), kLastIp, kFolder), ToolConfigWrite::Failed);
+
+    const QFileDevice::Permissions old = QFile::permissions(dir_.path());
+    ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const ToolConfigWrite result = WriteOrMakeToolConfigFile(path_, Sample(), kLastIp, kFolder);
+    QFile::setPermissions(dir_.path(), old);
+    EXPECT_EQ(result, ToolConfigWrite::Failed);
+    EXPECT_TRUE(Entries().isEmpty());
+    EXPECT_EQ(WriteOrMakeToolConfigFile(QString(), Sample(), kLastIp, kFolder),
+              ToolConfigWrite::Missing);
 }
 #endif
 

@@ -153,20 +153,21 @@ TEST_F(StartupTest, WithoutStayOnTopNoWindowIsKeptOnTop) {
 
 #ifndef Q_OS_WIN
 // The real program, asked to end (SIGTERM) while a dialog of its start waits for the user (the
-// tool's configuration folder is to be located): it ends, rather than leave the dialog and go
-// on starting. It runs from a folder of its own, with the console address 127.0.0.1.
+// saved job queue cannot be read): it ends, rather than leave the dialog and go on starting. It
+// runs from a folder of its own, with the console address 127.0.0.1.
 TEST(StartupSignalTest, ASignalDuringADialogOfTheStartEndsTheProgram) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString program = dir.filePath(u"gantrel"_s);
     ASSERT_TRUE(QFile::copy(QStringLiteral(GANTREL_PROGRAM_PATH), program));
     QDir().mkpath(dir.filePath(u"home"_s));
-    QDir().mkpath(dir.filePath(u"nowhere"_s));
     {
         QFile config(dir.filePath(u"config.cfg"_s));
         ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write("[hdl_dump]\r\nIP=127.0.0.1\r\nApplicationData=" +
-                     QFile::encodeName(dir.filePath(u"nowhere/"_s)) + "\r\n");
+        config.write("[hdl_dump]\r\nIP=127.0.0.1\r\n");
+        QFile jobs(dir.filePath(u"jobs.json"_s));
+        ASSERT_TRUE(jobs.open(QIODevice::WriteOnly));
+        jobs.write("not a job queue");
     }
     QProcess gantrel;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

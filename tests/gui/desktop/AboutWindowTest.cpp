@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "desktop/AboutWindow.h"
+#include "exec/ToolInfo.h"
 #include "support/DesktopLooks.h"
 #include "support/QtPrinters.h"
 #include "support/TextFit.h"
@@ -53,8 +54,9 @@ protected:
 
 }  // namespace
 
-// Name and version on top, the etched line, the credits, the two links side by side and the
-// two recommended versions below them; at least its designed size, with a fixed border.
+// Name and version on top, the etched line, the credits, the two links side by side, the link
+// to the issues below them, and the hdl_dump in use and the recommended hdld_svr below that;
+// at least its designed size, with a fixed border.
 TEST_F(AboutWindowTest, ItsArrangement) {
     Ui::frmAbout& ui = about.ui();
     EXPECT_EQ(about.windowTitle(), u" About..."_s);
@@ -75,8 +77,8 @@ TEST_F(AboutWindowTest, ItsArrangement) {
         EXPECT_TRUE(test::IsWithin(*control, about))
             << qPrintable(control->objectName()) << " is cut off";
     }
-    const QWidget* column[] = {ui.Label1,   ui.Label2, ui.Line2, ui.Line1,
-                               ui.txtAbout, ui.Frame1, ui.Label4};
+    const QWidget* column[] = {ui.Label1,   ui.Label2, ui.Line2,  ui.Line1,
+                               ui.txtAbout, ui.Frame1, ui.Frame3, ui.Label4};
     for (size_t i = 1; i < std::size(column); ++i) {
         EXPECT_TRUE(test::IsAbove(*column[i - 1], *column[i]) ||
                     (column[i] == ui.Line1 &&
@@ -91,8 +93,9 @@ TEST_F(AboutWindowTest, ItsArrangement) {
     }
     EXPECT_TRUE(test::IsWithin(*ui.lblTessaly, *ui.Frame1));
     EXPECT_TRUE(test::IsWithin(*ui.lblThread, *ui.Frame2));
+    EXPECT_TRUE(test::IsWithin(*ui.lblIssues, *ui.Frame3));
     for (QWidget* across : {static_cast<QWidget*>(ui.Label1), static_cast<QWidget*>(ui.Line1),
-                            static_cast<QWidget*>(ui.txtAbout)}) {
+                            static_cast<QWidget*>(ui.txtAbout), static_cast<QWidget*>(ui.Frame3)}) {
         EXPECT_EQ(test::PlaceInWindow(*across).left(), test::PlaceInWindow(*ui.Frame1).left());
         EXPECT_EQ(test::PlaceInWindow(*across).right(), test::PlaceInWindow(*ui.Frame2).right());
     }
@@ -106,7 +109,8 @@ TEST_F(AboutWindowTest, ItsArrangement) {
         {ui.Label2, u"v1.0"_s, {}},
         {ui.lblTessaly, u"hdl_dump project"_s, {}},
         {ui.lblThread, u"GUI Release Thread"_s, {}},
-        {ui.Label4, u"hdl_dump v0.8.6"_s, u"Recommended version of HDL_Dump to use."_s},
+        {ui.lblIssues, u"https://github.com/gantrel/gantrel/issues"_s, {}},
+        {ui.Label4, u"hdl_dump"_s, u"The hdl_dump Gantrel uses."_s},
         {ui.Label5, u"hdld_svr v0.8.5"_s, u"Recommended version of hdld_svr.elf to use."_s},
     };
     for (const auto& [label, text, tip] : labels) {
@@ -135,6 +139,7 @@ TEST_F(AboutWindowTest, ItsArrangement) {
         {ui.txtAbout, QPalette::Text, QColor(Qt::white)},
         {ui.lblTessaly, QPalette::WindowText, QColor(0x00, 0x00, 0xFF)},
         {ui.lblThread, QPalette::WindowText, QColor(0x00, 0x00, 0xFF)},
+        {ui.lblIssues, QPalette::WindowText, QColor(0x00, 0x00, 0xFF)},
         {ui.Label4, QPalette::Window, QColor(0xC0, 0xC0, 0xC0)},
         {ui.Label5, QPalette::Window, QColor(0xC0, 0xC0, 0xC0)},
     };
@@ -246,10 +251,12 @@ TEST(AboutWindowLifetimeTest, DestroyedWhileTypingOpenSimplyReturns) {
 TEST_F(AboutWindowTest, TheLinksOpenTheirAddressesOnAClick) {
     EXPECT_EQ(AboutWindow::ProjectAddress(), u"https://github.com/ps2homebrew/hdl-dump"_s);
     EXPECT_EQ(AboutWindow::DocumentationAddress(), u"https://github.com/gantrel/gantrel#readme"_s);
+    EXPECT_EQ(AboutWindow::IssuesAddress(), u"https://github.com/gantrel/gantrel/issues"_s);
     about.show();
     const std::pair<QLabel*, QString> links[] = {
         {about.ui().lblTessaly, AboutWindow::ProjectAddress()},
         {about.ui().lblThread, AboutWindow::DocumentationAddress()},
+        {about.ui().lblIssues, AboutWindow::IssuesAddress()},
     };
     for (const auto& [label, address] : links) {
         EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
@@ -302,29 +309,33 @@ TEST_F(AboutWindowTest, EscapeClosesIt) {
     EXPECT_LT(typed().size(), AboutWindow::CreditsText().size());
 }
 
-// Tab reaches the credits and the two links; Enter or Space opens a link, and a screen reader
+// Tab reaches the credits and the three links; Enter or Space opens a link, and a screen reader
 // finds the name and the purpose of each.
 TEST_F(AboutWindowTest, TheLinksAreReachedAndOpenedFromTheKeyboard) {
     about.show();
-    EXPECT_EQ(test::TabOrder(about), (QStringList{u"txtAbout"_s, u"lblTessaly"_s, u"lblThread"_s}));
+    EXPECT_EQ(test::TabOrder(about),
+              (QStringList{u"txtAbout"_s, u"lblTessaly"_s, u"lblThread"_s, u"lblIssues"_s}));
     QTest::keyClick(about.ui().lblThread, Qt::Key_Return);
     QTest::keyClick(about.ui().lblTessaly, Qt::Key_Space);
-    EXPECT_EQ(opened,
-              (QStringList{AboutWindow::DocumentationAddress(), AboutWindow::ProjectAddress()}));
+    QTest::keyClick(about.ui().lblIssues, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(opened, (QStringList{AboutWindow::DocumentationAddress(),
+                                   AboutWindow::ProjectAddress(), AboutWindow::IssuesAddress()}));
     EXPECT_EQ(test::UnnamedControls(about).join(u", "_s), QString());
     EXPECT_EQ(test::MnemonicProblems(about).join(u'\n'), QString());
-    for (QWidget* described :
-         {about.ui().lblTessaly, about.ui().lblThread, about.ui().Label4, about.ui().Label5}) {
+    for (QWidget* described : {about.ui().lblTessaly, about.ui().lblThread, about.ui().lblIssues,
+                               about.ui().Label4, about.ui().Label5}) {
         EXPECT_FALSE(QAccessible::queryAccessibleInterface(described)
                          ->text(QAccessible::Description)
                          .isEmpty())
             << qPrintable(described->objectName());
     }
-    about.setToolInUse(u"/usr/bin/hdl_dump"_s, u"hdl_dump-0.9.2 <test>"_s);
+    ToolInfo tool{
+        u"/usr/bin/hdl_dump"_s, {}, 1, ToolUsage{u"hdl_dump-0.9.2 <test>"_s, u"0.9.2"_s, {}}};
+    about.ShowToolInUse(tool);
+    EXPECT_EQ(about.ui().Label4->text(), u"hdl_dump 0.9.2"_s);
     EXPECT_EQ(
         QAccessible::queryAccessibleInterface(about.ui().Label4)->text(QAccessible::Description),
-        u"Recommended version of HDL_Dump to use.\nIn use: /usr/bin/hdl_dump\n"
-        u"hdl_dump-0.9.2 <test>"_s)
+        u"In use: /usr/bin/hdl_dump\nhdl_dump-0.9.2 <test>"_s)
         << "as it reads, not as markup";
     about.close();
 }

@@ -101,7 +101,9 @@ TEST_F(SettingsWindowTest, ItsTabsAndTheArrangementOfTheirControls) {
     EXPECT_TRUE(test::IsLeftOf(*setUi().cmdExit, *setUi().cmdExitNoSave));
     EXPECT_TRUE(test::IsLeftOf(*setUi().cmdExitNoSave, *setUi().cmdDefaults));
 
-    // HDL_Dump: the five boxes one below the other, then each box with its caption beside it.
+    // HDL_Dump: the five boxes one below the other, the hdl_dump program beside them (its
+    // caption, the field, the button, what was found), then each box with its caption beside
+    // it.
     setUi().TabStrip->setCurrentIndex(0);
     const QWidget* column[] = {setUi().chkAutoThrottle, setUi().chkEnableASPI,
                                setUi().chkLimit28bit,   setUi().chkUseCompression,
@@ -111,6 +113,11 @@ TEST_F(SettingsWindowTest, ItsTabsAndTheArrangementOfTheirControls) {
         EXPECT_TRUE(test::IsAbove(*column[i - 1], *column[i]))
             << qPrintable(column[i]->objectName());
     }
+    EXPECT_TRUE(test::IsLeftOf(*setUi().chkLimit28bit, *setUi().lblToolProgram));
+    EXPECT_TRUE(test::IsAbove(*setUi().lblToolProgram, *setUi().txtToolProgram));
+    EXPECT_TRUE(test::IsAbove(*setUi().txtToolProgram, *setUi().cmdToolProgram));
+    EXPECT_TRUE(test::IsAbove(*setUi().cmdToolProgram, *setUi().txtTargetkbps));
+    EXPECT_TRUE(test::SharesRow(*setUi().chkAutoThrottle, *setUi().lblToolProgram));
     const std::pair<QWidget*, QWidget*> beside[] = {
         {setUi().lblTargetkbps, setUi().txtTargetkbps},
         {setUi().lblDiscDatabase, setUi().txtDiscDatabase},
@@ -269,8 +276,10 @@ TEST_F(SettingsWindowTest, TheToolsOptionsAreReadAndSavedKeepingTheToolsOwnLines
     EXPECT_FALSE(back.useCompression);
 }
 
-// Without the tool's file there is nothing to save into: the user is told, and the next
-// opening loads the window afresh.
+#ifdef Q_OS_WIN
+// On Windows the tool's folder must hold its file: without it there is nothing to save into,
+// the user is told, and the next opening loads the window afresh. (Elsewhere the first save
+// makes the file, as the tool would: FirstStartTest.)
 TEST_F(SettingsWindowTest, ASaveWithoutTheToolsFileIsRefused) {
     start();
     main().OpenSettings();
@@ -287,6 +296,7 @@ TEST_F(SettingsWindowTest, ASaveWithoutTheToolsFileIsRefused) {
     main().OpenSettings();
     EXPECT_EQ(setUi().txtTargetkbps->text(), u"3000"_s);
 }
+#endif
 
 TEST_F(SettingsWindowTest, UseDefaultsResetsBothTabs) {
     writeToolFile(kToolFile);
@@ -713,20 +723,36 @@ TEST_F(SettingsWindowTest, AboutShowsTheVersionAndTypesTheCreditsUnthemed) {
     about.close();
 }
 
-// A remembered folder without the tool's file: the user is asked at the load, and only a folder
-// holding it is taken.
-TEST_F(SettingsWindowTest, AFolderWithoutTheToolsFileIsAskedForAgain) {
+// A remembered folder without the tool's file: on Windows the user is asked for another at the
+// load; elsewhere nothing is asked (the first save makes the file there). Either way the picker
+// takes only a folder that holds the file.
+TEST_F(SettingsWindowTest, AFolderWithoutTheToolsFileIsNotTaken) {
     const QString empty = env.dir() + u"empty/"_s;
     QDir().mkpath(empty);
     WriteSetting(SettingKey::ApplicationData, empty);
     dialogs.answerFolder(empty);
     start();
+#ifndef Q_OS_WIN
+    EXPECT_TRUE(dialogs.asked().isEmpty());
+    EXPECT_FALSE(settings().isVisible());
+    EXPECT_EQ(setUi().txtDiscDatabase->text(), empty + DiscDatabaseFileName())
+        << "the tool's own defaults, for its file in that folder";
+    EXPECT_TRUE(setUi().chkAutoThrottle->isEnabled());
+    main().OpenSettings();
+    setUi().TabStrip->setCurrentIndex(1);
+    setUi().cmdApplicationData->click();  // the user's own choice: the empty folder
+    ASSERT_EQ(dialogs.asked().size(), 2);
+    EXPECT_EQ(dialogs.asked()[0].kind, test::ScriptedDialogService::Asked::Kind::Folder);
+    EXPECT_TRUE(dialogs.asked()[1].message.text.startsWith(
+        u"The hdl_dump configuration file was not found in the selected directory."_s));
+#else
     ASSERT_GE(dialogs.asked().size(), 3);
     EXPECT_TRUE(dialogs.asked()[0].message.text.startsWith(
         u"Please locate your \"Application Data\" folder."_s));
     EXPECT_EQ(dialogs.asked()[1].kind, test::ScriptedDialogService::Asked::Kind::Folder);
     EXPECT_TRUE(dialogs.asked()[2].message.text.startsWith(
         u"The hdl_dump configuration file was not found in the selected directory."_s));
+#endif
     EXPECT_TRUE(settings().isVisible());
     EXPECT_EQ(setUi().TabStrip->currentIndex(), 1) << "shown on the GUI tab";
     EXPECT_FALSE(setUi().chkAutoThrottle->isEnabled());
@@ -744,6 +770,7 @@ TEST_F(SettingsWindowTest, AFolderWithoutTheToolsFileIsAskedForAgain) {
     EXPECT_EQ(setUi().txtTargetkbps->text(), u"1500"_s);
 
     // The disc database: only a file of that name is taken.
+    setUi().txtDiscDatabase->clear();
     dialogs.answerFile(u"/somewhere/games.txt"_s);
     setUi().cmdDiskDatabase->click();
     EXPECT_TRUE(setUi().txtDiscDatabase->text().isEmpty());
@@ -989,7 +1016,8 @@ TEST_F(DiskToolsTest, TabGoesThroughTheControlsInReadingOrder) {
     const QStringList exits = {u"cmdExit"_s, u"cmdExitNoSave"_s, u"cmdDefaults"_s};
     const QStringList pages[] = {
         {u"chkAutoThrottle"_s, u"chkEnableASPI"_s, u"chkLimit28bit"_s, u"chkUseCompression"_s,
-         u"chkToxicOS"_s, u"txtTargetkbps"_s, u"txtDiscDatabase"_s, u"cmdDiskDatabase"_s},
+         u"chkToxicOS"_s, u"txtToolProgram"_s, u"cmdToolProgram"_s, u"txtTargetkbps"_s,
+         u"txtDiscDatabase"_s, u"cmdDiskDatabase"_s},
         {u"chkShutdownPS2"_s, u"chkShutdownPC"_s, u"chkStandby"_s, u"chkClosePS2"_s,
          u"chkStayOnTop"_s, u"chkBalloonTips"_s, u"chkColors"_s, u"cmdForecolor"_s,
          u"cmdBackcolor"_s, u"chkClassicFont"_s, u"txtDefaultISO"_s, u"cmdDefaultISO"_s,
@@ -1014,6 +1042,7 @@ TEST_F(DiskToolsTest, EachControlHasItsOwnAccessKey) {
     }
     EXPECT_EQ(setUi().lblTargetkbps->buddy(), setUi().txtTargetkbps);
     EXPECT_EQ(setUi().lblDiscDatabase->buddy(), setUi().txtDiscDatabase);
+    EXPECT_EQ(setUi().lblToolProgram->buddy(), setUi().txtToolProgram);
     // The read-only folders are changed with their "..." buttons, which their captions lead to.
     EXPECT_EQ(setUi().lblDefaultISO->buddy(), setUi().cmdDefaultISO);
     EXPECT_EQ(setUi().lblApplicationData->buddy(), setUi().cmdApplicationData);
@@ -1033,6 +1062,8 @@ TEST_F(DiskToolsTest, EveryControlHasANameAndTheFieldsADescription) {
     const std::pair<QWidget*, QString> named[] = {
         {setUi().txtTargetkbps, u"Target kbps:"_s},
         {setUi().txtDiscDatabase, u"Disc Database File:"_s},
+        {setUi().txtToolProgram, u"hdl_dump program:"_s},
+        {setUi().cmdToolProgram, u"Choose the hdl_dump program"_s},
         {setUi().txtDefaultISO, u"Game ISO directory"_s},
         {setUi().txtApplicationData, u"Application Data Path"_s},
     };
@@ -1042,6 +1073,8 @@ TEST_F(DiskToolsTest, EveryControlHasANameAndTheFieldsADescription) {
     for (QWidget* described : {static_cast<QWidget*>(setUi().txtTargetkbps),
                                static_cast<QWidget*>(setUi().txtDiscDatabase),
                                static_cast<QWidget*>(setUi().cmdDiskDatabase),
+                               static_cast<QWidget*>(setUi().txtToolProgram),
+                               static_cast<QWidget*>(setUi().cmdToolProgram),
                                static_cast<QWidget*>(setUi().txtDefaultISO),
                                static_cast<QWidget*>(setUi().cmdDefaultISO),
                                static_cast<QWidget*>(setUi().txtApplicationData),
