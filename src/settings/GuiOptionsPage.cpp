@@ -36,6 +36,7 @@ GuiOptionsPage::GuiOptionsPage(FeatureContext& context, Ui::frmSettings& ui, QWi
     stores(m_ui.chkShutdownPS2, SettingKey::TurnOffPS2);
     stores(m_ui.chkClosePS2, SettingKey::ClosePS2);
     stores(m_ui.chkBalloonTips, SettingKey::BalloonTips);
+    stores(m_ui.chkVerifyInstalls, SettingKey::VerifyInstalls);
     QObject::connect(m_ui.chkShutdownPC, &QCheckBox::toggled, &m_window,
                      [this] { ShutdownClicked(); });
     QObject::connect(m_ui.chkStandby, &QCheckBox::toggled, &m_window, [this] { StandbyClicked(); });
@@ -55,6 +56,17 @@ GuiOptionsPage::GuiOptionsPage(FeatureContext& context, Ui::frmSettings& ui, QWi
                      [this] { ChooseColor(false); });
     QObject::connect(m_ui.cmdDefaultISO, &QAbstractButton::clicked, &m_window,
                      [this] { ChooseIsoFolder(); });
+    QObject::connect(m_ui.cmdVerifyFolder, &QAbstractButton::clicked, &m_window,
+                     [this] { ChooseVerifyFolder(); });
+#ifndef Q_OS_WIN
+    // The tool reads its settings file from the home folder, always: there is no folder to
+    // choose.
+    for (QWidget* row : {static_cast<QWidget*>(m_ui.lblApplicationData),
+                         static_cast<QWidget*>(m_ui.txtApplicationData),
+                         static_cast<QWidget*>(m_ui.cmdApplicationData)}) {
+        row->hide();
+    }
+#endif
 }
 
 void GuiOptionsPage::Store(const QString& key, bool checked) {
@@ -127,6 +139,20 @@ void GuiOptionsPage::ChooseIsoFolder() {
     m_ui.txtDefaultISO->setText(folder);
 }
 
+void GuiOptionsPage::ChooseVerifyFolder() {
+    const std::optional<QString> chosen = m_context.dialogs.folder(
+        u"Select the folder games are read back into"_s, ReadSetting(SettingKey::VerifyFolder));
+    if (!chosen || chosen->isEmpty()) {
+        return;
+    }
+    WriteSetting(SettingKey::VerifyFolder, QDir::toNativeSeparators(*chosen));
+    ShowVerifyFolder();
+}
+
+void GuiOptionsPage::ShowVerifyFolder() {
+    m_ui.txtVerifyFolder->setText(ReadSetting(SettingKey::VerifyFolder));
+}
+
 void GuiOptionsPage::Load() {
     m_ui.chkClosePS2->setChecked(StoredChecked(SettingKey::ClosePS2));
     m_ui.chkShutdownPC->setChecked(StoredChecked(SettingKey::TurnOffPC));
@@ -137,6 +163,8 @@ void GuiOptionsPage::Load() {
     m_ui.chkStayOnTop->setChecked(StoredChecked(SettingKey::StayOnTop));
     m_ui.chkBalloonTips->setChecked(StoredChecked(SettingKey::BalloonTips));
     m_ui.chkClassicFont->setChecked(StoredChecked(SettingKey::ClassicFont));
+    m_ui.chkVerifyInstalls->setChecked(StoredChecked(SettingKey::VerifyInstalls));
+    ShowVerifyFolder();
     qint64 back = ReadSettingNumber(SettingKey::Backcolor);
     qint64 fore = ReadSettingNumber(SettingKey::Forecolor);
     m_ui.chkColors->setChecked(StoredChecked(SettingKey::UseColor));

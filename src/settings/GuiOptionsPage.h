@@ -31,6 +31,9 @@ private:
     void ColorsClicked();
     void ChooseColor(bool text);
     void ChooseIsoFolder();
+    // Where games are read back to be compared; the folder the tool runs in until one is chosen.
+    void ChooseVerifyFolder();
+    void ShowVerifyFolder();
     void Paint(qint64 fore, qint64 back);
 
     FeatureContext& m_context;

@@ -12,6 +12,7 @@
 #include "jobs/JobQueuePanel.h"
 #include "jobs/StatusWindow.h"
 #include "settings/SettingsWindow.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TestEnvironment.h"
 #include "target/TargetPanel.h"

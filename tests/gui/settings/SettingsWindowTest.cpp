@@ -18,6 +18,7 @@
 #include "base/WindowGeometry.h"
 #include "desktop/AboutWindow.h"
 #include "desktop/TrayIcon.h"
+#include "jobs/GameVerifier.h"
 #include "settings/DiskToolsPage.h"
 #include "settings/SettingsWindow.h"
 #include "settings/ToolConfigFile.h"
@@ -126,6 +127,8 @@ TEST_F(SettingsWindowTest, ItsTabsAndTheArrangementOfTheirControls) {
         {setUi().txtDefaultISO, setUi().cmdDefaultISO},
         {setUi().lblApplicationData, setUi().txtApplicationData},
         {setUi().txtApplicationData, setUi().cmdApplicationData},
+        {setUi().chkVerifyInstalls, setUi().txtVerifyFolder},
+        {setUi().txtVerifyFolder, setUi().cmdVerifyFolder},
         {setUi().cmdRefresh, setUi().cmbHD},
         {setUi().lblFormat, setUi().cmdFormat},
         {setUi().lblBackupTOC, setUi().cmdBackupTOC},
@@ -143,12 +146,15 @@ TEST_F(SettingsWindowTest, ItsTabsAndTheArrangementOfTheirControls) {
     EXPECT_LT(setUi().txtTargetkbps->width(), setUi().txtDiscDatabase->width())
         << "a box for a few digits";
 
-    // GUI: the six options in a column, the colours in one to their right, the folders below.
+    // GUI: the six options in a column, the colours in one to their right, the folder below
+    // (the Application Data Path only on Windows: elsewhere the tool's folder is the home
+    // folder), then the read-back with its folder.
+    EXPECT_FALSE(setUi().txtApplicationData->isVisibleTo(&settings()));
     setUi().TabStrip->setCurrentIndex(1);
-    const QWidget* options[] = {setUi().chkShutdownPS2, setUi().chkShutdownPC,
-                                setUi().chkStandby,     setUi().chkClosePS2,
-                                setUi().chkStayOnTop,   setUi().chkBalloonTips,
-                                setUi().txtDefaultISO,  setUi().txtApplicationData};
+    const QWidget* options[] = {setUi().chkShutdownPS2,    setUi().chkShutdownPC,
+                                setUi().chkStandby,        setUi().chkClosePS2,
+                                setUi().chkStayOnTop,      setUi().chkBalloonTips,
+                                setUi().txtDefaultISO,     setUi().chkVerifyInstalls};
     for (size_t i = 1; i < std::size(options); ++i) {
         EXPECT_TRUE(test::IsAbove(*options[i - 1], *options[i]))
             << qPrintable(options[i]->objectName());
@@ -191,6 +197,7 @@ TEST_F(SettingsWindowTest, TheGuiTabStoresEachOptionAtOnce) {
         {setUi().chkShutdownPS2, SettingKey::TurnOffPS2},
         {setUi().chkClosePS2, SettingKey::ClosePS2},
         {setUi().chkBalloonTips, SettingKey::BalloonTips},
+        {setUi().chkVerifyInstalls, SettingKey::VerifyInstalls},
     };
     for (const auto& [box, key] : boxes) {
         box->click();
@@ -1019,9 +1026,10 @@ TEST_F(DiskToolsTest, TabGoesThroughTheControlsInReadingOrder) {
          u"chkToxicOS"_s, u"txtToolProgram"_s, u"cmdToolProgram"_s, u"txtTargetkbps"_s,
          u"txtDiscDatabase"_s, u"cmdDiskDatabase"_s},
         {u"chkShutdownPS2"_s, u"chkShutdownPC"_s, u"chkStandby"_s, u"chkClosePS2"_s,
-         u"chkStayOnTop"_s, u"chkBalloonTips"_s, u"chkColors"_s, u"cmdForecolor"_s,
-         u"cmdBackcolor"_s, u"chkClassicFont"_s, u"txtDefaultISO"_s, u"cmdDefaultISO"_s,
-         u"txtApplicationData"_s, u"cmdApplicationData"_s},
+         u"chkStayOnTop"_s, u"chkBalloonTips"_s,
+         u"chkColors"_s, u"cmdForecolor"_s, u"cmdBackcolor"_s, u"chkClassicFont"_s,
+         u"txtDefaultISO"_s, u"cmdDefaultISO"_s, u"chkVerifyInstalls"_s, u"txtVerifyFolder"_s,
+         u"cmdVerifyFolder"_s},
         {u"cmdRefresh"_s, u"cmbHD"_s, u"cmdFormat"_s, u"cmdBackupTOC"_s, u"cmdRestoreTOC"_s},
     };
     setUi().TabStrip->setCurrentIndex(1);
@@ -1070,19 +1078,42 @@ TEST_F(DiskToolsTest, EveryControlHasANameAndTheFieldsADescription) {
     for (const auto& [control, name] : named) {
         EXPECT_EQ(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), name);
     }
-    for (QWidget* described : {static_cast<QWidget*>(setUi().txtTargetkbps),
-                               static_cast<QWidget*>(setUi().txtDiscDatabase),
-                               static_cast<QWidget*>(setUi().cmdDiskDatabase),
-                               static_cast<QWidget*>(setUi().txtToolProgram),
-                               static_cast<QWidget*>(setUi().cmdToolProgram),
-                               static_cast<QWidget*>(setUi().txtDefaultISO),
-                               static_cast<QWidget*>(setUi().cmdDefaultISO),
-                               static_cast<QWidget*>(setUi().txtApplicationData),
-                               static_cast<QWidget*>(setUi().cmdApplicationData),
-                               static_cast<QWidget*>(setUi().cmbHD)}) {
+    for (QWidget* described :
+         {static_cast<QWidget*>(setUi().txtTargetkbps),
+          static_cast<QWidget*>(setUi().txtDiscDatabase),
+          static_cast<QWidget*>(setUi().cmdDiskDatabase),
+          static_cast<QWidget*>(setUi().txtToolProgram),
+          static_cast<QWidget*>(setUi().cmdToolProgram),
+          static_cast<QWidget*>(setUi().txtDefaultISO),
+          static_cast<QWidget*>(setUi().cmdDefaultISO),
+          static_cast<QWidget*>(setUi().txtApplicationData),
+          static_cast<QWidget*>(setUi().cmdApplicationData),
+          static_cast<QWidget*>(setUi().cmdVerifyFolder), static_cast<QWidget*>(setUi().cmbHD)}) {
         EXPECT_FALSE(QAccessible::queryAccessibleInterface(described)
                          ->text(QAccessible::Description)
                          .isEmpty())
             << qPrintable(described->objectName());
     }
+}
+
+// Where games are read back: the folder the tool runs in until one is chosen, then the one
+// chosen, stored at once and shown beside the option.
+TEST_F(SettingsWindowTest, TheReadBackFolderIsTheToolsUntilOneIsChosen) {
+    start();
+    setUi().TabStrip->setCurrentIndex(1);
+    EXPECT_TRUE(setUi().txtVerifyFolder->isVisibleTo(&settings()));
+    EXPECT_TRUE(setUi().txtVerifyFolder->text().isEmpty());
+    EXPECT_EQ(setUi().txtVerifyFolder->placeholderText(), u"hdl_dump's folder"_s);
+
+    dialogs.answerFolder(std::nullopt);  // Cancel: nothing changes
+    setUi().cmdVerifyFolder->click();
+    EXPECT_TRUE(ReadSetting(SettingKey::VerifyFolder).isEmpty());
+    EXPECT_TRUE(setUi().txtVerifyFolder->text().isEmpty());
+
+    const QString chosen = env.dir() + u"readback"_s;
+    dialogs.answerFolder(chosen);
+    setUi().cmdVerifyFolder->click();
+    EXPECT_EQ(ReadSetting(SettingKey::VerifyFolder), chosen);
+    EXPECT_EQ(setUi().txtVerifyFolder->text(), chosen);
+    EXPECT_EQ(ReadBackFolder(), QDir::cleanPath(chosen)) << "where the read-back goes";
 }
