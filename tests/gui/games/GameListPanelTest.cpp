@@ -7,6 +7,7 @@
 #include "base/AppPaths.h"
 #include "exec/LocalWait.h"
 #include "games/GameListPanel.h"
+#include "support/GameListRows.h"
 #include "support/ProgramFixture.h"
 #include "support/StandIn.h"
 
@@ -34,20 +35,13 @@ protected:
         targetUi().cmdAttach->click();
     }
 
-    QStringList titles() {
-        QStringList texts;
-        for (int row = 0; row < browseUi().lstHD->topLevelItemCount(); ++row) {
-            texts.append(browseUi().lstHD->topLevelItem(row)->text(0));
-        }
-        return texts;
-    }
+    QStringList titles() { return test::GameTitles(*browseUi().lstHD); }
 
     // Edits the title of a row in place, as the user does, and waits for the rename and its
     // refresh to end when one is expected.
     void editTitle(int row, int column, const QString& text, bool renames = true) {
-        QTreeWidgetItem* item = browseUi().lstHD->topLevelItem(row);
-        browseUi().lstHD->setCurrentItem(item, column);
-        browseUi().lstHD->editItem(item, column);
+        test::MakeCurrentRow(*browseUi().lstHD, row, column);
+        browseUi().lstHD->edit(test::GameCell(*browseUi().lstHD, row, column));
         // The editor that is open now; closed ones may wait for their deletion.
         QLineEdit* editor = nullptr;
         for (QLineEdit* open : browseUi().lstHD->findChildren<QLineEdit*>()) {
@@ -99,7 +93,7 @@ TEST_F(GameListPanelTest, ABlankTitleIsRefusedAndNothingIsSent) {
 
 TEST_F(GameListPanelTest, AnUnchangedTitleIsStillSentAndOtherColumnsCannotBeEdited) {
     editTitle(0, 2, u"9.99GB"_s, false);
-    EXPECT_EQ(browseUi().lstHD->topLevelItem(0)->text(2), u"0.63GB"_s);
+    EXPECT_EQ(test::GameText(*browseUi().lstHD, 0, 2), u"0.63GB"_s);
     EXPECT_TRUE(runsAfterListing().isEmpty());
     editTitle(0, 0, u"Ico"_s);
     ASSERT_TRUE(WaitUntil([this] { return !runsAfterListing().isEmpty(); }, 5000));
