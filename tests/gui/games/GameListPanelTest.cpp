@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
+#include <QTreeView>
+#include <array>
 
 #include "base/AppPaths.h"
 #include "exec/LocalWait.h"
@@ -81,6 +84,31 @@ TEST_F(GameListPanelTest, RenamingInPlaceSendsBothTitlesAsOneArgumentEachAndRere
     EXPECT_EQ(titles(), (QStringList{u"Ico"_s, u" Kingdom Hearts \"Final Mix\" "_s}));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(dialogs.asked().isEmpty());
+}
+
+// The list shows the games in the order the disk lists them: a click on a header sorts
+// nothing, and the widths of the columns stay through a refresh.
+TEST_F(GameListPanelTest, AHeaderClickKeepsTheDisksOrderAndARefreshKeepsTheWidths) {
+    QTreeView& list = *browseUi().lstHD;
+    StandInState world = StandInState::Load(env.statePath());
+    world.console(u"127.0.0.1"_s)
+        ->games.append({.name = u"Auto Modellista"_s, .sizeKB = 1024, .startup = u"SLUS_205.42"_s});
+    world.save(env.statePath());
+    targetUi().cmdAttach->click();
+    const QStringList order{u"Ico"_s, u"Kingdom Hearts"_s, u"Auto Modellista"_s};
+    ASSERT_EQ(titles(), order);
+    QHeaderView& header = *list.header();
+    for (const int column : {0, 2, 0}) {
+        QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
+                          QPoint(header.sectionViewportPosition(column) + 5, header.height() / 2));
+        EXPECT_EQ(titles(), order) << column;
+    }
+    list.setColumnWidth(0, list.columnWidth(0) + 33);
+    const int widths[] = {list.columnWidth(0), list.columnWidth(1), list.columnWidth(2)};
+    targetUi().cmdAttach->click();
+    ASSERT_EQ(titles(), order);
+    EXPECT_EQ((std::array{list.columnWidth(0), list.columnWidth(1), list.columnWidth(2)}),
+              std::to_array(widths));
 }
 
 TEST_F(GameListPanelTest, ABlankTitleIsRefusedAndNothingIsSent) {
