@@ -114,8 +114,8 @@ TEST(GameTable, GameAndSummaryLinesAreKnownByHowTheyBegin) {
               u" CD  123232KB                 SCES_501.23  Not at the start"_s},
              u"\n"_s);
     const GameTable table = ParseGameTable(answer);
-    ExpectRows(table, {{u"The total used and available"_s, u"SLUS_123.45"_s, u"0.29GB"_s,
-                        u"DVD"_s, u"1+3"_s}});
+    ExpectRows(table, {{u"The total used and available"_s, u"SLUS_123.45"_s, u"0.29GB"_s, u"DVD"_s,
+                        u"1+3"_s}});
     EXPECT_FALSE(table.space.has_value()) << "a title is no summary";
 }
 

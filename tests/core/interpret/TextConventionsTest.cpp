@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include <QStringList>
+#include <limits>
 
 #include "interpret/TextConventions.h"
 

@@ -38,8 +38,8 @@ TEST(GameListModel, ShowsTheGamesInTheOrderOfTheLines) {
     for (int column = 0; column < model.columnCount(); ++column) {
         headers.append(model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
     }
-    EXPECT_EQ(headers, (QStringList{u"Game Title"_s, u"Startup"_s, u"Size"_s, u"Type"_s,
-                                    u"Flags"_s}));
+    EXPECT_EQ(headers,
+              (QStringList{u"Game Title"_s, u"Startup"_s, u"Size"_s, u"Type"_s, u"Flags"_s}));
     const struct {
         int row;
         QString size;
