@@ -6,6 +6,7 @@
 
 #include "BenchSupport.h"
 #include "app/MainWindow.h"
+#include "support/GameListRows.h"
 #include "support/ProgramFixture.h"
 #include "support/StandIn.h"
 #include "support/StartedProgram.h"
@@ -52,9 +53,9 @@ Figures Measure(int games, int rounds) {
         refresh.append(bench::Measure([&] {
                            windows.main->targetPanel().ui().cmdAttach->click();
                        }).wallSeconds);
-        if (windows.main->gameListPanel().ui().lstHD->topLevelItemCount() != games) {
-            std::printf("!! the list shows %d games, not %d\n",
-                        windows.main->gameListPanel().ui().lstHD->topLevelItemCount(), games);
+        const int shown = test::GameRowCount(*windows.main->gameListPanel().ui().lstHD);
+        if (shown != games) {
+            std::printf("!! the list shows %d games, not %d\n", shown, games);
         }
     }
     Figures figures{Median(refresh), Median(commands)};

@@ -295,7 +295,7 @@ void MainWindow::createShortcuts() {
         });
     }
     // Delete in the game list deletes the games selected there.
-    QTreeWidget& games = *m_games->ui().lstHD;
+    QTreeView& games = *m_games->ui().lstHD;
     auto* remove = new QShortcut(QKeySequence(QKeySequence::Delete), &games);
     remove->setContext(Qt::WidgetShortcut);
     connect(remove, &QShortcut::activated, this, [this] { m_games->ui().cmdDelete->click(); });

@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QFile>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <vector>
 
 #include "base/BalloonNotices.h"
 #include "base/BusyPointer.h"
@@ -20,6 +22,7 @@
 #include "exec/CommandLine.h"
 #include "exec/LocalWait.h"
 #include "exec/ToolGateway.h"
+#include "games/GameListModel.h"
 #include "interpret/DiskCheck.h"
 #include "interpret/InstallCommand.h"
 #include "interpret/TextConventions.h"
@@ -66,7 +69,8 @@ GameListPanel::GameListPanel(FeatureContext& context, QGroupBox& frame, TargetPa
                              QMenu& diskMenu)
     : m_context(context), m_target(target), m_frame(frame), m_diskMenu(diskMenu) {
     m_ui.setupUi(&frame);
-    m_ui.lstHD->setHeaderLabels({u"Game Title"_s, u"Startup"_s, u"Size"_s, u"Type"_s, u"Flags"_s});
+    m_games = new GameListModel(m_ui.lstHD);
+    m_ui.lstHD->setModel(m_games);
     m_ui.lstHD->setItemDelegate(new TitleEditDelegate(*this, m_ui.lstHD));
     connect(m_ui.cmdBackupPC, &QPushButton::clicked, this, &GameListPanel::CopyToPc);
     connect(m_ui.cmdBackupPS2, &QPushButton::clicked, this, &GameListPanel::CopyToPs2);
@@ -81,7 +85,7 @@ GameListPanel::GameListPanel(FeatureContext& context, QGroupBox& frame, TargetPa
 
 void GameListPanel::SetColumnWidths() {
     const int widths[] = {1265, 1070, 720, 540, 690};
-    for (int column = 0; column < 5; ++column) {
+    for (int column = 0; column < GameListModel::ColumnCount; ++column) {
         m_ui.lstHD->setColumnWidth(column, TwipsToPixels(widths[column]));
     }
     // A startup name is always eleven characters: its column shows one whole in any font.
@@ -93,7 +97,7 @@ void GameListPanel::SetColumnWidths() {
 
 void GameListPanel::ClearGames() {
     m_table.reset();
-    m_ui.lstHD->clear();
+    m_games->Clear();
     ClearGameCount();
 }
 
@@ -109,14 +113,8 @@ void GameListPanel::ForgetGames() {
     }
 }
 
-void GameListPanel::AddGameRow(const QString& title, const QString& startup, const QString& size,
-                               const QString& type, const QString& flags) {
-    auto* row = new QTreeWidgetItem(m_ui.lstHD, {title, startup, size, type, flags});
-    row->setFlags(row->flags() | Qt::ItemIsEditable);
-}
-
 void GameListPanel::ShowGameTable(const GameTable& table) {
-    ClearGames();
+    m_table.reset();
     // Copy and Delete act on a listed game: after a listing of an empty disk there is none.
     const bool games = !table.games.isEmpty();
     m_ui.cmdBackupPC->setEnabled(games);
@@ -127,13 +125,12 @@ void GameListPanel::ShowGameTable(const GameTable& table) {
     const int disks = m_target.LocalDiskCount();
     m_ui.cmdBackupHDD->setEnabled(games &&
                                   (m_target.isLocalTarget() ? disks >= 2 : disks >= 1));
-    for (const GameRow& game : table.games) {
-        AddGameRow(game.title, game.startup, game.sizeText, game.type, game.flags);
-    }
+    // The rows at once, in the order of the lines: one reset of the list, whatever their number.
+    m_games->ShowGames(table.games);
     if (table.space) {
         m_table = table;
     }
-    m_frame.setTitle(BrowseFrameCaption(m_ui.lstHD->topLevelItemCount()));
+    m_frame.setTitle(BrowseFrameCaption(m_games->count()));
 }
 
 bool GameListPanel::TitlesEditable() const {
@@ -194,16 +191,46 @@ std::optional<bool> GameListPanel::Listed(const QString& title) const {
     return ListedGame(*m_table, title).has_value();
 }
 
-std::optional<QString> GameListPanel::TitleToCopy() {
-    QTreeWidgetItem* current = m_ui.lstHD->currentItem();
-    if (m_ui.lstHD->topLevelItemCount() == 0 || current == nullptr || !current->isSelected()) {
+std::optional<int> GameListPanel::CurrentSelectedRow() const {
+    const QModelIndex current = m_ui.lstHD->currentIndex();
+    if (m_games->count() == 0 || !current.isValid() ||
+        !m_ui.lstHD->selectionModel()->isSelected(current.siblingAtColumn(GameListModel::Title))) {
         return std::nullopt;
     }
-    if (m_ui.lstHD->selectedItems().size() >= 2) {
+    return current.row();
+}
+
+// From the selection's ranges rather than row by row: a list of thousands of games selected
+// whole is one range.
+QList<int> GameListPanel::SelectedRows() const {
+    std::vector<bool> selected(static_cast<size_t>(m_games->count()), false);
+    for (const QItemSelectionRange& range : m_ui.lstHD->selectionModel()->selection()) {
+        if (range.left() > GameListModel::Title || range.right() < GameListModel::Title) {
+            continue;
+        }
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            selected[static_cast<size_t>(row)] = true;
+        }
+    }
+    QList<int> rows;
+    for (size_t row = 0; row < selected.size(); ++row) {
+        if (selected[row]) {
+            rows.append(static_cast<int>(row));
+        }
+    }
+    return rows;
+}
+
+std::optional<QString> GameListPanel::TitleToCopy() {
+    const std::optional<int> current = CurrentSelectedRow();
+    if (!current) {
+        return std::nullopt;
+    }
+    if (SelectedRows().size() >= 2) {
         m_context.dialogs.warning(u"This command does not support multiple games."_s);
         return std::nullopt;
     }
-    return current->text(0);
+    return m_games->text(*current, GameListModel::Title);
 }
 
 void GameListPanel::QueueCopy(const JobDescription& job, const QStringList& arguments) {
@@ -213,11 +240,14 @@ void GameListPanel::QueueCopy(const JobDescription& job, const QStringList& argu
 
 // The copy keeps the game as the list shows it: its media type, startup file and flags, which
 // the job's row shows too.
-void GameListPanel::QueueGameCopy(const QString& task, const QTreeWidgetItem& game,
-                                  const QString& destination) {
+void GameListPanel::QueueGameCopy(const QString& task, int row, const QString& destination) {
     const QString source = m_target.TargetArgument();
+    const auto text = [this, row](GameListModel::Column column) {
+        return m_games->text(row, column);
+    };
     const InstallPieces pieces =
-        CopyPieces(game.text(0), game.text(3), game.text(1), game.text(4), source, destination);
+        CopyPieces(text(GameListModel::Title), text(GameListModel::Type),
+                   text(GameListModel::Startup), text(GameListModel::Flags), source, destination);
     QueueCopy({task, source, destination, pieces.name, pieces.startup,
                pieces.dvd ? u"DVD-ROM"_s : u"CD-ROM"_s, pieces.flags},
               InstallArguments(pieces));
@@ -266,11 +296,17 @@ void GameListPanel::CopyToPs2() {
         m_context.dialogs.warning(ConsoleNotFoundMessage(*answer));
         return;
     }
-    QueueGameCopy(u"Copy to PS2"_s, *m_ui.lstHD->currentItem(), *answer);
+    // The list may have been read again while the questions were open: the game is the one
+    // chosen, or none.
+    const std::optional<int> row = CurrentSelectedRow();
+    if (!row || m_games->text(*row, GameListModel::Title) != *title) {
+        return;
+    }
+    QueueGameCopy(u"Copy to PS2"_s, *row, *answer);
 }
 
 void GameListPanel::ChooseCopyDisk() {
-    if (m_ui.lstHD->selectedItems().size() >= 2) {
+    if (SelectedRows().size() >= 2) {
         m_context.dialogs.warning(u"This command does not support multiple games."_s);
         return;
     }
@@ -282,8 +318,8 @@ void GameListPanel::CopyToDisk(int entry) {
     if (entry < 0 || entry >= entries.size()) {
         return;
     }
-    QTreeWidgetItem* current = m_ui.lstHD->currentItem();
-    if (m_ui.lstHD->topLevelItemCount() == 0 || current == nullptr || !current->isSelected()) {
+    const std::optional<int> current = CurrentSelectedRow();
+    if (!current) {
         return;
     }
     QueueGameCopy(u"Copy to HDD"_s, *current, entries[entry]->data().toString());
@@ -291,10 +327,8 @@ void GameListPanel::CopyToDisk(int entry) {
 
 void GameListPanel::DeleteGames() {
     QStringList titles;
-    for (int row = 0; row < m_ui.lstHD->topLevelItemCount(); ++row) {
-        if (m_ui.lstHD->topLevelItem(row)->isSelected()) {
-            titles.append(m_ui.lstHD->topLevelItem(row)->text(0));
-        }
+    for (const int row : SelectedRows()) {
+        titles.append(m_games->text(row, GameListModel::Title));
     }
     if (titles.isEmpty()) {
         return;  // nothing is chosen: nothing to ask about

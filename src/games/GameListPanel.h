@@ -16,6 +16,7 @@ namespace gantrel {
 
 struct FeatureContext;
 struct JobDescription;
+class GameListModel;
 class TargetPanel;
 
 // The Browse panel: the games installed on the target, renamed by editing a title in place,
@@ -44,9 +45,6 @@ public:
     // "Browse, Backup, and Delete - 0 Games" while the list waits to be read again.
     void ClearGameCount();
 
-    void AddGameRow(const QString& title, const QString& startup, const QString& size,
-                    const QString& type, const QString& flags);
-
     // The title edited in place: a blank one is refused (the row keeps its old title);
     // otherwise the game is renamed on the disk and the list read again. Returns whether the
     // edit was accepted.
@@ -67,13 +65,16 @@ public:
     void DeleteGames();
 
 private:
+    // The current row when it is selected; nothing when there is none or it is not.
+    std::optional<int> CurrentSelectedRow() const;
+    // The rows whose title is selected, in list order.
+    QList<int> SelectedRows() const;
     // The title of the game a copy is of: the current row, when it is selected and alone;
     // nothing (after the single-game message when several are selected) otherwise.
     std::optional<QString> TitleToCopy();
     void QueueCopy(const JobDescription& job, const QStringList& arguments);
     // A copy of the game of a row to another console or disk, as a job.
-    void QueueGameCopy(const QString& task, const QTreeWidgetItem& game,
-                       const QString& destination);
+    void QueueGameCopy(const QString& task, int row, const QString& destination);
     void Rename(const QString& oldTitle, const QString& newTitle, const QPersistentModelIndex& row);
 
     // What the disk shows for a title, by the table read last; nothing when none was read.
@@ -85,6 +86,7 @@ private:
     QGroupBox& m_frame;
     QMenu& m_diskMenu;
     Ui::BrowseFrame m_ui;
+    GameListModel* m_games = nullptr;  // the list's rows, owned by the list
 };
 
 }  // namespace gantrel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "interpret/FailureTexts.h"
 #include "interpret/TextConventions.h"
@@ -18,12 +19,13 @@ struct Column {
     qsizetype first = 0;
     qsizetype last = 0;
 
-    QString Cut(QStringView line) const {
+    QStringView View(QStringView line) const {
         if (last == 0) {
-            return Mid1(line, first).toString();
+            return Mid1(line, first);
         }
-        return TrimSpaces(Mid1(line, first, last - first + 1)).toString();
+        return TrimSpaces(Mid1(line, first, last - first + 1));
     }
+    QString Cut(QStringView line) const { return View(line).toString(); }
 };
 
 struct Layout {
@@ -61,20 +63,51 @@ Layout LayoutFromHeader(QStringView header) {
     return layout;
 }
 
-bool IsGameLine(QStringView line) {
-    return line.contains(u"CD ") || line.contains(u"DVD ");
+// A game's line starts with its media type, "CD " or "DVD", and a blank; nothing else does.
+// The type is one of two texts, shared by every row.
+std::optional<QString> GameLineType(QStringView line) {
+    if (line.startsWith(u"DVD ")) {
+        return u"DVD"_s;
+    }
+    if (line.startsWith(u"CD ")) {
+        return u"CD"_s;
+    }
+    return std::nullopt;
 }
 
+// "total 8192MB, used 768MB, available 7424MB".
 bool IsSummaryLine(QStringView line) {
-    return line.contains(u"total") && line.contains(u"used") && line.contains(u"available");
+    return line.startsWith(u"total") && line.contains(u"used") && line.contains(u"available");
 }
 
-GameRow ReadGameRow(QStringView line, const Layout& layout) {
+// The few flag texts of a table ("", "1+3", "0"), each kept once and shared by the rows that
+// show it.
+class FlagTexts {
+public:
+    QString Shared(QStringView flags) {
+        for (const QString& known : m_known) {
+            if (known == flags) {
+                return known;
+            }
+        }
+        QString text = flags.toString();
+        if (m_known.size() < kKept) {
+            m_known.append(text);
+        }
+        return text;
+    }
+
+private:
+    static constexpr qsizetype kKept = 8;
+    QList<QString> m_known;
+};
+
+GameRow ReadGameRow(QStringView line, QString type, const Layout& layout, FlagTexts& flags) {
     GameRow row;
-    row.type = TrimSpaces(Mid1(line, 1, 3)).toString();
+    row.type = std::move(type);
     row.sizeKB = ReadNumber(Mid1(line, 5, 7));
-    row.sizeText = Format0_00(row.sizeKB / 1048576) + u"GB"_s;
-    row.flags = layout.flags.Cut(line);
+    row.sizeText = Format0_00(row.sizeKB / 1048576, u"GB");
+    row.flags = flags.Shared(layout.flags.View(line));
     row.startup = layout.startup.Cut(line);
     row.title = layout.title.Cut(line);
     return row;
@@ -111,18 +144,25 @@ TocFailure DetectTocFailure(QStringView answer) {
 
 GameTable ParseGameTable(QStringView answer) {
     GameTable table;
-    QList<QStringView> lines = SplitLines(answer);
-    // An answer cut between CR and LF leaves the CR on its last line.
-    if (lines.last().endsWith(u'\r'))
-        lines.last().chop(1);
-
-    const Layout layout = LayoutFromHeader(lines.first());
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QStringView line = lines[i];
-        if (IsGameLine(line))
-            table.games.append(ReadGameRow(line, layout));
-        if (IsSummaryLine(line))
+    Layout layout;
+    FlagTexts flags;
+    // One pass over the lines, each looked at where the tool prints its columns.
+    for (qsizetype begin = 0, index = 0; begin <= answer.size(); ++index) {
+        qsizetype end = answer.indexOf(u'\n', begin);
+        if (end < 0)
+            end = answer.size();
+        QStringView line = answer.sliced(begin, end - begin);
+        begin = end + 1;
+        // CR LF or LF alone; an answer cut between CR and LF leaves the CR on its last line.
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (index == 0) {
+            layout = LayoutFromHeader(line);
+        } else if (std::optional<QString> type = GameLineType(line)) {
+            table.games.append(ReadGameRow(line, std::move(*type), layout, flags));
+        } else if (IsSummaryLine(line)) {
             table.space = ReadSummary(line);
+        }
     }
     return table;
 }

@@ -18,6 +18,14 @@ struct GameRow {
     double sizeKB = 0;
 };
 
+}  // namespace gantrel
+
+// A row can be moved by its bytes, as its texts can: a list of thousands grows without
+// touching them.
+Q_DECLARE_TYPEINFO(gantrel::GameRow, Q_RELOCATABLE_TYPE);
+
+namespace gantrel {
+
 struct DiskSpace {
     qint64 totalMB = 0;
     qint64 usedMB = 0;
@@ -43,7 +51,9 @@ TocFailure DetectTocFailure(QStringView answer);
 
 // The first line is the table's header and is never read as a game; when it is one of the
 // tool's headers, the columns are located from it, otherwise the classic positions are used.
-// Lines may end in CR LF or LF alone.
+// A game's line begins with its type ("CD " or "DVD "), the summary with "total"; any other
+// line is passed over. Lines may end in CR LF or LF alone. One pass over the text, each line
+// cut at its columns.
 GameTable ParseGameTable(QStringView answer);
 
 // What the disk-space bar and its label show for a summary line, kept within the bar's bounds

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -11,14 +12,44 @@ namespace gantrel {
 
 namespace {
 
-// Sign, integer part, point and `digits` digits (1 or 2). Halves round away from zero on the
-// scaled double, the way the decimal text suggests. No figure (empty) for a value that is no
-// number or too large to scale.
-QString FormatFixed(double value, int digits, bool leadingZero) {
+// Sign, integer part, point and `digits` digits (1 or 2), then `unit`. Halves round away from
+// zero on the scaled double, the way the decimal text suggests. No figure (empty) for a value
+// that is no number or too large to scale.
+QString FormatFixed(double value, int digits, bool leadingZero, QStringView unit = {}) {
     const double scale = digits == 1 ? 10.0 : 100.0;
     const double scaled = std::round(std::fabs(value) * scale);
     if (!std::isfinite(scaled))
         return QString();
+    // A value that rounds to zero is shown without a sign.
+    const bool negative = value < 0 && scaled > 0;
+    // Below 2^53 the scaled value is a whole number that an integer holds exactly: its digits
+    // are written at once, and the text is made once (a list of thousands of sizes makes one
+    // string each).
+    if (scaled < 9007199254740992.0) {
+        const qint64 units = static_cast<qint64>(scaled);
+        const qint64 divisor = digits == 1 ? 10 : 100;
+        qint64 whole = units / divisor;
+        qint64 fraction = units % divisor;
+        constexpr qsizetype kLength = 24;  // sign, 16 digits, point and fraction fit
+        char16_t figure[kLength];
+        qsizetype first = kLength;
+        for (int i = 0; i < digits; ++i, fraction /= 10)
+            figure[--first] = static_cast<char16_t>(u'0' + fraction % 10);
+        figure[--first] = u'.';
+        if (whole > 0 || leadingZero) {
+            do {
+                figure[--first] = static_cast<char16_t>(u'0' + whole % 10);
+                whole /= 10;
+            } while (whole > 0);
+        }
+        if (negative)
+            figure[--first] = u'-';
+        const qsizetype length = kLength - first;
+        QString text(length + unit.size(), Qt::Uninitialized);
+        std::copy(figure + first, figure + kLength, text.data());
+        std::copy(unit.begin(), unit.end(), text.data() + length);
+        return text;
+    }
     // The digits after the point come from the remainder, always below the scale; the whole
     // part is printed from the double, however many digits it has.
     const double rest = std::fmod(scaled, scale);
@@ -26,13 +57,13 @@ QString FormatFixed(double value, int digits, bool leadingZero) {
     const int fraction = static_cast<int>(rest);
 
     QString text;
-    // A value that rounds to zero is shown without a sign.
-    if (value < 0 && scaled > 0)
+    if (negative)
         text += u'-';
     if (whole > 0 || leadingZero)
         text += QString::number(whole, 'f', 0);
     text += u'.';
     text += QString::number(fraction).rightJustified(digits, u'0');
+    text += unit;
     return text;
 }
 
@@ -123,6 +154,10 @@ QString FormatHashDot0(double value) {
 
 QString Format0_00(double value) {
     return FormatFixed(value, 2, true);
+}
+
+QString Format0_00(double value, QStringView unit) {
+    return FormatFixed(value, 2, true, unit);
 }
 
 QList<QStringView> SplitLinesLF(QStringView text) {

@@ -31,6 +31,9 @@ QString FormatHashDot0(double value);
 // "0.00": at least one digit before the point, two after it (4 -> "4.00", 0.628 -> "0.63").
 // Both give the empty text for an infinity or NaN, and for a value too large to scale.
 QString Format0_00(double value);
+// The same figure followed by `unit` ("0.63GB"), made as one text; the empty text where the
+// figure is.
+QString Format0_00(double value, QStringView unit);
 
 // The text cut at each LF; a CR before it stays at the end of its line. A text ending in LF
 // gives an empty last line.

@@ -39,7 +39,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <cstdio>
 #include <functional>
 
@@ -56,6 +56,7 @@
 #include "platform/BlockDevices.h"
 #include "platform/SystemPower.h"
 #include "settings/SettingsWindow.h"
+#include "support/GameListRows.h"
 #include "support/ScriptedDialogService.h"
 #include "support/StandIn.h"
 #include "support/StartedProgram.h"
@@ -249,8 +250,7 @@ bool JobQueueScene(const QString& folder) {
         install.cmdAddGame->click();
     }
     main.ui().optBrowse->click();
-    QTreeWidget& games = *main.gameListPanel().ui().lstHD;
-    games.setCurrentItem(games.topLevelItem(1));
+    test::MakeCurrentRow(*main.gameListPanel().ui().lstHD, 1);
     dialogs.answerFile(program.env.dir() + u"Ico.iso"_s);
     main.gameListPanel().ui().cmdBackupPC->click();
     main.ui().optInstall->click();
@@ -341,8 +341,7 @@ bool DarkScene(const QString& folder) {
         MainWindow& main = program.main();
         main.targetPanel().ui().cmdAttach->click();
         main.ui().optBrowse->click();
-        QTreeWidget& games = *main.gameListPanel().ui().lstHD;
-        games.setCurrentItem(games.topLevelItem(1));
+        test::MakeCurrentRow(*main.gameListPanel().ui().lstHD, 1);
         saved = Save(main, folder, u"dark.png"_s);
     }
     QApplication::setPalette(before);
@@ -360,12 +359,12 @@ bool WideScene(const QString& folder) {
     main.targetPanel().ui().cmdAttach->click();
     main.ui().optBrowse->click();
     main.resize(main.size() + QSize(240, 120));
-    QTreeWidget& games = *main.gameListPanel().ui().lstHD;
+    QTreeView& games = *main.gameListPanel().ui().lstHD;
     games.setColumnWidth(0, games.columnWidth(0) + 150);
-    QTreeWidgetItem* longest = games.topLevelItem(games.topLevelItemCount() - 1);
-    games.setCurrentItem(longest);
+    const int longest = test::GameRowCount(games) - 1;
+    test::MakeCurrentRow(games, longest);
     // The tip the pointer resting on the cut title shows, drawn where it would stand.
-    const QRect cell = games.visualItemRect(longest);
+    const QRect cell = test::GameCellRect(games, longest);
     const QPoint at(cell.left() + 40, cell.center().y());
     QHelpEvent help(QEvent::ToolTip, at, games.viewport()->mapToGlobal(at));
     QApplication::sendEvent(games.viewport(), &help);

@@ -105,6 +105,20 @@ TEST(GameTable, OnlyGameAndSummaryLinesAfterTheFirstAreRead) {
     EXPECT_FALSE(table.space.has_value());
 }
 
+// A game's line begins with its type, the summary line with "total": words of theirs elsewhere
+// in a line (a notice, a title) make it neither.
+TEST(GameTable, GameAndSummaryLinesAreKnownByHowTheyBegin) {
+    const QString answer =
+        Join({kHeader086, u"hdl_dump: reading the CD and DVD games: "_s,
+              u"DVD  307552KB             1+3 SLUS_123.45  The total used and available"_s,
+              u" CD  123232KB                 SCES_501.23  Not at the start"_s},
+             u"\n"_s);
+    const GameTable table = ParseGameTable(answer);
+    ExpectRows(table, {{u"The total used and available"_s, u"SLUS_123.45"_s, u"0.29GB"_s, u"DVD"_s,
+                        u"1+3"_s}});
+    EXPECT_FALSE(table.space.has_value()) << "a title is no summary";
+}
+
 TEST(GameTable, EmptyDiskHasASummaryAndNoGames) {
     for (const QString& summary :
          {u"total 8192MB, used 0MB, available 8192MB"_s, u"total 0MB, used 0MB, available 0MB"_s}) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <limits>
 
 #include "interpret/TextConventions.h"
 
@@ -100,6 +101,27 @@ TEST(TextConventions, Format0_00HasTwoDecimals) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(Format0_00(c.value), QString::fromUtf16(c.expected)) << c.value;
+}
+
+// Figures of any size are written whole, with the unit after them where one is given.
+TEST(TextConventions, Format0_00WritesLargeFiguresWholeAndTheUnitAfterThem) {
+    struct Case {
+        double value;
+        const char16_t* expected;
+    };
+    const Case cases[] = {
+        {0.628, u"0.63GB"},
+        {-0.628, u"-0.63GB"},
+        {-0.001, u"0.00GB"},
+        {12345678901234.56, u"12345678901234.56GB"},
+        {90071992547409.0, u"90071992547409.00GB"},  // below 2^53 hundredths
+        {90071992547410.0, u"90071992547410.00GB"},  // above them
+        {1e20, u"100000000000000000000.00GB"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Format0_00(c.value, u"GB"), QString::fromUtf16(c.expected)) << c.value;
+    EXPECT_EQ(Format0_00(1e20), u"100000000000000000000.00"_s);
+    EXPECT_TRUE(Format0_00(std::numeric_limits<double>::infinity(), u"GB").isEmpty());
 }
 
 TEST(TextConventions, SplitLinesLFKeepsTheCarriageReturn) {

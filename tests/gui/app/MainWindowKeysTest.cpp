@@ -17,6 +17,7 @@
 #include "desktop/TrayIcon.h"
 #include "exec/LocalWait.h"
 #include "install/CompatFlagsMenu.h"
+#include "support/GameListRows.h"
 #include "support/ProgramFixture.h"
 #include "support/ShownText.h"
 #include "support/StandIn.h"
@@ -90,7 +91,7 @@ protected:
 TEST_F(MainWindowKeysTest, F5RefreshesAsTheRefreshButtonDoes) {
     QTest::keyClick(&main(), Qt::Key_F5);
     EXPECT_EQ(verbs(), (QStringList{u"query"_s, u"hdl_toc"_s}));
-    EXPECT_EQ(browseUi().lstHD->topLevelItemCount(), 3);
+    EXPECT_EQ(test::GameRowCount(*browseUi().lstHD), 3);
 
     // Not while the button cannot be clicked.
     main().SetControlsEnabled(false);
@@ -124,8 +125,8 @@ TEST_F(MainWindowKeysTest, CtrlOBrowsesForAnImageAndCtrlEnterInstallsItNow) {
 TEST_F(MainWindowKeysTest, DeleteInTheGameListDeletesTheSelectedGame) {
     ui().optBrowse->click();
     targetUi().cmdAttach->click();
-    QTreeWidget& list = *browseUi().lstHD;
-    list.setCurrentItem(list.topLevelItem(1));
+    QTreeView& list = *browseUi().lstHD;
+    test::MakeCurrentRow(list, 1);
     list.setFocus();
     dialogs.answerMessage(MessageAnswer::Yes);
     QTest::keyClick(&list, Qt::Key_Delete);

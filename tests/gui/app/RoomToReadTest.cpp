@@ -9,6 +9,7 @@
 #include <QToolTip>
 
 #include "base/Settings.h"
+#include "support/GameListRows.h"
 #include "support/ProgramFixture.h"
 #include "support/StandIn.h"
 
@@ -22,15 +23,15 @@ protected:
     void refresh() {
         ui().optBrowse->click();
         targetUi().cmdAttach->click();
-        ASSERT_EQ(browseUi().lstHD->topLevelItemCount(), 3);
+        ASSERT_EQ(test::GameRowCount(*browseUi().lstHD), 3);
     }
     static void laidOut() { QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
     // The tip a pause of the pointer over the cell would show, or nothing.
-    QString tipOver(QTreeWidgetItem* item, int column) {
-        QTreeWidget& list = *browseUi().lstHD;
+    QString tipOver(int row, int column) {
+        QTreeView& list = *browseUi().lstHD;
         QToolTip::hideText();
         EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
-        const QPoint at = list.visualItemRect(item).topLeft() +
+        const QPoint at = test::GameCellRect(list, row).topLeft() +
                           QPoint(list.header()->sectionPosition(column) + 4, 4);
         QHelpEvent event(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
         QApplication::sendEvent(list.viewport(), &event);
@@ -97,15 +98,14 @@ TEST_F(RoomToReadTest, TheListsAndTheActivityViewTakeTheRoomTheWindowGains) {
 TEST_F(RoomToReadTest, ACutCellShowsItsWholeTextAsATip) {
     start();
     refresh();
-    QTreeWidget& list = *browseUi().lstHD;
-    QTreeWidgetItem* jak =
-        list.findItems(u"Jak and Daxter - The Precursor Legacy"_s, Qt::MatchExactly).value(0);
-    ASSERT_NE(jak, nullptr);
+    QTreeView& list = *browseUi().lstHD;
+    const int jak = test::FindGameRow(list, u"Jak and Daxter - The Precursor Legacy"_s);
+    ASSERT_GE(jak, 0);
     EXPECT_EQ(tipOver(jak, 0),
               u"<p style='white-space:pre'>Jak and Daxter - The Precursor "
               u"Legacy</p>"_s);
-    QTreeWidgetItem* ico = list.findItems(u"Ico"_s, Qt::MatchExactly).value(0);
-    ASSERT_NE(ico, nullptr);
+    const int ico = test::FindGameRow(list, u"Ico"_s);
+    ASSERT_GE(ico, 0);
     EXPECT_TRUE(tipOver(ico, 0).isEmpty()) << "a title shown whole has no tip";
 
     // Wide enough, the long title needs no tip either.
@@ -118,13 +118,13 @@ TEST_F(RoomToReadTest, ColumnWidthsTheUserSetsAreKept) {
     main().resize(main().size() + QSize(100, 0));  // the stretched last column follows
     QTest::qWait(400);
     EXPECT_TRUE(ReadSetting(SettingKey::BrowseColumns).isEmpty()) << "nothing the user set";
-    QTreeWidget& list = *browseUi().lstHD;
+    QTreeView& list = *browseUi().lstHD;
     const int designed = list.columnWidth(0);
     list.setColumnWidth(0, designed + 77);
     ASSERT_TRUE(
         QTest::qWaitFor([] { return !ReadSetting(SettingKey::BrowseColumns).isEmpty(); }, 5000));
     const QStringList stored = ReadSetting(SettingKey::BrowseColumns).split(u',');
-    ASSERT_EQ(stored.size(), list.columnCount());
+    ASSERT_EQ(stored.size(), list.model()->columnCount());
     EXPECT_EQ(stored[0].toInt(), designed + 77);
 
     // The first column's width in a program started now, beside this one.

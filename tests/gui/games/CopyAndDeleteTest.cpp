@@ -42,11 +42,11 @@ protected:
         targetUi().cmdAttach->click();
         ASSERT_EQ(gameTitles().size(), 3);
     }
-    QTreeWidget& list() { return *browseUi().lstHD; }
+    QTreeView& list() { return *browseUi().lstHD; }
     // Only row `index` selected and current.
     void choose(int index) {
         list().clearSelection();
-        list().setCurrentItem(list().topLevelItem(index));
+        test::MakeCurrentRow(list(), index);
     }
     QStringList row(int number) {
         QStringList texts;
@@ -84,13 +84,13 @@ protected:
         ui().optBrowse->click();
         targetUi().cmdAttach->click();
         // To the second console, from the first.
-        browseUi().lstHD->setCurrentItem(browseUi().lstHD->topLevelItem(0));
+        test::MakeCurrentRow(*browseUi().lstHD, 0);
         dialogs.answerInput(u"127.0.0.2"_s);
         browseUi().cmdBackupPS2->click();
         // To the second disk, from the first.
         targetUi().optLocal->click();
         targetUi().cmdAttach->click();
-        browseUi().lstHD->setCurrentItem(browseUi().lstHD->topLevelItem(0));
+        test::MakeCurrentRow(*browseUi().lstHD, 0);
         main().mnuHDD()[1]->trigger();
         ASSERT_EQ(context.jobs.count(), 2);
         jobsUi().cmdStart->click();
@@ -141,7 +141,7 @@ TEST_F(CopyAndDeleteTest, CopyToPcQueuesTheExtractOfOneGame) {
 
 TEST_F(CopyAndDeleteTest, ACopyIsOfTheCurrentSelectedGameAlone) {
     // The current row not selected: nothing at all.
-    list().setCurrentItem(list().topLevelItem(0));
+    test::MakeCurrentRow(list(), 0);
     list().clearSelection();
     browseUi().cmdBackupPC->click();
     browseUi().cmdBackupPS2->click();
@@ -149,7 +149,7 @@ TEST_F(CopyAndDeleteTest, ACopyIsOfTheCurrentSelectedGameAlone) {
 
     // Two selected: the single-game message for each copy.
     choose(0);
-    list().topLevelItem(2)->setSelected(true);
+    test::SelectGameRow(list(), 2);
     browseUi().cmdBackupPC->click();
     browseUi().cmdBackupPS2->click();
     browseUi().cmdBackupHDD->click();
@@ -237,8 +237,8 @@ TEST_F(CopyAndDeleteTest, DeleteAsksThenDeletesEachSelectedGameInListOrder) {
     browseUi().cmdDelete->click();
     EXPECT_TRUE(dialogs.asked().isEmpty());
 
-    list().topLevelItem(2)->setSelected(true);
-    list().topLevelItem(0)->setSelected(true);
+    test::SelectGameRow(list(), 2);
+    test::SelectGameRow(list(), 0);
     dialogs.answerMessage(MessageAnswer::No);
     browseUi().cmdDelete->click();
     ASSERT_EQ(dialogs.asked().size(), 1);
@@ -289,8 +289,8 @@ TEST_F(CopyAndDeleteWithNewerToolTest, AToolWithoutDeleteIsToldBeforeAnythingIsA
     world.addConsole(u"127.0.0.1"_s, 8192, test::ConsoleState::Up, {kQuoted, kPlain});
     startWith(world);
     targetUi().cmdAttach->click();
-    browseUi().lstHD->topLevelItem(0)->setSelected(true);
-    browseUi().lstHD->topLevelItem(1)->setSelected(true);
+    test::SelectGameRow(*browseUi().lstHD, 0);
+    test::SelectGameRow(*browseUi().lstHD, 1);
     dialogs.answerMessage(MessageAnswer::Yes);
     browseUi().cmdDelete->click();
     EXPECT_FALSE(env.toolVerbs().contains(u"delete"_s));
@@ -415,7 +415,7 @@ TEST_P(CopyToAnyDiskTest, TheMenuHoldsEveryListedDiskAndCopiesToTheSixth) {
     EXPECT_EQ(entriesEnabled(), (QList<bool>{true, true, false, true, true, true}));
     EXPECT_TRUE(browseUi().cmdBackupHDD->isEnabled());
 
-    browseUi().lstHD->setCurrentItem(browseUi().lstHD->topLevelItem(0));
+    test::MakeCurrentRow(*browseUi().lstHD, 0);
     browseUi().cmdBackupHDD->click();
     EXPECT_TRUE(main().mnuBackup().isVisible());
     main().mnuBackup().hide();

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
+#include <QTreeView>
+#include <array>
 
 #include "base/AppPaths.h"
 #include "exec/LocalWait.h"
 #include "games/GameListPanel.h"
+#include "support/GameListRows.h"
 #include "support/ProgramFixture.h"
 #include "support/StandIn.h"
 
@@ -34,20 +38,13 @@ protected:
         targetUi().cmdAttach->click();
     }
 
-    QStringList titles() {
-        QStringList texts;
-        for (int row = 0; row < browseUi().lstHD->topLevelItemCount(); ++row) {
-            texts.append(browseUi().lstHD->topLevelItem(row)->text(0));
-        }
-        return texts;
-    }
+    QStringList titles() { return test::GameTitles(*browseUi().lstHD); }
 
     // Edits the title of a row in place, as the user does, and waits for the rename and its
     // refresh to end when one is expected.
     void editTitle(int row, int column, const QString& text, bool renames = true) {
-        QTreeWidgetItem* item = browseUi().lstHD->topLevelItem(row);
-        browseUi().lstHD->setCurrentItem(item, column);
-        browseUi().lstHD->editItem(item, column);
+        test::MakeCurrentRow(*browseUi().lstHD, row, column);
+        browseUi().lstHD->edit(test::GameCell(*browseUi().lstHD, row, column));
         // The editor that is open now; closed ones may wait for their deletion.
         QLineEdit* editor = nullptr;
         for (QLineEdit* open : browseUi().lstHD->findChildren<QLineEdit*>()) {
@@ -89,6 +86,31 @@ TEST_F(GameListPanelTest, RenamingInPlaceSendsBothTitlesAsOneArgumentEachAndRere
     EXPECT_TRUE(dialogs.asked().isEmpty());
 }
 
+// The list shows the games in the order the disk lists them: a click on a header sorts
+// nothing, and the widths of the columns stay through a refresh.
+TEST_F(GameListPanelTest, AHeaderClickKeepsTheDisksOrderAndARefreshKeepsTheWidths) {
+    QTreeView& list = *browseUi().lstHD;
+    StandInState world = StandInState::Load(env.statePath());
+    world.console(u"127.0.0.1"_s)
+        ->games.append({.name = u"Auto Modellista"_s, .sizeKB = 1024, .startup = u"SLUS_205.42"_s});
+    world.save(env.statePath());
+    targetUi().cmdAttach->click();
+    const QStringList order{u"Ico"_s, u"Kingdom Hearts"_s, u"Auto Modellista"_s};
+    ASSERT_EQ(titles(), order);
+    QHeaderView& header = *list.header();
+    for (const int column : {0, 2, 0}) {
+        QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
+                          QPoint(header.sectionViewportPosition(column) + 5, header.height() / 2));
+        EXPECT_EQ(titles(), order) << column;
+    }
+    list.setColumnWidth(0, list.columnWidth(0) + 33);
+    const int widths[] = {list.columnWidth(0), list.columnWidth(1), list.columnWidth(2)};
+    targetUi().cmdAttach->click();
+    ASSERT_EQ(titles(), order);
+    EXPECT_EQ((std::array{list.columnWidth(0), list.columnWidth(1), list.columnWidth(2)}),
+              std::to_array(widths));
+}
+
 TEST_F(GameListPanelTest, ABlankTitleIsRefusedAndNothingIsSent) {
     for (const QString& blank : {QString(), u"   "_s}) {
         editTitle(0, 0, blank, false);
@@ -99,7 +121,7 @@ TEST_F(GameListPanelTest, ABlankTitleIsRefusedAndNothingIsSent) {
 
 TEST_F(GameListPanelTest, AnUnchangedTitleIsStillSentAndOtherColumnsCannotBeEdited) {
     editTitle(0, 2, u"9.99GB"_s, false);
-    EXPECT_EQ(browseUi().lstHD->topLevelItem(0)->text(2), u"0.63GB"_s);
+    EXPECT_EQ(test::GameText(*browseUi().lstHD, 0, 2), u"0.63GB"_s);
     EXPECT_TRUE(runsAfterListing().isEmpty());
     editTitle(0, 0, u"Ico"_s);
     ASSERT_TRUE(WaitUntil([this] { return !runsAfterListing().isEmpty(); }, 5000));

@@ -10,6 +10,7 @@
 #include "exec/CommandLine.h"
 #include "exec/LocalWait.h"
 #include "jobs/StatusWindow.h"
+#include "support/GameListRows.h"
 #include "support/ProgramFixture.h"
 #include "support/StandIn.h"
 
@@ -66,7 +67,7 @@ protected:
         world.save(env.statePath());
         start();
         targetUi().cmdAttach->click();
-        ASSERT_EQ(browseUi().lstHD->topLevelItemCount(), 1);
+        ASSERT_EQ(test::GameRowCount(*browseUi().lstHD), 1);
         QFile file(chosen);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(kOlder);
@@ -85,7 +86,7 @@ protected:
             installUi().cmbOptical->setCurrentIndex(0);
             installUi().cmdMakeISO->click();
         } else {
-            browseUi().lstHD->setCurrentItem(browseUi().lstHD->topLevelItem(0));
+            test::MakeCurrentRow(*browseUi().lstHD, 0);
             browseUi().cmdBackupPC->click();
         }
         ASSERT_TRUE(dialogs.asked().constLast().file.confirmOverwrite);

@@ -11,6 +11,7 @@
 #include "exec/LocalWait.h"
 #include "install/CompatFlagsMenu.h"
 #include "jobs/StatusWindow.h"
+#include "support/GameListRows.h"
 #include "support/ProgramFixture.h"
 #include "support/StandIn.h"
 
@@ -406,7 +407,7 @@ TEST_F(InstallNowTest, ACancelAfterTheTransferChangesNothingThatIsDone) {
     ASSERT_TRUE(clicked);
     EXPECT_FALSE(cancelEnabled);
     EXPECT_FALSE(runState().cancelRequested);
-    EXPECT_EQ(browseUi().lstHD->topLevelItemCount(), 1) << "the new game is listed";
+    EXPECT_EQ(test::GameRowCount(*browseUi().lstHD), 1) << "the new game is listed";
     EXPECT_EQ(ui().fmBrowse->title(), u"Browse, Backup, and Delete - 1 Game"_s);
     EXPECT_FALSE(targetUi().lblDiskSpace->text().isEmpty());
     EXPECT_TRUE(dialogs.messages().isEmpty());
@@ -428,7 +429,7 @@ TEST_F(InstallNowTest, AConsoleLostMidwayIsToldOnceWithTheGame) {
                           u"then refresh the list to see whether a part of Game was left on the "
                           u"disk."_s});
     EXPECT_EQ(env.toolVerbs().count(u"hdl_toc"_s), reads);
-    EXPECT_EQ(browseUi().lstHD->topLevelItemCount(), 0);
+    EXPECT_EQ(test::GameRowCount(*browseUi().lstHD), 0);
     EXPECT_FALSE(installUi().cmdInstall->isEnabled()) << "nothing is listed to install to";
     EXPECT_NE(main().tray().lastBalloon(), u"Installation of Game complete!"_s);
 }

@@ -14,6 +14,7 @@
 #include "exec/LocalWait.h"
 #include "install/CompatFlagsMenu.h"
 #include "jobs/StatusWindow.h"
+#include "support/GameListRows.h"
 #include "support/ProgramFixture.h"
 #include "support/StandIn.h"
 
@@ -69,7 +70,7 @@ protected:
         installUi().cmdAddGame->click();
     }
     void queueCopyToPc(const QString& file) {
-        browseUi().lstHD->setCurrentItem(browseUi().lstHD->topLevelItem(0));
+        test::MakeCurrentRow(*browseUi().lstHD, 0);
         dialogs.answerFile(file);
         browseUi().cmdBackupPC->click();
     }
@@ -164,7 +165,7 @@ TEST_F(JobRunnerTest, AQueueOfAnInstallACopyAndADumpRunsToTheEnd) {
     // The check after the install has read the disk and the list shows it: no jobs after it
     // changed the disk, and it is not read again for the list. The windows are back.
     EXPECT_EQ(env.toolVerbs().constLast(), u"dump"_s);
-    EXPECT_EQ(browseUi().lstHD->topLevelItemCount(), 2);
+    EXPECT_EQ(test::GameRowCount(*browseUi().lstHD), 2);
     EXPECT_EQ(ui().fmBrowse->title(), u"Browse, Backup, and Delete - 2 Games"_s);
     EXPECT_FALSE(status().isVisible());
     EXPECT_TRUE(main().isVisible());
@@ -266,7 +267,7 @@ TEST_F(JobRunnerTest, AnInstallTheDiskDoesNotShowIsNotComplete) {
     }
     EXPECT_EQ(reads.size(), 4) << "the first refresh, the look before the run, one per job: the "
                                   "last check showed the disk, which is not read again";
-    EXPECT_EQ(browseUi().lstHD->topLevelItemCount(), 2) << "the last table read: Real is there";
+    EXPECT_EQ(test::GameRowCount(*browseUi().lstHD), 2) << "the last table read: Real is there";
 
     // A later start runs it again: it is not done.
     clearScripts();
@@ -350,7 +351,7 @@ TEST_F(JobRunnerTest, AConsoleThatLostItsServerIsNotReadAgain) {
     EXPECT_EQ(results(), QStringList{u"Error (Must restart hdld_svr.elf)"_s});
     EXPECT_EQ(env.toolVerbs().count(u"hdl_toc"_s), reads + 1) << "only the look before the run";
     EXPECT_TRUE(dialogs.messages().isEmpty()) << "the row tells";
-    EXPECT_EQ(browseUi().lstHD->topLevelItemCount(), 0);
+    EXPECT_EQ(test::GameRowCount(*browseUi().lstHD), 0);
     EXPECT_TRUE(targetUi().lblDiskSpace->text().isEmpty());
 }
 

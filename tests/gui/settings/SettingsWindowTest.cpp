@@ -23,6 +23,7 @@
 #include "settings/SettingsWindow.h"
 #include "settings/ToolConfigFile.h"
 #include "support/DesktopLooks.h"
+#include "support/GameListRows.h"
 #include "support/ProgramFixture.h"
 #include "support/StandIn.h"
 #include "support/TextFit.h"
@@ -412,14 +413,14 @@ TEST_F(DiskToolsTest, FormatAsksThenPreparesTheDisk) {
 TEST_F(DiskToolsTest, AFormattedDiskIsShownAsItIsNow) {
     targetUi().optLocal->click();
     targetUi().cmdAttach->click();
-    ASSERT_EQ(browseUi().lstHD->topLevelItemCount(), 1);
+    ASSERT_EQ(test::GameRowCount(*browseUi().lstHD), 1);
     const qsizetype readsBefore = runsOf(u"hdl_toc"_s).size();
     setUi().cmbHD->setCurrentIndex(0);
     ASSERT_EQ(setUi().cmbHD->currentData().toString(), u"hdd1:"_s);
     dialogs.answerMessage(MessageAnswer::Yes);
     setUi().cmdFormat->click();
     EXPECT_EQ(runsOf(u"initialize"_s), (QList<QStringList>{{u"initialize"_s, u"hdd1:"_s}}));
-    EXPECT_EQ(browseUi().lstHD->topLevelItemCount(), 0);
+    EXPECT_EQ(test::GameRowCount(*browseUi().lstHD), 0);
     EXPECT_EQ(ui().fmBrowse->title(), u"Browse, Backup, and Delete - 0 Games"_s);
     EXPECT_FALSE(targetUi().lblDiskSpace->text().isEmpty());
     EXPECT_FALSE(browseUi().cmdDelete->isEnabled());
@@ -671,7 +672,7 @@ TEST_F(LinuxDiskToolsTest, AFormattedDiskIsShownFromTheListingThatFollows) {
     targetUi().optLocal->click();
     ASSERT_EQ(targetUi().cmbHD->currentData().toString(), ps2);
     targetUi().cmdAttach->click();
-    ASSERT_EQ(browseUi().lstHD->topLevelItemCount(), 1);
+    ASSERT_EQ(test::GameRowCount(*browseUi().lstHD), 1);
     setUi().cmdRefresh->click();
     setUi().cmbHD->setCurrentIndex(0);
     ASSERT_EQ(setUi().cmbHD->currentData().toString(), ps2);
@@ -680,7 +681,7 @@ TEST_F(LinuxDiskToolsTest, AFormattedDiskIsShownFromTheListingThatFollows) {
     dialogs.answerMessage(MessageAnswer::Yes);
     setUi().cmdFormat->click();
     ASSERT_EQ(formats(), QStringList{ps2});
-    EXPECT_EQ(browseUi().lstHD->topLevelItemCount(), 0);
+    EXPECT_EQ(test::GameRowCount(*browseUi().lstHD), 0);
     EXPECT_EQ(ui().fmBrowse->title(), u"Browse, Backup, and Delete - 0 Games"_s);
     EXPECT_FALSE(targetUi().lblDiskSpace->text().isEmpty());
     EXPECT_EQ(readsOfPs2(), before + 1) << "the listing's read only";

@@ -80,7 +80,7 @@ TEST_F(ClicksDuringACommandTest, WhatIsClickedWhileARefreshWaitsChangesNothing) 
         Q_EMIT targetUi().optLocal->clicked(true);
         nested = main().HDL_Command(QStringList{u"query"_s});
         main().HDL_Execute(QStringList{u"poweroff"_s, u"127.0.0.1"_s});
-        browseUi().lstHD->editItem(browseUi().lstHD->topLevelItem(0), 0);
+        browseUi().lstHD->edit(test::GameCell(*browseUi().lstHD, 0));
         editorOpened = browseUi().lstHD->findChild<QLineEdit*>() != nullptr;
     });
     dialogs.clear();

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "support/GameListRows.h"
 #include "support/ProgramFixture.h"
 #include "support/StandIn.h"
 
@@ -30,20 +31,8 @@ protected:
         startWith(world);
     }
 
-    QStringList gameTitles() {
-        QStringList titles;
-        for (int row = 0; row < browseUi().lstHD->topLevelItemCount(); ++row) {
-            titles.append(browseUi().lstHD->topLevelItem(row)->text(0));
-        }
-        return titles;
-    }
-    QStringList row(int index) {
-        QStringList texts;
-        for (int column = 0; column < 5; ++column) {
-            texts.append(browseUi().lstHD->topLevelItem(index)->text(column));
-        }
-        return texts;
-    }
+    QStringList gameTitles() { return GameTitles(*browseUi().lstHD); }
+    QStringList row(int index) { return GameRowTexts(*browseUi().lstHD, index); }
     QStringList diskEntries() {
         QStringList entries;
         for (int i = 0; i < targetUi().cmbHD->count(); ++i) {
