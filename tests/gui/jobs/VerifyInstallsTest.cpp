@@ -21,6 +21,7 @@
 #include "jobs/GameVerifier.h"
 #include "jobs/StatusWindow.h"
 #include "jobs/VerifyStep.h"
+#include "support/GameListRows.h"
 #include "support/ProgramFixture.h"
 #include "support/StandIn.h"
 
@@ -424,7 +425,7 @@ protected:
 TEST_F(VerifyAgainstImageTest, AGameIsComparedWithTheImageChosenAndTheResultTold) {
     start();
     targetUi().cmdAttach->click();
-    ASSERT_EQ(browseUi().lstHD->topLevelItemCount(), 1);
+    ASSERT_EQ(test::GameRowCount(*browseUi().lstHD), 1);
     QString phase;
     bool mainHidden = false;
     auto* poll = new QTimer(&main());
