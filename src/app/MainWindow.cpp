@@ -156,8 +156,9 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
 // Each panel fills its frame of the window; what one tells, the others hear.
 void MainWindow::createPanels() {
     m_target = std::make_unique<TargetPanel>(m_features, *m_ui.fmMain, *m_mnuBackup, *m_mnuHDD);
-    m_games = std::make_unique<GameListPanel>(m_features, *m_ui.fmBrowse, *m_target, *m_mnuBackup);
     m_status = std::make_unique<StatusWindow>(m_features);
+    m_games = std::make_unique<GameListPanel>(m_features, *m_ui.fmBrowse, *m_target, *m_mnuBackup,
+                                              *m_status);
     m_about = std::make_unique<AboutWindow>();
     m_install = std::make_unique<InstallPanel>(m_features, *m_ui.fmInstall, *m_target, *m_status);
     m_jobQueue = std::make_unique<JobQueuePanel>(m_features, *m_ui.fmJob, *m_status, *m_target);

@@ -27,6 +27,7 @@
 #include "interpret/InstallCommand.h"
 #include "interpret/TextConventions.h"
 #include "interpret/TitleRules.h"
+#include "jobs/VerifyStep.h"
 #include "target/PingHost.h"
 #include "target/TargetPanel.h"
 
@@ -66,8 +67,9 @@ private:
 }  // namespace
 
 GameListPanel::GameListPanel(FeatureContext& context, QGroupBox& frame, TargetPanel& target,
-                             QMenu& diskMenu)
-    : m_context(context), m_target(target), m_frame(frame), m_diskMenu(diskMenu) {
+                             QMenu& diskMenu, StatusWindow& status)
+    : m_context(context), m_target(target), m_frame(frame), m_diskMenu(diskMenu),
+      m_status(status) {
     m_ui.setupUi(&frame);
     m_games = new GameListModel(m_ui.lstHD);
     m_ui.lstHD->setModel(m_games);
@@ -75,6 +77,7 @@ GameListPanel::GameListPanel(FeatureContext& context, QGroupBox& frame, TargetPa
     connect(m_ui.cmdBackupPC, &QPushButton::clicked, this, &GameListPanel::CopyToPc);
     connect(m_ui.cmdBackupPS2, &QPushButton::clicked, this, &GameListPanel::CopyToPs2);
     connect(m_ui.cmdBackupHDD, &QPushButton::clicked, this, &GameListPanel::ChooseCopyDisk);
+    connect(m_ui.cmdVerify, &QPushButton::clicked, this, &GameListPanel::VerifyAgainstImage);
     connect(m_ui.cmdDelete, &QPushButton::clicked, this, &GameListPanel::DeleteGames);
     // The menu's entries are made anew by every listing of the local disks: the one picked is
     // found by its place in the menu.
@@ -108,7 +111,7 @@ void GameListPanel::ClearGameCount() {
 void GameListPanel::ForgetGames() {
     ClearGames();
     for (QPushButton* button :
-         {m_ui.cmdBackupPC, m_ui.cmdBackupPS2, m_ui.cmdBackupHDD, m_ui.cmdDelete}) {
+         {m_ui.cmdBackupPC, m_ui.cmdBackupPS2, m_ui.cmdBackupHDD, m_ui.cmdVerify, m_ui.cmdDelete}) {
         button->setEnabled(false);
     }
 }
@@ -119,6 +122,7 @@ void GameListPanel::ShowGameTable(const GameTable& table) {
     const bool games = !table.games.isEmpty();
     m_ui.cmdBackupPC->setEnabled(games);
     m_ui.cmdBackupPS2->setEnabled(games);
+    m_ui.cmdVerify->setEnabled(games);
     m_ui.cmdDelete->setEnabled(games);
     // Another PS2 disk must be there to copy to; a local source is one of the listed disks.
     // Set either way: a disk listed at the last refresh may be gone by now.
@@ -274,6 +278,24 @@ void GameListPanel::CopyToPc() {
     const QString source = m_target.TargetArgument();
     QueueCopy({u"Backup to PC"_s, source, *file, *title, {}, {}, {}},
               {u"extract"_s, source, *title, *file});
+}
+
+void GameListPanel::VerifyAgainstImage() {
+    const std::optional<QString> title = TitleToCopy();
+    if (!title) {
+        return;
+    }
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Open;
+    request.title = u"Choose the image to compare \"%1\" with"_s.arg(*title);
+    request.filter = u"ISO Files (*.iso)|*.iso|All Files (*.*)|*.*|"_s;
+    request.mustExist = true;
+    request.initialDirectory = ReadSetting(SettingKey::DefaultISO);
+    const std::optional<QString> image = m_context.fileDialog.Choose(request);
+    if (!image || image->isEmpty()) {
+        return;
+    }
+    VerifyGameAgainstImage(m_context, m_status, m_target, *title, *image);
 }
 
 void GameListPanel::CopyToPs2() {

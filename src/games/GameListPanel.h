@@ -17,11 +17,12 @@ namespace gantrel {
 struct FeatureContext;
 struct JobDescription;
 class GameListModel;
+class StatusWindow;
 class TargetPanel;
 
 // The Browse panel: the games installed on the target, renamed by editing a title in place,
 // copied elsewhere as jobs of the queue (to the PC as an image, to another console, to
-// another local disk) and deleted.
+// another local disk), compared with an image file and deleted.
 class GameListPanel : public QObject {
     Q_OBJECT
 public:
@@ -29,8 +30,10 @@ public:
     static constexpr int kDeletePauseMs = 500;
 
     // Fills `frame` with the game list and its buttons; the games are those of `target`.
-    // `diskMenu`: the menu of the local disks a game can be copied to, one entry per disk.
-    GameListPanel(FeatureContext& context, QGroupBox& frame, TargetPanel& target, QMenu& diskMenu);
+    // `diskMenu`: the menu of the local disks a game can be copied to, one entry per disk;
+    // `status`: the window a comparison with an image shows its read-back in.
+    GameListPanel(FeatureContext& context, QGroupBox& frame, TargetPanel& target, QMenu& diskMenu,
+                  StatusWindow& status);
 
     Ui::BrowseFrame& ui() { return m_ui; }
     // The columns' widths, as the program's start sets them.
@@ -61,6 +64,9 @@ public:
     void ChooseCopyDisk();
     // An entry of that menu: the game copied to that disk, as a job.
     void CopyToDisk(int entry);
+    // "Verify against image...": the selected game read back and compared with the image file
+    // chosen, at once, under the status window; what it came to told in a message.
+    void VerifyAgainstImage();
     // "Delete": the selected games, after a question, at once.
     void DeleteGames();
 
@@ -85,6 +91,7 @@ private:
     std::optional<GameTable> m_table;  // the last table read whole
     QGroupBox& m_frame;
     QMenu& m_diskMenu;
+    StatusWindow& m_status;
     Ui::BrowseFrame m_ui;
     GameListModel* m_games = nullptr;  // the list's rows, owned by the list
 };

@@ -200,8 +200,9 @@ TEST_F(MainWindowKeysTest, TheTabKeyGoesInReadingOrder) {
         u"cmdMakeISO"_s,  u"txtGameName"_s,    u"txtGameStartup"_s, u"cmbType"_s,
         u"txtGameSize"_s, u"cmdCompat"_s,      u"cmdInstall"_s,     u"cmdAddGame"_s,
         u"lstHD"_s,       u"cmdBackupHDD"_s,   u"cmdBackupPS2"_s,   u"cmdBackupPC"_s,
-        u"cmdDelete"_s,   u"cmdControls"_s,    u"lstJob"_s,         u"cmdStart"_s,
-        u"cmdRemove"_s,   u"cmdClear"_s,       u"txtCommand"_s,     u"txtOutput"_s};
+        u"cmdDelete"_s,   u"cmdVerify"_s,      u"cmdControls"_s,    u"lstJob"_s,
+        u"cmdStart"_s,    u"cmdRemove"_s,      u"cmdClear"_s,       u"txtCommand"_s,
+        u"txtOutput"_s};
     QStringList order;
     for (QWidget* widget = targetUi().optLAN; order.size() < 200;
          widget = widget->nextInFocusChain()) {

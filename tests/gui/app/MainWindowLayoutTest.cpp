@@ -7,6 +7,7 @@
 
 #include "base/WindowGeometry.h"
 #include "support/ProgramFixture.h"
+#include "support/WindowChecks.h"
 
 using namespace Qt::StringLiterals;
 using namespace gantrel;
@@ -131,6 +132,8 @@ TEST_F(MainWindowLayoutTest, EachFramesControlsStandInTheirRowsAndOrder) {
     Ui::BrowseFrame& browse = browseUi();
     expectColumn({browse.lstHD, browse.cmdBackupHDD});
     expectRow({browse.cmdBackupHDD, browse.cmdBackupPS2, browse.cmdBackupPC, browse.cmdDelete});
+    // The comparison with an image, seldom asked for, on a row of its own below.
+    EXPECT_TRUE(test::IsAbove(*browse.cmdDelete, *browse.cmdVerify));
     ui().optJobQueue->click();
     LaidOut();
     Ui::JobQueueFrame& jobs = jobsUi();

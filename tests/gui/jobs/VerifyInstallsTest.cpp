@@ -487,6 +487,40 @@ TEST_F(VerifyAgainstImageTest, AGameIsComparedWithTheImageChosenAndTheResultTold
     EXPECT_EQ(env.toolRuns().size(), runs);
 }
 
+// The button of the Browse panel: for the one game selected, against the image chosen.
+TEST_F(VerifyAgainstImageTest, TheBrowseButtonComparesTheSelectedGameWithTheImageChosen) {
+    start();
+    EXPECT_FALSE(browseUi().cmdVerify->isEnabled()) << "no game listed yet";
+    targetUi().cmdAttach->click();
+    ASSERT_EQ(test::GameRowCount(*browseUi().lstHD), 1);
+    ASSERT_TRUE(browseUi().cmdVerify->isEnabled());
+
+    // Nothing selected: nothing is asked or run.
+    browseUi().lstHD->clearSelection();
+    const qsizetype runs = env.toolRuns().size();
+    browseUi().cmdVerify->click();
+    EXPECT_TRUE(dialogs.asked().isEmpty());
+    EXPECT_EQ(env.toolRuns().size(), runs);
+
+    // The dialog cancelled: nothing runs either.
+    test::MakeCurrentRow(*browseUi().lstHD, 0);
+    dialogs.answerFile(std::nullopt);
+    browseUi().cmdVerify->click();
+    ASSERT_EQ(dialogs.asked().size(), 1);
+    EXPECT_TRUE(dialogs.asked()[0].file.title.contains(u"\"Ico\""_s));
+    EXPECT_EQ(env.toolRuns().size(), runs);
+
+    dialogs.answerFile(image);
+    browseUi().cmdVerify->click();
+    EXPECT_EQ(env.toolRuns().constLast().mid(0, 3),
+              (QStringList{u"extract"_s, u"127.0.0.1"_s, u"Ico"_s}));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].endsWith(u"byte for byte: verified."_s))
+        << qPrintable(dialogs.messages()[0]);
+    EXPECT_TRUE(browseUi().cmdVerify->isEnabled()) << "the window is back as it was";
+    EXPECT_EQ(test::GameRowCount(*browseUi().lstHD), 1);
+}
+
 TEST_F(VerifyAgainstImageTest, ReadBacksACrashLeftAreRemovedAtTheNextStart) {
     const QString chosen = env.dir() + u"read-backs"_s;
     ASSERT_TRUE(QDir().mkpath(chosen));

@@ -43,12 +43,13 @@ protected:
     bool targetButtonsEnabled() {
         return installUi().cmdAddGame->isEnabled() && installUi().cmdInstall->isEnabled() &&
                browseUi().cmdBackupPC->isEnabled() && browseUi().cmdBackupPS2->isEnabled() &&
-               browseUi().cmdDelete->isEnabled();
+               browseUi().cmdVerify->isEnabled() && browseUi().cmdDelete->isEnabled();
     }
     bool anyTargetButtonEnabled() {
         return installUi().cmdAddGame->isEnabled() || installUi().cmdInstall->isEnabled() ||
                browseUi().cmdBackupPC->isEnabled() || browseUi().cmdBackupPS2->isEnabled() ||
-               browseUi().cmdBackupHDD->isEnabled() || browseUi().cmdDelete->isEnabled();
+               browseUi().cmdBackupHDD->isEnabled() || browseUi().cmdVerify->isEnabled() ||
+               browseUi().cmdDelete->isEnabled();
     }
 };
 

@@ -110,7 +110,8 @@ TEST_P(UnansweredReadTest, CopyAndDeleteNeedAListedGame) {
     EXPECT_FALSE(targetUi().lblDiskSpace->text().isEmpty()) << "a disk, read, with no games";
     EXPECT_TRUE(installUi().cmdInstall->isEnabled());
     for (QPushButton* button : {browseUi().cmdBackupPC, browseUi().cmdBackupPS2,
-                                browseUi().cmdBackupHDD, browseUi().cmdDelete}) {
+                                browseUi().cmdBackupHDD, browseUi().cmdVerify,
+                                browseUi().cmdDelete}) {
         EXPECT_FALSE(button->isEnabled()) << qPrintable(button->objectName());
     }
     EXPECT_TRUE(dialogs.messages().isEmpty());
