@@ -10,6 +10,7 @@
 #include "app/MainWindow.h"
 #include "app/ProgramArguments.h"
 #include "app/SingleInstance.h"
+#include "app/Translations.h"
 #include "base/AppPaths.h"
 #include "base/DialogService.h"
 #include "base/JobListFile.h"
@@ -136,6 +137,8 @@ int Main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Gantrel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.gantrel.Gantrel"));
     QApplication app(argc, argv);
+    // The desktop's language, before the first window reads its texts.
+    InstallTranslations(app);
     // Hiding the main window to the tray must not end the program; only its exit steps do.
     QApplication::setQuitOnLastWindowClosed(false);
     // The application has taken its own options (-style, -platform, ...) off the line.
