@@ -632,6 +632,10 @@ void MainWindow::ShowBalloon(const QString& text) {
     m_tray->ShowBalloon(text);
 }
 
+bool MainWindow::ShowsBalloons() const {
+    return m_tray->showsMessages();
+}
+
 void MainWindow::ClearDriveSelection() {
     m_install->ClearDriveSelection();
 }

@@ -181,6 +181,7 @@ private:
 
     // BalloonNotices
     void ShowBalloon(const QString& text) override;
+    bool ShowsBalloons() const override;
 
     static Ui::frmMain SetUpForm(QWidget* form);
 

@@ -1,5 +1,6 @@
 #include "base/BalloonNotices.h"
 
+#include "base/DialogService.h"
 #include "base/Settings.h"
 
 namespace gantrel {
@@ -7,6 +8,13 @@ namespace gantrel {
 void NotifyByBalloon(BalloonNotices& notices, const QString& text) {
     if (ReadSettingNumber(SettingKey::BalloonTips) == 0) {
         notices.ShowBalloon(text);
+    }
+}
+
+void TellDone(BalloonNotices& notices, DialogService& dialogs, const QString& text) {
+    NotifyByBalloon(notices, text);
+    if (!notices.ShowsBalloons()) {
+        dialogs.message({text, MessageIcon::Information});
     }
 }
 

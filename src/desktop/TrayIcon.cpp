@@ -46,6 +46,21 @@ bool TrayIcon::available() const {
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
+namespace {
+std::optional<bool> g_showsMessages;
+}  // namespace
+
+void TrayIcon::SetShowsMessagesForTesting(std::optional<bool> shows) {
+    g_showsMessages = shows;
+}
+
+bool TrayIcon::showsMessages() const {
+    if (g_showsMessages) {
+        return *g_showsMessages;
+    }
+    return m_icon->isVisible() && QSystemTrayIcon::supportsMessages();
+}
+
 bool TrayIcon::shown() const {
     return m_icon->isVisible();
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 
 class QMenu;
 class QSystemTrayIcon;
@@ -29,6 +30,11 @@ public:
     // Whether a notification area exists to hide the window to.
     bool available() const;
     bool shown() const;
+    // Whether a notice shown now is seen: the icon is up and the desktop shows its notices.
+    bool showsMessages() const;
+    // Tests stand for a desktop that shows notices (true) or has none (false); nothing: ask the
+    // desktop.
+    static void SetShowsMessagesForTesting(std::optional<bool> shows);
     QString lastBalloon() const { return m_lastBalloon; }
 
 Q_SIGNALS:

@@ -497,14 +497,15 @@ void InstallPanel::InstallNow() {
     m_context.shell.SetControlsEnabled(true);
     ResetForNextGame();
     if (!state.cancelRequested) {
-        if (IsCompleteResult(outcome)) {
-            NotifyByBalloon(m_context.notices,
-                            u"Installation of "_s + pieces.name + u" complete!"_s);
-        }
         run.EndActions(session);
     }
     run.Finish(session);
     state.transferActive = false;
+    // Told once the main window is back, so that a message stands above it.
+    if (!state.cancelRequested && IsCompleteResult(outcome)) {
+        TellDone(m_context.notices, m_context.dialogs,
+                 u"Installation of "_s + pieces.name + u" complete!"_s);
+    }
 
     // An install that did not complete is never passed over in silence.
     const QString verifyFailed = verify ? verify->failureMessage() : QString();

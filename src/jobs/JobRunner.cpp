@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/AppPaths.h"
+#include "base/BalloonNotices.h"
 #include "base/CommonMessages.h"
 #include "base/DialogService.h"
 #include "base/FeatureContext.h"
@@ -37,6 +38,41 @@ bool WritesGames(const QStringList& arguments) {
     const QString verb = arguments.value(0).toLower();
     return (verb == u"inject_dvd"_s || verb == u"inject_cd"_s) && arguments.size() >= 4;
 }
+
+// What a run came to, over the jobs it ran.
+struct RunTally {
+    int jobs = 0;
+    int complete = 0;
+    int failed = 0;
+    int aborted = 0;
+
+    RunTally(const JobList& list, const QList<int>& ran) : jobs(static_cast<int>(ran.size())) {
+        for (int row : ran) {
+            if (IsCompleteResult(list.result(row))) {
+                ++complete;
+            } else if (list.result(row) == u"Aborted"_s) {
+                ++aborted;
+            } else {
+                ++failed;
+            }
+        }
+    }
+    // "4 jobs: 3 complete, 1 failed"; what none came to is left out.
+    QString summary() const {
+        QStringList parts;
+        if (complete > 0) {
+            parts.append(QString::number(complete) + u" complete"_s);
+        }
+        if (failed > 0) {
+            parts.append(QString::number(failed) + u" failed"_s);
+        }
+        if (aborted > 0) {
+            parts.append(QString::number(aborted) + u" aborted"_s);
+        }
+        return QString::number(jobs) + (jobs == 1 ? u" job: "_s : u" jobs: "_s) +
+               parts.join(u", "_s);
+    }
+};
 
 }  // namespace
 
@@ -78,8 +114,10 @@ void JobRunner::StartJobQueue() {
 
     // The rows are counted once: the list cannot lose or gain rows while the window is locked.
     const int count = jobs.count();
+    QList<int> ran;
     for (state.currentJob = 1; state.currentJob <= count; ++state.currentJob) {
         if (!IsCompleteResult(jobs.result(state.currentJob))) {
+            ran.append(state.currentJob);
             RunJob(session, run, state.currentJob);
         }
         if (state.cancelRequested) {
@@ -101,6 +139,15 @@ void JobRunner::StartJobQueue() {
         run.EndActions(session);
     }
     run.Finish(session);
+    // What the run came to, once the main window is back: in a message, and as a notice where
+    // the desktop shows them. A cancelled run ends as the user asked; it is not summed up.
+    if (!state.cancelRequested && !ran.isEmpty()) {
+        const RunTally tally(jobs, ran);
+        NotifyByBalloon(m_context.notices, tally.summary());
+        m_context.dialogs.message({tally.summary(), tally.complete == tally.jobs
+                                                        ? MessageIcon::Information
+                                                        : MessageIcon::Warning});
+    }
     // A game that did not arrive whole is told, not only written in its row; after the run,
     // so that no message holds up the jobs after it.
     for (const QString& warning : std::exchange(m_verifyWarnings, {})) {

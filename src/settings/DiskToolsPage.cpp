@@ -203,8 +203,8 @@ void DiskToolsPage::FormatDrive() {
         m_ui.cmbHD->setCurrentIndex(index);
     }
     if (result.started && !result.failed()) {
-        NotifyByBalloon(m_context.notices,
-                        m_ui.cmbHD->currentText() + u" has been formatted for HDLoader"_s);
+        TellDone(m_context.notices, m_context.dialogs,
+                 m_ui.cmbHD->currentText() + u" has been formatted for HDLoader"_s);
     }
     TellFailure(m_context.dialogs, u"format "_s + device, result);
 }
@@ -258,6 +258,11 @@ void DiskToolsPage::BackupToc() {
             QFile::rename(setAside, *file);
         }
     }
+    if (written) {
+        TellDone(m_context.notices, m_context.dialogs,
+                 u"The table of contents of "_s + target + u" has been backed up to "_s +
+                     QDir::toNativeSeparators(*file) + u'.');
+    }
     TellFailure(m_context.dialogs, u"back up the table of contents of "_s + target, result);
     // A tool that ended well but left no file has not backed anything up either.
     if (!written && result.started && !result.stopped && !result.failed()) {
@@ -301,6 +306,11 @@ void DiskToolsPage::RestoreToc() {
     {
         BusyPointer busy;
         result = session.HDL_Execute(QStringList{u"restore_toc"_s, target, *file});
+    }
+    if (result.started && !result.stopped && !result.failed()) {
+        TellDone(m_context.notices, m_context.dialogs,
+                 u"The table of contents of "_s + m_ui.cmbHD->currentText() +
+                     u" has been restored from "_s + QDir::toNativeSeparators(*file) + u'.');
     }
     TellFailure(m_context.dialogs, u"restore the table of contents of "_s + target, result);
 }

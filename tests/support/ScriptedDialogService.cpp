@@ -7,6 +7,9 @@ MessageAnswer ScriptedDialogService::message(const MessageRequest& request) {
     asked.kind = Asked::Kind::Message;
     asked.message = request;
     m_asked.append(asked);
+    if (m_onMessage) {
+        m_onMessage();
+    }
     if (!m_messageAnswers.isEmpty()) {
         return m_messageAnswers.takeFirst();
     }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "base/DialogService.h"
@@ -47,6 +48,8 @@ public:
     QStringList messages() const;
     QList<MessageRequest> messageRequests() const;
     void clear() { m_asked.clear(); }
+    // Runs as each message box is shown, to look at the windows at that moment.
+    void onMessage(std::function<void()> seen) { m_onMessage = std::move(seen); }
 
 private:
     std::optional<QString> nextText();
@@ -56,6 +59,7 @@ private:
     QList<std::optional<QString>> m_textAnswers;
     QList<std::optional<quint32>> m_colorAnswers;
     QList<std::optional<QStringList>> m_filesAnswers;
+    std::function<void()> m_onMessage;
 };
 
 }  // namespace gantrel::test

@@ -391,5 +391,5 @@ TEST_F(MainWindowKeysTest, ARefreshAnInstallAndAQueueByKeysAlone) {
         << qPrintable(context.jobs.result(1));
     ASSERT_TRUE(listed(u"Ico Queued"_s).has_value());
     EXPECT_EQ(listed(u"Ico Queued"_s)->type, u"CD"_s);
-    EXPECT_TRUE(dialogs.messages().isEmpty()) << qPrintable(dialogs.messages().join(u'|'));
+    EXPECT_EQ(dialogs.messages(), QStringList{u"1 job: 1 complete"_s}) << "the run summed up";
 }

@@ -154,6 +154,32 @@ TEST_F(InstallNowTest, EndActionsFollowAnInstallThatWasNotCancelled) {
     EXPECT_EQ(env.powerCommands(), (QList<QStringList>{{u"systemctl"_s, u"poweroff"_s}}));
 }
 
+// Where the desktop cannot show the program's notices, the end of an install is told in a
+// message once the main window is back; a failed install is never told as complete.
+TEST_F(InstallNowTest, AnInstallIsConfirmedInTheWindowWhereNoTrayCanShowIt) {
+    TrayIcon::SetShowsMessagesForTesting(false);
+    ready(world(200));
+    bool mainShownWhenTold = false;
+    dialogs.onMessage([&] { mainShownWhenTold = main().isVisible() && !status().isVisible(); });
+    installUi().cmdInstall->click();
+    ASSERT_EQ(dialogs.messages(), QStringList{u"Installation of Ōkami   complete!"_s});
+    EXPECT_EQ(dialogs.messageRequests()[0].icon, MessageIcon::Information);
+    EXPECT_TRUE(mainShownWhenTold);
+
+    StandInState w = state();
+    w.addScript({.verb = u"inject_dvd"_s, .err = "127.0.0.1: not enough free space.\n",
+                 .exitCode = 1});
+    w.save(env.statePath());
+    dialogs.clear();
+    dialogs.answerFile(kImage);
+    installUi().cmdISO->click();
+    installUi().txtGameName->setText(u"Game"_s);
+    installUi().cmdInstall->click();
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{u"Game was not installed: Insufficient disk space."_s});
+    TrayIcon::SetShowsMessagesForTesting({});
+}
+
 // Each failure the tool reports, in the words of either build family: no "complete", the user
 // is told that the game was not installed (the disk, read again, does not list it), and the
 // windows come back as they were.

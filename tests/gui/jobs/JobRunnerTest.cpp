@@ -245,7 +245,10 @@ TEST_F(JobRunnerTest, JobsTheToolCannotRunStillEndWithAResult) {
     jobsUi().cmdStart->click();
     EXPECT_EQ(results(),
               (QStringList{u"Error (Not run)"_s, u"Error (Dual-Layer DVD?)"_s, u"Complete"_s}));
-    EXPECT_EQ(dialogs.messages().size(), 1) << "the missing command is told once";
+    ASSERT_EQ(dialogs.messages().size(), 2) << "the missing command is told once";
+    EXPECT_EQ(dialogs.messages()[1], u"3 jobs: 1 complete, 2 failed"_s) << "the run summed up";
+    EXPECT_EQ(dialogs.messageRequests()[1].icon, MessageIcon::Warning);
+    EXPECT_EQ(main().tray().lastBalloon(), u"3 jobs: 1 complete, 2 failed"_s) << "and as a notice";
     EXPECT_TRUE(status().windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
@@ -350,7 +353,7 @@ TEST_F(JobRunnerTest, AConsoleThatLostItsServerIsNotReadAgain) {
     jobsUi().cmdStart->click();
     EXPECT_EQ(results(), QStringList{u"Error (Must restart hdld_svr.elf)"_s});
     EXPECT_EQ(env.toolVerbs().count(u"hdl_toc"_s), reads + 1) << "only the look before the run";
-    EXPECT_TRUE(dialogs.messages().isEmpty()) << "the row tells";
+    EXPECT_EQ(dialogs.messages(), QStringList{u"1 job: 1 failed"_s}) << "the row tells";
     EXPECT_EQ(test::GameRowCount(*browseUi().lstHD), 0);
     EXPECT_TRUE(targetUi().lblDiskSpace->text().isEmpty());
 }

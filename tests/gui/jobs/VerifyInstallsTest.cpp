@@ -205,7 +205,8 @@ TEST_P(VerifyInstallsTest, AQueuedInstallIsReadBackAndVerified) {
     EXPECT_TRUE(QFileInfo(readBack.absolutePath()).fileName().startsWith(kReadBackPrefix));
     EXPECT_FALSE(QFileInfo::exists(readBack.absolutePath())) << "the read-back is gone";
     EXPECT_TRUE(ReadBacksIn(ToolWorkingDir()).isEmpty());
-    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_EQ(dialogs.messages(), QStringList{u"1 job: 1 complete"_s});
+    EXPECT_EQ(dialogs.messageRequests()[0].icon, MessageIcon::Information);
     EXPECT_TRUE(savedQueue().contains("\"result\":\"Complete (verified)\""))
         << "jobs.json keeps it";
     EXPECT_FALSE(status().isVisible());
@@ -227,15 +228,17 @@ TEST_P(VerifyInstallsTest, OneFlippedByteFailsTheJobAndIsToldWithItsOffset) {
     const QString differs = u"Error (Verify failed: differs from the image at byte 1048577)"_s;
     EXPECT_EQ(results(), (QStringList{differs, differs}));
     EXPECT_FALSE(IsCompleteResult(differs)) << "a failed job, run again at the next start";
-    // One warning for each game that did not arrive whole, naming it, the target and the image.
-    ASSERT_EQ(dialogs.messages().size(), 2);
-    const QString told = dialogs.messages()[0];
+    // The run summed up, then one warning for each game that did not arrive whole, naming it,
+    // the target and the image.
+    ASSERT_EQ(dialogs.messages().size(), 3);
+    EXPECT_EQ(dialogs.messages()[0], u"2 jobs: 2 failed"_s);
+    const QString told = dialogs.messages()[1];
     EXPECT_TRUE(told.contains(u"\"Damaged Game\""_s)) << qPrintable(told);
     EXPECT_TRUE(told.contains(u"127.0.0.1"_s)) << qPrintable(told);
     EXPECT_TRUE(told.contains(QDir::toNativeSeparators(image))) << qPrintable(told);
     EXPECT_TRUE(told.contains(u"at byte 1048577 (counted from 0)"_s)) << qPrintable(told);
-    EXPECT_EQ(dialogs.messageRequests()[0].icon, MessageIcon::Warning);
-    EXPECT_TRUE(dialogs.messages()[1].contains(u"\"Next Game\""_s));
+    EXPECT_EQ(dialogs.messageRequests()[1].icon, MessageIcon::Warning);
+    EXPECT_TRUE(dialogs.messages()[2].contains(u"\"Next Game\""_s));
     EXPECT_TRUE(ReadBacksIn(ToolWorkingDir()).isEmpty());
     EXPECT_TRUE(savedQueue().contains(differs.toUtf8()));
 }
@@ -353,6 +356,7 @@ TEST_P(VerifyInstallsTest, AReadBackThatCannotBeMadeLeavesTheJobCompleteNotVerif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        dialogs.clear();
         context.jobs.clearJobs();
         change([](StandInState& world) { world.scripts.clear(); });
         c.prepare();
@@ -362,7 +366,7 @@ TEST_P(VerifyInstallsTest, AReadBackThatCannotBeMadeLeavesTheJobCompleteNotVerif
         jobsUi().cmdStart->click();
         EXPECT_EQ(results(), QStringList{c.result});
         EXPECT_EQ(runsOf(u"extract"_s).size() - extracts, c.extracts);
-        EXPECT_TRUE(dialogs.messages().isEmpty()) << "the row tells";
+        EXPECT_EQ(dialogs.messages(), QStringList{u"1 job: 1 complete"_s}) << "the row tells";
         EXPECT_TRUE(ReadBacksIn(ToolWorkingDir()).isEmpty());
         SetReadBackRoomForTesting({});
         WriteSetting(SettingKey::VerifyFolder, QString());
@@ -385,11 +389,13 @@ TEST_P(VerifyInstallsTest, ACopyIsComparedWithItsOriginalReadBack) {
         world.disk(disk())->flipByteAt = kFlipAt;
     });
     context.jobs.setResult(1, u"Pending"_s);
+    dialogs.clear();
     jobsUi().cmdStart->click();
     EXPECT_EQ(results(),
               QStringList{u"Error (Verify failed: differs from the original at byte 1048577)"_s});
-    ASSERT_EQ(dialogs.messages().size(), 1);
-    const QString told = dialogs.messages()[0];
+    ASSERT_EQ(dialogs.messages().size(), 2);
+    EXPECT_EQ(dialogs.messages()[0], u"1 job: 1 failed"_s);
+    const QString told = dialogs.messages()[1];
     EXPECT_TRUE(told.startsWith(u"The copy of \"Shadow of the Colossus\" on "_s + disk()))
         << qPrintable(told);
     EXPECT_TRUE(told.contains(u"the game on 127.0.0.1 at byte 1048577"_s)) << qPrintable(told);

@@ -493,6 +493,43 @@ TEST_F(DiskToolsTest, BackupAndRestoreOfTheTableOfContents) {
     EXPECT_EQ(StandInState::Load(env.statePath()).gameNames(u"hdd1:"_s), QStringList{u"Ico"_s});
 }
 
+// A backup, a restore and a format that went well are confirmed: by a notice where the desktop
+// shows the program's notices, and where it cannot, in a message of the window's own.
+TEST_F(DiskToolsTest, WhatWentWellIsConfirmedWhereNoTrayCanShowIt) {
+    const QString backup = env.dir() + u"hdltoc.bak"_s;
+    const QString disk = u"hdd1:  [74.5 GB] - Playstation2 Formatted"_s;
+    const QString backedUp = u"The table of contents of hdd1: has been backed up to "_s +
+                             QDir::toNativeSeparators(backup) + u'.';
+    const QString restored = u"The table of contents of "_s + disk + u" has been restored from "_s +
+                             QDir::toNativeSeparators(backup) + u'.';
+    const QString formatted = disk + u" has been formatted for HDLoader"_s;
+    for (const bool tray : {true, false}) {
+        SCOPED_TRACE(tray ? "a tray that shows notices" : "no tray");
+        TrayIcon::SetShowsMessagesForTesting(tray);
+        setUi().cmbHD->setCurrentIndex(0);
+        dialogs.clear();
+        dialogs.answerFile(backup);
+        setUi().cmdBackupTOC->click();
+        EXPECT_EQ(main().tray().lastBalloon(), backedUp);
+        dialogs.answerFile(backup);
+        dialogs.answerMessage(MessageAnswer::Yes);
+        setUi().cmdRestoreTOC->click();
+        EXPECT_EQ(main().tray().lastBalloon(), restored);
+        dialogs.answerMessage(MessageAnswer::Yes);
+        setUi().cmdFormat->click();
+        EXPECT_EQ(main().tray().lastBalloon(), formatted);
+
+        const QStringList told = dialogs.messages().filter(u"has been"_s);
+        EXPECT_EQ(told, tray ? QStringList() : (QStringList{backedUp, restored, formatted}));
+        for (const MessageRequest& message : dialogs.messageRequests()) {
+            if (message.text.contains(u"has been"_s)) {
+                EXPECT_EQ(message.icon, MessageIcon::Information);
+            }
+        }
+    }
+    TrayIcon::SetShowsMessagesForTesting({});
+}
+
 TEST_F(DiskToolsTest, ABackupThatFailsKeepsTheOldBackup) {
     const QString backup = env.dir() + u"hdltoc.bak"_s;
     const QString usersOwn = backup + u".old"_s;  // a file of the user's that happens to be there
@@ -510,7 +547,7 @@ TEST_F(DiskToolsTest, ABackupThatFailsKeepsTheOldBackup) {
     dialogs.answerFile(backup);
     setUi().cmdBackupTOC->click();
     ASSERT_EQ(runsOf(u"backup_toc"_s).size(), 1);
-    EXPECT_EQ(dialogs.messages().size(), 1) << "the failure is told";
+    EXPECT_EQ(dialogs.messages().size(), 1) << "the failure is told, and nothing confirmed";
     const auto contents = [](const QString& path) {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
