@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QString>
 #include <QStringList>
@@ -12,24 +13,30 @@ namespace gantrel {
 
 // The caption of the Browse panel: "Browse, Backup, and Delete - N Games", "- 1 Game".
 inline QString BrowseFrameCaption(int games) {
-    return QStringLiteral("Browse, Backup, and Delete - ") + QString::number(games) +
-           (games == 1 ? QStringLiteral(" Game") : QStringLiteral(" Games"));
+    if (games == 1) {
+        return QCoreApplication::translate("CommonMessages", "Browse, Backup, and Delete - 1 Game");
+    }
+    return QCoreApplication::translate("CommonMessages", "Browse, Backup, and Delete - %1 Games")
+        .arg(QString::number(games));
 }
 
 // A read that printed nothing for the answer timeout and was stopped: a console that does not
 // answer, or a disk, drive or image the tool gave no answer about.
 inline QString NoAnswerMessage(const QString& what, bool console, int seconds) {
-    const QString waited = QString::number(seconds) + QStringLiteral(" seconds");
+    const QString waited = QString::number(seconds);
     if (console) {
-        return QStringLiteral("The PS2 console at ") + what +
-               QStringLiteral(" does not answer: ") + ToolFileName() +
-               QStringLiteral(" waited ") + waited +
-               QStringLiteral(
-                   " and was stopped. Make sure that the console is running hdld_svr.elf and "
-                   "try again.");
+        //: %1 is the console's address, %2 the tool's file name, %3 a number of seconds.
+        return QCoreApplication::translate(
+                   "CommonMessages",
+                   "The PS2 console at %1 does not answer: %2 waited %3 seconds and was stopped. "
+                   "Make sure that the console is running hdld_svr.elf and try again.")
+            .arg(what, ToolFileName(), waited);
     }
-    return ToolFileName() + QStringLiteral(" gave no answer about ") + what +
-           QStringLiteral(" for ") + waited + QStringLiteral(" and was stopped.");
+    //: %1 is the tool's file name, %2 the disk, drive or image it was asked about, %3 a number
+    //: of seconds.
+    return QCoreApplication::translate("CommonMessages",
+                                       "%1 gave no answer about %2 for %3 seconds and was stopped.")
+        .arg(ToolFileName(), what, waited);
 }
 
 // Where the tool was looked for, and what to do: a program the user chose that is not there,
@@ -37,20 +44,27 @@ inline QString NoAnswerMessage(const QString& what, bool console, int seconds) {
 inline QString ToolNotFoundMessage() {
     const QString chosen = ChosenToolPath();
     if (!chosen.isEmpty()) {
-        return QStringLiteral("The hdl_dump program chosen in Settings & Tools was not found: ") +
-               QDir::toNativeSeparators(chosen) +
-               QStringLiteral(
-                   "\n\nChoose it again on the HDL_Dump tab, or empty the choice to let "
-                   "Gantrel look for it beside itself and on PATH.");
+        return QCoreApplication::translate(
+                   "CommonMessages",
+                   "The hdl_dump program chosen in Settings & Tools was not found: %1\n\nChoose "
+                   "it again on the HDL_Dump tab, or empty the choice to let Gantrel look for it "
+                   "beside itself and on PATH.")
+            .arg(QDir::toNativeSeparators(chosen));
     }
     const QStringList names = ToolFileNames();
-    return ToolFileName() + QStringLiteral(" was not found. Gantrel looked for ") +
-           names.join(QStringLiteral(" and ")) + QStringLiteral(" in its own folder (") +
-           QDir::toNativeSeparators(AppDir()) +
-           QStringLiteral(
-               ") and on PATH.\n\nhdl_dump comes from https://github.com/ps2homebrew/hdl-dump. "
-               "Put it in one of those places under one of those names, or choose the program "
-               "on the HDL_Dump tab of Settings & Tools, and try again.");
+    QString looked = names.value(0);
+    for (qsizetype i = 1; i < names.size(); ++i) {
+        //: Two of the file names the tool is looked for under: "hdl_dump and hdl-dump".
+        looked = QCoreApplication::translate("CommonMessages", "%1 and %2").arg(looked, names[i]);
+    }
+    //: %1 is the tool's file name, %2 the names it was looked for under, %3 the program's folder.
+    return QCoreApplication::translate(
+               "CommonMessages",
+               "%1 was not found. Gantrel looked for %2 in its own folder (%3) and on PATH.\n\n"
+               "hdl_dump comes from https://github.com/ps2homebrew/hdl-dump. Put it in one of "
+               "those places under one of those names, or choose the program on the HDL_Dump tab "
+               "of Settings & Tools, and try again.")
+        .arg(ToolFileName(), looked, QDir::toNativeSeparators(AppDir()));
 }
 
 }  // namespace gantrel

@@ -1,4 +1,5 @@
-#include "base/JobList.h"
+// By its bare name, so that lupdate run without include paths still finds the class.
+#include "JobList.h"
 
 using namespace Qt::StringLiterals;
 
@@ -102,9 +103,30 @@ QVariant JobList::headerData(int section, Qt::Orientation orientation, int role)
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return QVariant();
     }
-    static const QStringList kHeaders = {u"Result"_s, u"Task"_s,    u"Source"_s, u"Destination"_s,
-                                         u"Name"_s,   u"Startup"_s, u"Type"_s,   u"Flags"_s};
-    return kHeaders.value(section);
+    switch (section) {
+        case Result:
+            return tr("Result");
+        case Task:
+            return tr("Task");
+        case Source:
+            return tr("Source");
+        case Destination:
+            return tr("Destination");
+        case Name:
+            //: The column of a job's game name.
+            return tr("Name");
+        case Startup:
+            //: The column of a game's startup file (SLUS_123.45).
+            return tr("Startup");
+        case Type:
+            //: The column of a game's media type (CD-ROM, DVD-ROM).
+            return tr("Type");
+        case Flags:
+            //: The column of a game's compatibility flags.
+            return tr("Flags");
+        default:
+            return QString();
+    }
 }
 
 }  // namespace gantrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "base/AppPaths.h"
@@ -35,12 +36,19 @@ struct CommandResult {
 // Permission denied").
 inline QString ToolFailedMessage(const QString& couldNot, const CommandResult& result) {
     QString why = result.lastLine;
-    if (why.isEmpty()) {
-        why = result.crashed ? QStringLiteral("it ended abnormally.")
-                             : QStringLiteral("it printed nothing and ended with exit code ") +
-                                   QString::number(result.exitCode) + u'.';
+    if (why.isEmpty() && result.crashed) {
+        //: Why the tool failed, after "hdl_dump could not read hdd1: ".
+        why = QCoreApplication::translate("CommandResult", "it ended abnormally.");
+    } else if (why.isEmpty()) {
+        //: Why the tool failed, after "hdl_dump could not read hdd1: ".
+        why = QCoreApplication::translate("CommandResult",
+                                          "it printed nothing and ended with exit code %1.")
+                  .arg(QString::number(result.exitCode));
     }
-    return ToolFileName() + QStringLiteral(" could not ") + couldNot + QStringLiteral(": ") + why;
+    //: %1 is the tool's file name, %2 what it could not do ("read hdd1:", "delete "Ico""), %3
+    //: the tool's own last words or why it failed.
+    return QCoreApplication::translate("CommandResult", "%1 could not %2: %3")
+        .arg(ToolFileName(), couldNot, why);
 }
 
 }  // namespace gantrel

@@ -1,4 +1,5 @@
-#include "exec/ToolGateway.h"
+// By its bare name, so that lupdate run without include paths still finds the class.
+#include "ToolGateway.h"
 
 #include "base/AppPaths.h"
 #include "base/DialogService.h"
@@ -132,14 +133,15 @@ QString ToolGateway::ToolCommandLine(const QString& arguments) {
 }
 
 QString ToolGateway::BusyMessage() {
-    return u"Unexpected error."_s;
+    return tr("Unexpected error.");
 }
 
 QString ToolGateway::MissingVerbMessage(const ToolInfo& tool, const QString& verb) {
     const QString name =
         tool.version().isEmpty() ? ToolFileName() : ToolFileName() + u' ' + tool.version();
-    return u"The "_s + name + u" in use has no \""_s + verb +
-           u"\" command, so this cannot be done with it."_s;
+    //: %1 is the tool's name and version ("hdl_dump 0.9.2"), %2 one of its commands.
+    return tr("The %1 in use has no \"%2\" command, so this cannot be done with it.")
+        .arg(name, verb);
 }
 
 const ToolInfo& ToolGateway::ToolInUse() {
@@ -351,10 +353,10 @@ CommandResult ToolGateway::command(const QStringList& arguments, Reading reading
             return result;
         }
         if (attempt >= kAttempts) {
-            m_dialogs.warning(
-                u"An unknown error has occurred. Please try restarting the program "
-                u"and make sure to close "_s +
-                ToolFileName() + u" by pressing CTRL+ALT+DEL."_s);
+            //: %1 is the tool's file name.
+            m_dialogs.warning(tr("An unknown error has occurred. Please try restarting the "
+                                 "program and make sure to close %1 by pressing CTRL+ALT+DEL.")
+                                  .arg(ToolFileName()));
             return result;
         }
         // A pause before the next attempt; the session stays open, so nothing runs meanwhile.

@@ -1,5 +1,6 @@
 #include "exec/ToolInfo.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -16,10 +17,12 @@ bool ToolInfo::describes(const QString& file) const {
 QString ToolNameAndVersion(const ToolInfo& tool) {
     const QString name = ToolFileName();
     if (!tool.found()) {
-        return name + QStringLiteral(" not found");
+        //: %1 is the tool's file name (hdl_dump).
+        return QCoreApplication::translate("ToolInfo", "%1 not found").arg(name);
     }
     if (!tool.usage) {
-        return name + QStringLiteral(" (version unknown)");
+        //: %1 is the tool's file name (hdl_dump).
+        return QCoreApplication::translate("ToolInfo", "%1 (version unknown)").arg(name);
     }
     return tool.usage->version.isEmpty() ? name : name + u' ' + tool.usage->version;
 }

@@ -1,5 +1,6 @@
 #include "interpret/DeviceListing.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 #include "interpret/TextConventions.h"
@@ -29,6 +30,17 @@ QString EntryText(QStringView device, double capacityMB) {
     return device.toString() + u"  ["_s + FormatHashDot0(capacityMB / 1024) + u" GB]"_s;
 }
 
+// The Tools tab's entry: the disk's entry and whether the tool calls it a PS2 disk.
+QString ToolsEntryText(const QString& entryText, bool ps2) {
+    if (ps2) {
+        //: %1 is a disk's entry in the Tools tab's disk list: "hdd1:  [465.8 GB]".
+        return QCoreApplication::translate("DeviceListing", "%1 - Playstation2 Formatted")
+            .arg(entryText);
+    }
+    //: %1 is a disk's entry in the Tools tab's disk list: "hdd1:  [465.8 GB]".
+    return QCoreApplication::translate("DeviceListing", "%1 - Unknown Format").arg(entryText);
+}
+
 }  // namespace
 
 DeviceListing ParseDeviceListing(QStringView answer) {
@@ -45,8 +57,7 @@ DeviceListing ParseDeviceListing(QStringView answer) {
                 disk.capacityMB = *capacity;
                 disk.ps2Formatted = ps2;
                 disk.entryText = EntryText(disk.device, disk.capacityMB);
-                disk.toolsEntryText = disk.entryText + (ps2 ? u" - Playstation2 Formatted"_s
-                                                            : u" - Unknown Format"_s);
+                disk.toolsEntryText = ToolsEntryText(disk.entryText, ps2);
                 if (ps2)
                     listing.ps2Disks.append(disk);
                 if (hardDisk)

@@ -1,5 +1,6 @@
 #include "interpret/GameTable.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -173,8 +174,11 @@ DiskSpaceDisplay MakeDiskSpaceDisplay(const DiskSpace& space) {
     const qint64 available = qMax<qint64>(total - used, 0);
 
     DiskSpaceDisplay display;
-    display.label = Format0_00(total / 1024.0) + u"GB Total - "_s + Format0_00(used / 1024.0) +
-                    u"GB Used - "_s + Format0_00(available / 1024.0) + u"GB Available"_s;
+    //: The disk's space in gigabytes, each figure as "0.00".
+    display.label =
+        QCoreApplication::translate("GameTable", "%1GB Total - %2GB Used - %3GB Available")
+            .arg(Format0_00(total / 1024.0), Format0_00(used / 1024.0),
+                 Format0_00(available / 1024.0));
 
     // The bar holds an int: a larger disk is shown in steps of several MB, same proportion.
     const qint64 maximum = qMax<qint64>(total, 1);

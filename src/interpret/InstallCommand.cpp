@@ -1,5 +1,7 @@
 #include "interpret/InstallCommand.h"
 
+#include <QCoreApplication>
+
 #include "base/AppPaths.h"
 
 using namespace Qt::StringLiterals;
@@ -116,10 +118,13 @@ QString InstallFailureMessage(const QString& name, const QString& result, GameOn
     // The tool ended well; only the look at the disk afterwards failed.
     static const QString kNotChecked = u"Not checked: "_s;
     if (result.startsWith(kNotChecked)) {
-        return ToolFileName() + u" reports "_s + name +
-               u" installed, but it could not be checked on the disk: "_s +
-               result.mid(kNotChecked.size()) + u'.';
+        //: %1 is the tool's file name, %2 the game's name, %3 why the disk could not be read.
+        return QCoreApplication::translate(
+                   "InstallCommand",
+                   "%1 reports %2 installed, but it could not be checked on the disk: %3.")
+            .arg(ToolFileName(), name, result.mid(kNotChecked.size()));
     }
+    // The Result's words, as a sentence of their own.
     QString reason = result;
     if (reason.startsWith(u"Error ("_s) && reason.endsWith(u')')) {
         reason = reason.mid(7, reason.size() - 8);
@@ -129,28 +134,51 @@ QString InstallFailureMessage(const QString& name, const QString& result, GameOn
     const bool interrupted = result == u"Aborted"_s;
     switch (onDisk) {
         case GameOnDisk::Absent:
-            return name + u" was not installed: "_s +
-                   (interrupted ? u"the installation was interrupted."_s : sentence);
+            if (interrupted) {
+                //: %1 is the game's name.
+                return QCoreApplication::translate(
+                           "InstallCommand",
+                           "%1 was not installed: the installation was interrupted.")
+                    .arg(name);
+            }
+            //: %1 is the game's name, %2 why, as a sentence ("Insufficient disk space.").
+            return QCoreApplication::translate("InstallCommand", "%1 was not installed: %2")
+                .arg(name, sentence);
         case GameOnDisk::Listed:
-            return (interrupted
-                        ? QString(u"Installation of "_s + name + u" was interrupted."_s)
-                        : QString(u"Installation of "_s + name + u" failed: "_s + sentence)) +
-                   u" The disk lists "_s + name +
-                   u" now, but it may be incomplete: delete it before you install it again."_s;
+            if (interrupted) {
+                //: %1 is the game's name.
+                return QCoreApplication::translate(
+                           "InstallCommand",
+                           "Installation of %1 was interrupted. The disk lists %1 now, but it may "
+                           "be incomplete: delete it before you install it again.")
+                    .arg(name);
+            }
+            //: %1 is the game's name, %2 why, as a sentence ("Insufficient disk space.").
+            return QCoreApplication::translate(
+                       "InstallCommand",
+                       "Installation of %1 failed: %2 The disk lists %1 now, but it may be "
+                       "incomplete: delete it before you install it again.")
+                .arg(name, sentence);
         case GameOnDisk::Unknown:
             break;
     }
     if (interrupted) {
-        return u"Installation of "_s + name + u" was interrupted."_s;
+        //: %1 is the game's name.
+        return QCoreApplication::translate("InstallCommand", "Installation of %1 was interrupted.")
+            .arg(name);
     }
-    QString text = u"Installation of "_s + name + u" failed: "_s + sentence;
     if (result == u"Error (Must restart hdld_svr.elf)"_s) {
-        text +=
-            u" The connection to the console was lost: reload hdld_svr.elf on the PS2, then "
-            u"refresh the list to see whether a part of "_s +
-            name + u" was left on the disk."_s;
+        //: %1 is the game's name, %2 why, as a sentence ("Must restart hdld_svr.elf.").
+        return QCoreApplication::translate(
+                   "InstallCommand",
+                   "Installation of %1 failed: %2 The connection to the console was lost: reload "
+                   "hdld_svr.elf on the PS2, then refresh the list to see whether a part of %1 was "
+                   "left on the disk.")
+            .arg(name, sentence);
     }
-    return text;
+    //: %1 is the game's name, %2 why, as a sentence ("Insufficient disk space.").
+    return QCoreApplication::translate("InstallCommand", "Installation of %1 failed: %2")
+        .arg(name, sentence);
 }
 
 }  // namespace gantrel

@@ -1,4 +1,5 @@
-#include "interpret/OutputInterpreter.h"
+// By its bare name, so that lupdate run without include paths still finds the class.
+#include "OutputInterpreter.h"
 
 #include "base/AppPaths.h"
 #include "base/DialogService.h"
@@ -34,7 +35,7 @@ void OutputInterpreter::InterpretToolOutput(QStringView chunk) {
             // names the game and what became of it.
             RecordTransferOutcome(u"Error (Must restart hdld_svr.elf)"_s);
         } else {
-            critical(u"An error has occurred and you must reload hdld_svr.elf on PS2."_s);
+            critical(tr("An error has occurred and you must reload hdld_svr.elf on PS2."));
         }
         return;
     }
@@ -109,7 +110,7 @@ bool OutputInterpreter::DeviceListingBlock(const DeviceListing& listing) {
     if (m_state.opticalQuery) {
         m_state.opticalQuery = false;
         if (m_sink.FallBackWhenNoOpticalDrive()) {
-            warning(u"There were no game disks found in any of your optical drives."_s);
+            warning(tr("There were no game disks found in any of your optical drives."));
             return true;
         }
     }
@@ -129,13 +130,13 @@ bool OutputInterpreter::GameTableBlock(QStringView chunk) {
     switch (DetectTocFailure(chunk)) {
         case TocFailure::ConsoleNotFound:
             critical(
-                u"The PS2 console could not be found at the IP address entered. Make sure that "
-                u"the console has hdld_svr.elf running and the IP address is configured properly "
-                u"in IPCONFIG.DAT."_s);
+                tr("The PS2 console could not be found at the IP address entered. Make sure that "
+                   "the console has hdld_svr.elf running and the IP address is configured "
+                   "properly in IPCONFIG.DAT."));
             m_state.tocQuery = false;
             return true;
         case TocFailure::NotPs2Disk:
-            warning(u"This drive is not a PlayStation 2 HDD."_s);
+            warning(tr("This drive is not a PlayStation 2 HDD."));
             m_state.tocQuery = false;
             return true;
         case TocFailure::None:
@@ -154,16 +155,19 @@ bool OutputInterpreter::DiscInfoBlock(QStringView chunk) {
     const DiscSource source = m_sink.CurrentDiscSource();
     if (source.driveSelected && SaysDeviceNotReady(chunk)) {
         m_sink.ClearDriveSelection();
-        warning(u"There is either no disc in the drive or a PS2 game was not found on the disc."_s);
+        warning(
+            tr("There is either no disc in the drive or a PS2 game was not found on the disc."));
         m_state.discInfoQuery = false;
         return true;
     }
     // An image the tool finds no PS2 game in is told of as a drive's disc is, and its answer
     // is no longer awaited.
     if (SaysNotPs2Disc(chunk) || SaysBadIsofs(chunk)) {
-        message({source.optical ? u"The disc in the selected drive is not a PS2 game disc."_s
-                                : u"The selected image is not a PS2 game disc."_s,
-                 MessageIcon::Warning, MessageButtons::Ok, u"Not a PS2 Game"_s});
+        message({source.optical ? tr("The disc in the selected drive is not a PS2 game disc.")
+                                : tr("The selected image is not a PS2 game disc."),
+                 MessageIcon::Warning, MessageButtons::Ok,
+                 //: The title of the message that a disc or image is no PS2 game.
+                 tr("Not a PS2 Game")});
         m_state.discInfoQuery = false;
         return true;
     }
@@ -180,8 +184,8 @@ bool OutputInterpreter::DiscInfoBlock(QStringView chunk) {
     m_state.discInfoQuery = false;
     if (LooksDualLayer(size)) {
         warning(
-            u"The disk you selected is a dual-layer DVD which sometimes causes errors with "
-            u"HDL_Dump while both dumping ISOs and installing games."_s);
+            tr("The disk you selected is a dual-layer DVD which sometimes causes errors with "
+               "HDL_Dump while both dumping ISOs and installing games."));
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringView>
 
@@ -17,6 +18,8 @@ struct RunState;
 // Reads each unit of the tool's output against the run state: the connection-failure test
 // first, then the blocks whose flags are set, in a fixed order.
 class OutputInterpreter {
+    Q_DECLARE_TR_FUNCTIONS(OutputInterpreter)
+
 public:
     OutputInterpreter(RunState& state, JobList& jobs, DialogService& dialogs,
                       InterpreterSink& sink);

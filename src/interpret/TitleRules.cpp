@@ -1,6 +1,7 @@
 #include "interpret/TitleRules.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QStringView>
 #include <algorithm>
 #include <array>
@@ -66,39 +67,76 @@ QString Opening(const QString& label) {
     return label.first(1).toUpper() + label.sliced(1);
 }
 
-// The target is never followed by a colon: disks are named "hdd1:".
+// The target is never followed by a colon: disks are named "hdd1:". The labels name a game to
+// be installed or one on the disk: "job 3", "the game on the disk".
 QString TitleReason(const PlannedTitle& a, const QString& titleA, const PlannedTitle& b,
                     const QString& titleB, bool bIsOnTarget) {
     const bool same = titleA == titleB;
     if (!bIsOnTarget) {
-        return same ? u"%1 and %2 would both be called \"%3\" on %4, and the tool cannot tell "
-                      u"them apart."_s.arg(Opening(a.label), b.label, titleA, a.target)
-                    : u"%1 and %2 would be called \"%3\" and \"%4\" on %5, and the tool, which "
-                      u"ignores case, cannot tell them apart."_s.arg(Opening(a.label), b.label,
-                                                                     titleA, titleB, a.target);
+        if (same) {
+            //: %1 and %2 name two games ("Job 3", "job 5"), %3 is a title, %4 the disk or console.
+            return QCoreApplication::translate("TitleRules",
+                                               "%1 and %2 would both be called \"%3\" on %4, and "
+                                               "the tool cannot tell them apart.")
+                .arg(Opening(a.label), b.label, titleA, a.target);
+        }
+        //: %1 and %2 name two games ("Job 3", "job 5"), %3 and %4 are titles, %5 the disk or
+        //: console.
+        return QCoreApplication::translate("TitleRules",
+                                           "%1 and %2 would be called \"%3\" and \"%4\" on %5, "
+                                           "and the tool, which ignores case, cannot tell them "
+                                           "apart.")
+            .arg(Opening(a.label), b.label, titleA, titleB, a.target);
     }
-    return same ? u"%1 would be called \"%2\" on %3, as %4 already is, and the tool cannot tell "
-                  u"them apart."_s.arg(Opening(a.label), titleA, a.target, b.label)
-                : u"%1 would be called \"%2\" on %3, and %4 is called \"%5\": the tool ignores "
-                  u"case and cannot tell them apart."_s.arg(Opening(a.label), titleA, a.target,
-                                                            b.label, titleB);
+    if (same) {
+        //: %1 names a game ("Job 3"), %2 is a title, %3 the disk or console, %4 a game on it.
+        return QCoreApplication::translate("TitleRules",
+                                           "%1 would be called \"%2\" on %3, as %4 already is, "
+                                           "and the tool cannot tell them apart.")
+            .arg(Opening(a.label), titleA, a.target, b.label);
+    }
+    //: %1 names a game ("Job 3"), %2 is a title, %3 the disk or console, %4 a game on it and %5
+    //: its title.
+    return QCoreApplication::translate("TitleRules",
+                                       "%1 would be called \"%2\" on %3, and %4 is called "
+                                       "\"%5\": the tool ignores case and cannot tell them apart.")
+        .arg(Opening(a.label), titleA, a.target, b.label, titleB);
 }
 
 QString PartitionReason(const PlannedTitle& a, const QString& idA, const PlannedTitle& b,
                         const QString& idB, bool bIsOnTarget) {
     const bool same = idA == idB;
     if (!bIsOnTarget) {
-        return same ? u"%1 and %2 would both get the partition name %3 on %4, so the tool will "
-                      u"not install %2."_s.arg(Opening(a.label), b.label, idA, a.target)
-                    : u"%1 and %2 would get the partition names %3 and %4 on %5, and the tool, "
-                      u"which ignores case, will not install %2."_s.arg(Opening(a.label), b.label,
-                                                                        idA, idB, a.target);
+        if (same) {
+            //: %1 and %2 name two games ("Job 3", "job 5"), %3 is a partition name, %4 the disk
+            //: or console.
+            return QCoreApplication::translate("TitleRules",
+                                               "%1 and %2 would both get the partition name %3 on "
+                                               "%4, so the tool will not install %2.")
+                .arg(Opening(a.label), b.label, idA, a.target);
+        }
+        //: %1 and %2 name two games ("Job 3", "job 5"), %3 and %4 are partition names, %5 the
+        //: disk or console.
+        return QCoreApplication::translate("TitleRules",
+                                           "%1 and %2 would get the partition names %3 and %4 on "
+                                           "%5, and the tool, which ignores case, will not "
+                                           "install %2.")
+            .arg(Opening(a.label), b.label, idA, idB, a.target);
     }
-    return same ? u"%1 would get the partition name %2 on %3, which %4 already has, so the tool "
-                  u"will not install %5."_s.arg(Opening(a.label), idA, a.target, b.label, a.label)
-                : u"%1 would get the partition name %2 on %3, and %4 has %5: the tool ignores "
-                  u"case and will not install %6."_s.arg(Opening(a.label), idA, a.target, b.label,
-                                                         idB, a.label);
+    if (same) {
+        //: %1 and %5 name a game ("Job 3", "job 3"), %2 is a partition name, %3 the disk or
+        //: console, %4 a game on it.
+        return QCoreApplication::translate("TitleRules",
+                                           "%1 would get the partition name %2 on %3, which %4 "
+                                           "already has, so the tool will not install %5.")
+            .arg(Opening(a.label), idA, a.target, b.label, a.label);
+    }
+    //: %1 and %6 name a game ("Job 3", "job 3"), %2 is a partition name, %3 the disk or console,
+    //: %4 a game on it and %5 its partition name.
+    return QCoreApplication::translate("TitleRules",
+                                       "%1 would get the partition name %2 on %3, and %4 has %5: "
+                                       "the tool ignores case and will not install %6.")
+        .arg(Opening(a.label), idA, a.target, b.label, idB, a.label);
 }
 
 struct Seen {

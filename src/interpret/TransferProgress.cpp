@@ -1,5 +1,6 @@
 #include "interpret/TransferProgress.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -195,7 +196,9 @@ ProgressDisplay MakeProgressDisplay(const ProgressReport& report, int jobs, int 
                                     bool queue, bool minimised) {
     ProgressDisplay display;
     display.current = BarValue(std::nearbyint(report.percent));
-    display.currentCaption = u"Current Job - "_s + report.percentText + u'%';
+    //: %1 is the percentage of the running job done so far.
+    display.currentCaption = QCoreApplication::translate("TransferProgress", "Current Job - %1%")
+                                 .arg(report.percentText);
     const bool overallApplies = queue && jobs > 1;
     if (overallApplies) {
         // The jobs before this one, rounded to the nearest whole, halves to the even neighbour.
@@ -204,20 +207,31 @@ ProgressDisplay MakeProgressDisplay(const ProgressReport& report, int jobs, int 
     } else {
         display.overall = display.current;
     }
-    display.overallCaption = u"Overall Completion - "_s + QString::number(display.overall) + u'%';
+    //: %1 is the percentage of all the jobs done so far.
+    display.overallCaption =
+        QCoreApplication::translate("TransferProgress", "Overall Completion - %1%")
+            .arg(QString::number(display.overall));
     display.remaining = report.remaining;
     if (report.speed) {
-        display.speed = u"Speed: "_s + *report.speed;
+        //: %1 is the speed as the tool prints it: "3.25 MB/sec".
+        display.speed =
+            QCoreApplication::translate("TransferProgress", "Speed: %1").arg(*report.speed);
     }
     if (!minimised) {
-        display.windowCaption = u"Status"_s;
+        //: The status window's caption.
+        display.windowCaption = QCoreApplication::translate("TransferProgress", "Status");
     } else if (overallApplies) {
         // The current job's share alone, unlike the bar.
-        display.windowCaption = report.percentText + u"% - "_s +
-                                QString::number(BarValue(report.percent / jobs)) + u"% - Job "_s +
-                                QString::number(currentJob) + u" / "_s + QString::number(jobs);
+        //: The minimised status window's caption: %1 is the running job's percentage, %2 its
+        //: share of the whole queue in percent, %3 the job's number and %4 the number of jobs.
+        display.windowCaption =
+            QCoreApplication::translate("TransferProgress", "%1% - %2% - Job %3 / %4")
+                .arg(report.percentText, QString::number(BarValue(report.percent / jobs)),
+                     QString::number(currentJob), QString::number(jobs));
     } else {
-        display.windowCaption = report.percentText + u"% Complete"_s;
+        //: The minimised status window's caption: %1 is the job's percentage.
+        display.windowCaption =
+            QCoreApplication::translate("TransferProgress", "%1% Complete").arg(report.percentText);
     }
     return display;
 }
