@@ -43,8 +43,9 @@ void ActivityView::showOutput(const QByteArray& chunk) {
 // Shown until the tool's first output replaces it; the command box keeps it as its tip.
 void ActivityView::showToolInUse(const ToolInfo& tool) {
     const QString version =
-        tool.usage ? tool.usage->versionLine : u"(its usage text could not be read)"_s;
-    const QString text = u"Using "_s + tool.path + u'\n' + version;
+        tool.usage ? tool.usage->versionLine : tr("(its usage text could not be read)");
+    //: %1 is the tool's path, %2 the version it reports, on a line of its own.
+    const QString text = tr("Using %1\n%2").arg(tool.path, version);
     m_command.setToolTip(PlainTextTip(text));  // a path holding markup shows as it is
     m_command.setAccessibleDescription(text);
     m_pendingText = text;

@@ -36,10 +36,10 @@ void FileOpener::Open(const QStringList& paths) {
         }
     }
     if (!refused.isEmpty()) {
-        m_main.context().dialogs.warning(
-            (refused.size() == 1 ? u"This is no disc image Gantrel can open:\n\n"_s
-                                 : u"These are no disc images Gantrel can open:\n\n"_s) +
-            refused.join(u'\n'));
+        m_main.context().dialogs.warning((refused.size() == 1
+                                              ? tr("This is no disc image Gantrel can open:")
+                                              : tr("These are no disc images Gantrel can open:")) +
+                                         u"\n\n"_s + refused.join(u'\n'));
     }
     OpenWhenFree();
 }

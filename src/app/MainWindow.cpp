@@ -197,17 +197,17 @@ QTimer& MainWindow::tmrCompat() {
 void MainWindow::createMenus() {
     m_mnuSystray = new QMenu(u"systraymenu"_s, this);
     m_mnuSystray->setObjectName(u"mnuSystray"_s);
-    m_mnuSettings = m_mnuSystray->addAction(u"Settings && Tools"_s);
+    m_mnuSettings = m_mnuSystray->addAction(tr("Settings && Tools"));
     m_mnuSettings->setObjectName(u"mnuSettings"_s);
     m_mnuSystray->addSeparator()->setObjectName(u"mnuBar7"_s);
-    m_mnuMinimize = m_mnuSystray->addAction(u"Minimize"_s);
+    m_mnuMinimize = m_mnuSystray->addAction(tr("Minimize"));
     m_mnuMinimize->setObjectName(u"mnuMinimize"_s);
     // While a transfer hides the main window, its status window is always one click away.
-    m_mnuStatus = m_mnuSystray->addAction(u"Show Status Window"_s);
+    m_mnuStatus = m_mnuSystray->addAction(tr("Show Status Window"));
     m_mnuStatus->setObjectName(u"mnuStatus"_s);
     m_mnuStatus->setVisible(false);
     m_mnuSystray->addSeparator()->setObjectName(u"mnuBar5"_s);
-    m_mnuExit = m_mnuSystray->addAction(u"Exit"_s);
+    m_mnuExit = m_mnuSystray->addAction(tr("Exit"));
     m_mnuExit->setObjectName(u"mnuExit"_s);
     connect(m_mnuSettings, &QAction::triggered, this, &MainWindow::OpenSettings);
     connect(m_mnuMinimize, &QAction::triggered, this, &MainWindow::ToggleMinimize);
@@ -458,11 +458,12 @@ void MainWindow::Minimize() {
     } else {
         showMinimized();  // without a tray the window must stay reachable
     }
-    m_mnuMinimize->setText(u"Maximize"_s);
+    //: The tray menu's entry that shows the hidden main window again.
+    m_mnuMinimize->setText(tr("Maximize"));
 }
 
 void MainWindow::ToggleMinimize() {
-    if (m_mnuMinimize->text() != u"Minimize"_s) {
+    if (m_mnuMinimize->text() != tr("Minimize")) {
         ShowFromTray();
     } else {
         Minimize();
@@ -473,7 +474,7 @@ void MainWindow::ShowFromTray() {
     showNormal();
     raise();
     activateWindow();
-    m_mnuMinimize->setText(u"Minimize"_s);
+    m_mnuMinimize->setText(tr("Minimize"));
 }
 
 void MainWindow::BringForward() {
@@ -521,9 +522,9 @@ void MainWindow::SetControlsEnabled(bool enable) {
 void MainWindow::RequestExit() {
     if (m_context.runState.transferActive || m_gateway.transferRunning()) {
         const MessageAnswer answer = m_context.dialogs.message(
-            {u"A transfer is running. Exit anyway? "_s + ToolFileName() +
-                 u" is stopped the way Ctrl+C stops it, and the game it is writing is "
-                 u"removed."_s,
+            {tr("A transfer is running. Exit anyway? %1 is stopped the way Ctrl+C stops it, and "
+                "the game it is writing is removed.")
+                 .arg(ToolFileName()),
              MessageIcon::Warning, MessageButtons::YesNo});
         if (answer != MessageAnswer::Yes) {
             return;

@@ -1,6 +1,7 @@
 #include "app/ProgramArguments.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QIODevice>
@@ -16,22 +17,31 @@ namespace {
 
 const QByteArray kOpenFiles = "open files\n";
 
+// The descriptions are in the user's language; the names of the options and of the argument
+// are the same in every language, as a script or a desktop entry gives them.
 struct Parser {
     QCommandLineParser parser;
-    QCommandLineOption help{{u"h"_s, u"help"_s}, u"Show this help and end."_s};
+    QCommandLineOption help{
+        {u"h"_s, u"help"_s},
+        QCoreApplication::translate("ProgramArguments", "Show this help and end.")};
     QCommandLineOption version{
         {u"v"_s, u"version"_s},
-        u"Show the version of Gantrel and of the hdl_dump in use, and end."_s};
+        QCoreApplication::translate(
+            "ProgramArguments",
+            "Show the version of Gantrel and of the hdl_dump in use, and end.")};
 
     Parser() {
-        parser.setApplicationDescription(
-            u"Installs PlayStation 2 games onto a PS2 hard disk with hdl_dump."_s);
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "ProgramArguments",
+            "Installs PlayStation 2 games onto a PS2 hard disk with hdl_dump."));
         parser.addOption(help);
         parser.addOption(version);
         parser.addPositionalArgument(
             u"images"_s,
-            u"Disc images to install: one goes to the Install panel, several to the job "
-            u"queue. A Gantrel already running takes them."_s,
+            QCoreApplication::translate(
+                "ProgramArguments",
+                "Disc images to install: one goes to the Install panel, several to the job "
+                "queue. A Gantrel already running takes them."),
             u"[images...]"_s);
     }
 };
@@ -77,6 +87,8 @@ QString HelpText() {
     return reading.parser.helpText();
 }
 
+// Kept in English in every language: it goes into fault reports and is read by scripts, and its
+// first line is the program's name and version as the package names them.
 QString VersionText(const QString& toolPath, bool toolFound, const QString& toolVersionLine) {
     QString text = u"Gantrel "_s + QStringLiteral(GANTREL_VERSION) + u'\n';
     if (!toolFound) {

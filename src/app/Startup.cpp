@@ -30,16 +30,26 @@ namespace gantrel {
 namespace {
 
 QString DamagedQueueMessage(const JobListLoad& load, const QString& path) {
-    QString what;
-    if (load.rowsLost > 0) {
-        what = u"The saved job queue is damaged: "_s + QString::number(load.rowsLost) +
-               (load.rowsLost == 1 ? u" job could not be read and is lost."_s
-                                   : u" jobs could not be read and are lost."_s);
-    } else {
-        what = u"The saved job queue could not be read; the queue starts empty."_s;
+    const QString file = QDir::toNativeSeparators(path);
+    if (load.rowsLost == 1) {
+        return QCoreApplication::translate(
+                   "Startup",
+                   "The saved job queue is damaged: 1 job could not be read and is lost. The "
+                   "file %1 is kept as it was until the queue changes.")
+            .arg(file);
     }
-    return what + u" The file "_s + QDir::toNativeSeparators(path) +
-           u" is kept as it was until the queue changes."_s;
+    if (load.rowsLost > 0) {
+        return QCoreApplication::translate(
+                   "Startup",
+                   "The saved job queue is damaged: %1 jobs could not be read and are lost. The "
+                   "file %2 is kept as it was until the queue changes.")
+            .arg(QString::number(load.rowsLost), file);
+    }
+    return QCoreApplication::translate("Startup",
+                                       "The saved job queue could not be read; the queue starts "
+                                       "empty. The file %1 is kept as it was until the queue "
+                                       "changes.")
+        .arg(file);
 }
 
 // A later start: the one that holds the settings folder is asked to come forward.
@@ -49,17 +59,20 @@ int HandOverToFirst(SingleInstance& instance, const QStringList& files) {
     const QByteArray message =
         files.isEmpty() ? QByteArray(SingleInstance::kComeForward) : OpenFilesMessage(files);
     if (!instance.AskFirst(message)) {
-        std::fprintf(stderr, "Gantrel is already running on %s, but it does not answer.\n",
-                     qUtf8Printable(folder));
+        std::fprintf(stderr, "%s\n",
+                     qUtf8Printable(
+                         QCoreApplication::translate(
+                             "Startup", "Gantrel is already running on %1, but it does not answer.")
+                             .arg(folder)));
         return 1;
     }
-    if (files.isEmpty()) {
-        std::printf("Gantrel is already running on %s: it was asked to come forward.\n",
-                    qUtf8Printable(folder));
-    } else {
-        std::printf("Gantrel is already running on %s: it was handed the files.\n",
-                    qUtf8Printable(folder));
-    }
+    const QString told =
+        files.isEmpty()
+            ? QCoreApplication::translate(
+                  "Startup", "Gantrel is already running on %1: it was asked to come forward.")
+            : QCoreApplication::translate(
+                  "Startup", "Gantrel is already running on %1: it was handed the files.");
+    std::printf("%s\n", qUtf8Printable(told.arg(folder)));
     return 0;
 }
 
@@ -94,9 +107,11 @@ ProgramWindows StartGantrel(AppContext& context) {
     // be there yet; when it cannot be made, nothing can be kept, and the user hears so once.
     if (!MakeSettingsDir()) {
         context.dialogs.warning(
-            u"Gantrel cannot keep its settings or its job queue: the folder "_s +
-            QDir::toNativeSeparators(SettingsDir()) +
-            u" cannot be made. Changes last until the program ends."_s);
+            QCoreApplication::translate("Startup",
+                                        "Gantrel cannot keep its settings or its job queue: the "
+                                        "folder %1 cannot be made. Changes last until the program "
+                                        "ends.")
+                .arg(QDir::toNativeSeparators(SettingsDir())));
     }
     if (!FileExists(ConfigPath())) {
         WriteDefaultSettings();

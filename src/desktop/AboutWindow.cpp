@@ -127,7 +127,7 @@ void AboutWindow::ShowToolInUse(const ToolInfo& tool) {
     if (!tool.found()) {
         tip = ToolNotFoundMessage();
     } else {
-        tip = u"In use: "_s + QDir::toNativeSeparators(tool.path);
+        tip = tr("In use: %1").arg(QDir::toNativeSeparators(tool.path));
         if (tool.usage && !tool.usage->versionLine.isEmpty()) {
             tip += u'\n' + tool.usage->versionLine;
         }
@@ -150,7 +150,7 @@ void AboutWindow::NameToolInUse() {
     if (!session) {
         m_toolPending = true;
         m_ui.Label4->setText(ToolFileName());
-        const QString tip = u"Its version is read once the command running now has ended."_s;
+        const QString tip = tr("Its version is read once the command running now has ended.");
         m_ui.Label4->setToolTip(PlainTextTip(tip));
         m_ui.Label4->setAccessibleDescription(tip);
         return;
@@ -247,9 +247,10 @@ QString AboutWindow::VersionFromCaption(const QString& caption) {
 }
 
 QString AboutWindow::CreditsText() {
-    return u"Thanks to everyone who contributed ideas and reported faults along the way. "
-           u"Special thanks to Mira for her help with debugging, and to Tomasz for answering "
-           u"my questions."_s;
+    return tr(
+        "Thanks to everyone who contributed ideas and reported faults along the way. "
+        "Special thanks to Mira for her help with debugging, and to Tomasz for answering "
+        "my questions.");
 }
 
 QString AboutWindow::ProjectAddress() {

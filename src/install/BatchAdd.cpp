@@ -1,6 +1,7 @@
 #include "install/BatchAdd.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProgressDialog>
@@ -30,25 +31,35 @@ constexpr int kNamedFailures = 15;
 QString FailureReason(const CommandResult& result) {
     const QString text = result.listing.isEmpty() ? result.lastLine : result.listing;
     if (SaysNotPs2Disc(text) || SaysBadIsofs(text)) {
-        return u"not a PS2 game disc"_s;
+        //: Why an image was not added, shown in brackets after its path.
+        return QCoreApplication::translate("BatchAdd", "not a PS2 game disc");
     }
     if (result.timedOut) {
-        return u"no answer within "_s + QString::number(AnswerTimeoutSeconds()) + u" seconds"_s;
+        //: Why an image was not added, shown in brackets after its path.
+        return QCoreApplication::translate("BatchAdd", "no answer within %1 seconds")
+            .arg(AnswerTimeoutSeconds());
     }
     if (!result.lastLine.isEmpty()) {
         return result.lastLine;
     }
-    return u"the tool gave no answer"_s;
+    //: Why an image was not added, shown in brackets after its path.
+    return QCoreApplication::translate("BatchAdd", "the tool gave no answer");
 }
 
 QString FailureMessage(const QStringList& failures) {
-    QString text = failures.size() == 1 ? u"This file was not added to the job queue:\n\n"_s
-                                        : u"These files were not added to the job queue:\n\n"_s;
+    QString text =
+        (failures.size() == 1
+             ? QCoreApplication::translate("BatchAdd", "This file was not added to the job queue:")
+             : QCoreApplication::translate("BatchAdd",
+                                           "These files were not added to the job queue:")) +
+        u"\n\n"_s;
     for (qsizetype i = 0; i < failures.size() && i < kNamedFailures; ++i) {
         text += failures[i] + u'\n';
     }
     if (failures.size() > kNamedFailures) {
-        text += u"... and "_s + QString::number(failures.size() - kNamedFailures) + u" more.\n"_s;
+        text += QCoreApplication::translate("BatchAdd", "... and %1 more.")
+                    .arg(failures.size() - kNamedFailures) +
+                u'\n';
     }
     return text.trimmed();
 }
@@ -78,7 +89,7 @@ QStringList BatchAdd::ImagesIn(const QString& folder) {
 }
 
 int BatchAdd::AddImages(ToolSession& session, const QStringList& files, const Choices& choices) {
-    QProgressDialog progress(u"Reading the images..."_s, u"Cancel"_s, 0,
+    QProgressDialog progress(tr("Reading the images..."), tr("Cancel"), 0,
                              static_cast<int>(files.size()), &m_window);
     progress.setObjectName(QString::fromLatin1(kProgressName));
     progress.setWindowTitle(u"Gantrel"_s);
@@ -96,8 +107,9 @@ int BatchAdd::AddImages(ToolSession& session, const QStringList& files, const Ch
             break;
         }
         const QString& path = files[i];
-        progress.setLabelText(u"Reading "_s + QString::number(i + 1) + u" of "_s +
-                              QString::number(files.size()) + u": "_s + QFileInfo(path).fileName());
+        progress.setLabelText(tr("Reading %1 of %2: %3")
+                                  .arg(QString::number(i + 1), QString::number(files.size()),
+                                       QFileInfo(path).fileName()));
         progress.setValue(static_cast<int>(i));
         const CommandResult result = session.HDL_Command(DiscInfoArguments(path, withMediaType));
         const std::optional<DiscInfo> info = ParseDiscInfo(result.listing);
@@ -122,9 +134,9 @@ int BatchAdd::AddImages(ToolSession& session, const QStringList& files, const Ch
     progress.setValue(static_cast<int>(files.size()));
     progress.close();
     if (added > 0) {
-        NotifyByBalloon(m_context.notices,
-                        added == 1 ? u"Job added to job queue"_s
-                                   : QString::number(added) + u" jobs added to job queue"_s);
+        NotifyByBalloon(m_context.notices, added == 1
+                                               ? tr("Job added to job queue")
+                                               : tr("%1 jobs added to job queue").arg(added));
     }
     if (!failures.isEmpty()) {
         m_context.dialogs.warning(FailureMessage(failures));

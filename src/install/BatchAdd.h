@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,8 @@ struct FeatureContext;
 // progress window shows while the images are read, and its Cancel stops the reading (the rows
 // added so far stay).
 class BatchAdd {
+    Q_DECLARE_TR_FUNCTIONS(BatchAdd)
+
 public:
     static constexpr const char* kProgressName = "dlgReadingImages";
 

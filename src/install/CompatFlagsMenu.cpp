@@ -10,11 +10,6 @@ namespace gantrel {
 
 namespace {
 
-const QStringList kFlagCaptions = {u"1: Slow HDD Access"_s,   u"2: No DVD9 Support"_s,
-                                   u"3: Kill HD Loader"_s,    u"4: Date/time fix 2"_s,
-                                   u"5: Date/time fix 3"_s,   u"6: No Network Support"_s,
-                                   u"7: Disable CzC Patch"_s, u"8: Soul Calibur 2 / Suikoden V"_s};
-
 // How often the menu looks whether it must come back.
 constexpr int kKeepUpIntervalMs = 10;
 
@@ -22,14 +17,19 @@ constexpr int kKeepUpIntervalMs = 10;
 
 CompatFlagsMenu::CompatFlagsMenu(QWidget* parent) : QMenu(u"compat"_s, parent) {
     setObjectName(u"mnuCompat"_s);
-    for (qsizetype i = 0; i < kFlagCaptions.size(); ++i) {
-        QAction* flag = addAction(kFlagCaptions[i]);
+    //: The HD Loader compatibility flags, by their number (the number stays in front).
+    const QStringList captions = {tr("1: Slow HDD Access"),   tr("2: No DVD9 Support"),
+                                  tr("3: Kill HD Loader"),    tr("4: Date/time fix 2"),
+                                  tr("5: Date/time fix 3"),   tr("6: No Network Support"),
+                                  tr("7: Disable CzC Patch"), tr("8: Soul Calibur 2 / Suikoden V")};
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+        QAction* flag = addAction(captions[i]);
         flag->setObjectName(u"mnuFlags(%1)"_s.arg(i));
         flag->setCheckable(true);
         m_flags.append(flag);
     }
     addSeparator()->setObjectName(u"mnuBar"_s);
-    m_done = addAction(u"Done"_s);
+    m_done = addAction(tr("Done"));
     m_done->setObjectName(u"mnuDone"_s);
 
     m_keepUp = new QTimer(this);

@@ -1,5 +1,6 @@
 #include "install/InstallPanel.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
@@ -39,9 +40,20 @@ namespace gantrel {
 
 namespace {
 
-const QString kImageFilter =
-    u"ISO Files (*.iso)|*.iso|CUE Files (*.cue)|*.cue|Nero Burning Image (*.nrg)|*.nrg|"
-    u"RecordNow! Global Image (*.gi)|*.gi|Sony CD/DVD Generator's Intermediate (*.iml)|*.iml|"_s;
+// The descriptions are the user's language; the patterns after them stay as they are.
+QString ImageFilter() {
+    return QCoreApplication::translate("gantrel::InstallPanel", "ISO Files (*.iso)") +
+           u"|*.iso|"_s +
+           QCoreApplication::translate("gantrel::InstallPanel", "CUE Files (*.cue)") +
+           u"|*.cue|"_s +
+           QCoreApplication::translate("gantrel::InstallPanel", "Nero Burning Image (*.nrg)") +
+           u"|*.nrg|"_s +
+           QCoreApplication::translate("gantrel::InstallPanel", "RecordNow! Global Image (*.gi)") +
+           u"|*.gi|"_s +
+           QCoreApplication::translate("gantrel::InstallPanel",
+                                       "Sony CD/DVD Generator's Intermediate (*.iml)") +
+           u"|*.iml|"_s;
+}
 
 }  // namespace
 
@@ -70,7 +82,7 @@ InstallPanel::InstallPanel(FeatureContext& context, QGroupBox& frame, TargetPane
     // Beside "Browse", for many games at once.
     auto* more = new QMenu(m_ui.cmdISO);
     more->setObjectName(u"mnuAddImages"_s);
-    QAction* folder = more->addAction(u"Add a Folder of Images to the Job Queue..."_s);
+    QAction* folder = more->addAction(tr("Add a Folder of Images to the Job Queue..."));
     folder->setObjectName(u"mnuAddFolder"_s);
     connect(folder, &QAction::triggered, this, &InstallPanel::AddFolder);
     m_ui.cmdISO->setMenu(more);
@@ -104,13 +116,12 @@ void InstallPanel::ShowNameLimit(const QString& name) {
     QFont weight;
     weight.setBold(!title.cut.isEmpty());
     m_ui.lblNameLimit->setFont(weight);
-    QString tip =
-        u"The tool keeps the first "_s + QString::number(kMaxTitleBytes) + u" bytes of a title."_s;
-    if (!title.cut.isEmpty()) {
-        tip.chop(1);
-        tip += u": \""_s + title.cut + u"\" will be cut, and the game will be called \""_s +
-               title.kept + u"\"."_s;
-    }
+    const QString tip =
+        title.cut.isEmpty()
+            ? tr("The tool keeps the first %1 bytes of a title.").arg(kMaxTitleBytes)
+            : tr("The tool keeps the first %1 bytes of a title: \"%2\" will be cut, and the "
+                 "game will be called \"%3\".")
+                  .arg(QString::number(kMaxTitleBytes), title.cut, title.kept);
     m_ui.lblNameLimit->setToolTip(tip);
     m_ui.lblNameLimit->setAccessibleDescription(tip);
     m_ui.txtGameName->setToolTip(title.cut.isEmpty() ? QString() : tip);
@@ -296,7 +307,7 @@ void InstallPanel::BrowseImage() {
     }
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Open;
-    request.filter = kImageFilter;
+    request.filter = ImageFilter();
     request.defaultSuffix = u"*.iso"_s;
     request.mustExist = true;
     request.initialDirectory = ReadSetting(SettingKey::DefaultISO);
@@ -363,7 +374,7 @@ void InstallPanel::QueueImages(const QStringList& paths) {
 
 void InstallPanel::AddFolder() {
     const std::optional<QString> folder = m_context.dialogs.folder(
-        u"Add the images of a folder to the job queue"_s, ReadSetting(SettingKey::DefaultISO));
+        tr("Add the images of a folder to the job queue"), ReadSetting(SettingKey::DefaultISO));
     if (!folder || folder->isEmpty()) {
         return;
     }
@@ -390,16 +401,16 @@ void InstallPanel::OpenCompatFlags() {
 
 bool InstallPanel::InstallSourceAndNameGiven() {
     if (m_ui.optISO->isChecked() && m_ui.txtISO->text().isEmpty()) {
-        m_context.dialogs.warning(u"Please select an ISO to install."_s);
+        m_context.dialogs.warning(tr("Please select an ISO to install."));
         return false;
     }
     if (m_ui.optOptical->isChecked() && m_ui.cmbOptical->currentText().isEmpty()) {
         m_context.dialogs.warning(
-            u"Please select an optical drive with a PS2 game cd\\dvd in it."_s);
+            tr("Please select an optical drive with a PS2 game cd\\dvd in it."));
         return false;
     }
     if (m_ui.txtGameName->text().isEmpty()) {  // a name of blanks is a name
-        m_context.dialogs.warning(u"Please enter a name for the game to be added."_s);
+        m_context.dialogs.warning(tr("Please enter a name for the game to be added."));
         return false;
     }
     return true;
@@ -441,9 +452,9 @@ void InstallPanel::InstallNow() {
     RunState& state = m_context.runState;
     TransferRun run(m_context, m_status, m_target);
 
-    NotifyByBalloon(m_context.notices, u"Installing "_s + pieces.name);
+    NotifyByBalloon(m_context.notices, tr("Installing %1").arg(pieces.name));
     state.singleInstall = true;
-    m_status.ShowJob(u"Installing "_s + pieces.name, u"Currently on Job 1 of 1"_s);
+    m_status.ShowJob(tr("Installing %1").arg(pieces.name), tr("Currently on Job 1 of 1"));
     run.Begin();
 
     state.transferActive = true;
@@ -504,7 +515,7 @@ void InstallPanel::InstallNow() {
     // Told once the main window is back, so that a message stands above it.
     if (!state.cancelRequested && IsCompleteResult(outcome)) {
         TellDone(m_context.notices, m_context.dialogs,
-                 u"Installation of "_s + pieces.name + u" complete!"_s);
+                 tr("Installation of %1 complete!").arg(pieces.name));
     }
 
     // An install that did not complete is never passed over in silence.
@@ -525,7 +536,7 @@ void InstallPanel::AddToJobQueue() {
                            m_ui.txtGameStartup->text(), m_ui.cmbType->currentText(), pieces.flags},
                           JoinArguments(InstallArguments(pieces)));
     ResetForNextGame();
-    NotifyByBalloon(m_context.notices, u"Job added to job queue"_s);
+    NotifyByBalloon(m_context.notices, tr("Job added to job queue"));
 }
 
 void InstallPanel::MakeIso() {
@@ -537,17 +548,17 @@ void InstallPanel::MakeIso() {
     if (!m_ui.optOptical->isChecked() || m_ui.cmbOptical->currentIndex() < 0) {
         m_ui.cmdMakeISO->setEnabled(false);
         m_context.dialogs.warning(
-            u"Please select an optical drive with a PS2 game cd\\dvd in it."_s);
+            tr("Please select an optical drive with a PS2 game cd\\dvd in it."));
         return;
     }
     const QString name = m_ui.txtGameName->text();
     if (name.trimmed().isEmpty()) {
-        m_context.dialogs.warning(u"Please enter a name for the game."_s);
+        m_context.dialogs.warning(tr("Please enter a name for the game."));
         return;
     }
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Save;
-    request.filter = kImageFilter;
+    request.filter = ImageFilter();
     request.defaultSuffix = u"*.iso"_s;
     request.confirmOverwrite = true;
     request.fileName = ImageFileNameFor(name);
@@ -561,7 +572,7 @@ void InstallPanel::MakeIso() {
     const QString drive = SourceArgument();
     m_context.jobs.AddJob({u"Make ISO"_s, drive, *chosen, name, {}, {}, {}},
                           JoinArguments(DumpArguments(drive, *chosen)));
-    NotifyByBalloon(m_context.notices, u"Job added to job queue"_s);
+    NotifyByBalloon(m_context.notices, tr("Job added to job queue"));
 }
 
 }  // namespace gantrel

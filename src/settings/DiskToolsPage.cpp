@@ -1,5 +1,6 @@
 #include "settings/DiskToolsPage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,10 +27,15 @@ namespace gantrel {
 
 namespace {
 
-const QString kTocFilter = u"HDLoader TOC File (*.bak)|*.bak|"_s;
+QString TocFilter() {
+    return QCoreApplication::translate("DiskToolsPage", "HDLoader TOC File (*.bak)") + u"|*.bak|"_s;
+}
 
 // What names a disk entry to the user beyond its list text: its path, size and model.
 constexpr int kDiskNameRole = Qt::UserRole + 1;
+// Whether an entry's table of contents can be backed up and restored: false for a disk whose
+// format is unknown. Kept beside the entry, whose text is in the user's language.
+constexpr int kTocRole = Qt::UserRole + 2;
 
 QString DiskName(const ListedDisk& disk) {
     return disk.model.isEmpty() ? disk.entryText : disk.entryText + u"  "_s + disk.model;
@@ -107,6 +113,8 @@ void DiskToolsPage::ListToolsDisks(const QList<ListedDisk>& disks) {
     for (const ListedDisk& disk : disks) {
         m_ui.cmbHD->addItem(disk.toolsEntryText, disk.device);
         m_ui.cmbHD->setItemData(m_ui.cmbHD->count() - 1, DiskName(disk), kDiskNameRole);
+        m_ui.cmbHD->setItemData(m_ui.cmbHD->count() - 1, disk.ps2Formatted || disk.needsPermission,
+                                kTocRole);
         // The table read to list a disk is the one the main window shows, when it shows it.
         if (disk.table && m_target.ShowTableRead(disk.device, *disk.table)) {
             m_shownTableRead = true;
@@ -126,9 +134,9 @@ void DiskToolsPage::EntrySelected(int index) {
         m_ui.cmdFormat->setEnabled(false);
         return;
     }
-    const QString entry = m_ui.cmbHD->itemText(index);
-    const bool toc =
-        !entry.contains(u"Unknown"_s) || entry.contains(u"playstation"_s, Qt::CaseInsensitive);
+    // The console's entry has no such mark: its table can always be asked for.
+    const QVariant mark = m_ui.cmbHD->itemData(index, kTocRole);
+    const bool toc = !mark.isValid() || mark.toBool();
     m_ui.cmdBackupTOC->setEnabled(toc);
     m_ui.cmdRestoreTOC->setEnabled(toc);
     // Only a disk is formatted: the console's address names none.
@@ -173,18 +181,20 @@ void DiskToolsPage::FormatDrive() {
     }
     const QString device = m_ui.cmbHD->currentData().toString();
     const MessageAnswer answer = m_context.dialogs.message(
-        {u"ARE YOU SURE YOU WANT TO FORMAT THIS HARD DRIVE?\n\n"_s +
-             m_ui.cmbHD->currentData(kDiskNameRole).toString() +
-             u"\n\nALL EXISTING DATA ON THIS DRIVE WILL BE LOST"_s,
-         MessageIcon::Critical, MessageButtons::YesNo, u"ARE YOU 100% SURE?"_s});
+        {tr("ARE YOU SURE YOU WANT TO FORMAT THIS HARD DRIVE?\n\n%1\n\nALL EXISTING DATA ON THIS "
+            "DRIVE WILL BE LOST")
+             .arg(m_ui.cmbHD->currentData(kDiskNameRole).toString()),
+         MessageIcon::Critical, MessageButtons::YesNo, tr("ARE YOU 100% SURE?")});
     if (answer != MessageAnswer::Yes) {
         return;
     }
     // The system may have taken the disk since it was listed (or while the question stood): a
     // disk it uses is never formatted.
     if (const QString use = SystemUseOfDisk(device); !use.isEmpty()) {
-        m_context.dialogs.warning(device + u" was not formatted: "_s + use +
-                                  u". A disk the system uses is never formatted."_s);
+        //: %2 says what the system uses the disk for.
+        m_context.dialogs.warning(
+            tr("%1 was not formatted: %2. A disk the system uses is never formatted.")
+                .arg(device, use));
         return;
     }
     CommandResult result;
@@ -204,9 +214,10 @@ void DiskToolsPage::FormatDrive() {
     }
     if (result.started && !result.failed()) {
         TellDone(m_context.notices, m_context.dialogs,
-                 m_ui.cmbHD->currentText() + u" has been formatted for HDLoader"_s);
+                 tr("%1 has been formatted for HDLoader").arg(m_ui.cmbHD->currentText()));
     }
-    TellFailure(m_context.dialogs, u"format "_s + device, result);
+    //: Completes "hdl_dump could not ...: <the tool's reason>".
+    TellFailure(m_context.dialogs, tr("format %1").arg(device), result);
 }
 
 void DiskToolsPage::BackupToc() {
@@ -221,7 +232,7 @@ void DiskToolsPage::BackupToc() {
     const QString target = TargetArgument(true);
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Save;
-    request.filter = kTocFilter;
+    request.filter = TocFilter();
     request.fileName = u"hdltoc.bak"_s;
     request.initialDirectory = SettingsDir();
     request.confirmOverwrite = true;
@@ -238,8 +249,8 @@ void DiskToolsPage::BackupToc() {
     const bool hadOld = QFile::exists(*file);
     if (hadOld) {
         if (!QFile::rename(*file, setAside)) {
-            m_context.dialogs.warning(u"Could not replace "_s + QDir::toNativeSeparators(*file) +
-                                      u": the file cannot be moved."_s);
+            m_context.dialogs.warning(tr("Could not replace %1: the file cannot be moved.")
+                                          .arg(QDir::toNativeSeparators(*file)));
             return;
         }
     }
@@ -260,15 +271,16 @@ void DiskToolsPage::BackupToc() {
     }
     if (written) {
         TellDone(m_context.notices, m_context.dialogs,
-                 u"The table of contents of "_s + target + u" has been backed up to "_s +
-                     QDir::toNativeSeparators(*file) + u'.');
+                 tr("The table of contents of %1 has been backed up to %2.")
+                     .arg(target, QDir::toNativeSeparators(*file)));
     }
-    TellFailure(m_context.dialogs, u"back up the table of contents of "_s + target, result);
+    //: Completes "hdl_dump could not ...: <the tool's reason>".
+    TellFailure(m_context.dialogs, tr("back up the table of contents of %1").arg(target), result);
     // A tool that ended well but left no file has not backed anything up either.
     if (!written && result.started && !result.stopped && !result.failed()) {
-        m_context.dialogs.warning(u"The table of contents of "_s + target +
-                                  u" was not backed up: hdl_dump wrote no file to "_s +
-                                  QDir::toNativeSeparators(*file) + u'.');
+        m_context.dialogs.warning(
+            tr("The table of contents of %1 was not backed up: hdl_dump wrote no file to %2.")
+                .arg(target, QDir::toNativeSeparators(*file)));
     }
 }
 
@@ -284,7 +296,7 @@ void DiskToolsPage::RestoreToc() {
     const QString target = TargetArgument(false);
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Open;
-    request.filter = kTocFilter + u"All Files (*.*)|*.*|"_s;
+    request.filter = TocFilter() + tr("All Files (*.*)") + u"|*.*|"_s;
     request.initialDirectory = SettingsDir();
     request.mustExist = true;
     const std::optional<QString> file = m_context.fileDialog.Choose(request);
@@ -296,9 +308,10 @@ void DiskToolsPage::RestoreToc() {
     const QString written =
         QLocale().toString(QFileInfo(*file).lastModified(), QLocale::ShortFormat);
     if (m_context.dialogs.message(
-            {u"The table of contents of\n"_s + m_ui.cmbHD->currentText() +
-                 u"\nwill be replaced by the backup\n"_s + QDir::toNativeSeparators(*file) +
-                 u"\nwritten "_s + written + u".\n\nAre you sure you want to do this?"_s,
+            //: %1 is the disk, %2 the backup file, %3 the date and time it was written.
+            {tr("The table of contents of\n%1\nwill be replaced by the backup\n%2\nwritten "
+                "%3.\n\nAre you sure you want to do this?")
+                 .arg(m_ui.cmbHD->currentText(), QDir::toNativeSeparators(*file), written),
              MessageIcon::Warning, MessageButtons::YesNo}) != MessageAnswer::Yes) {
         return;
     }
@@ -309,10 +322,11 @@ void DiskToolsPage::RestoreToc() {
     }
     if (result.started && !result.stopped && !result.failed()) {
         TellDone(m_context.notices, m_context.dialogs,
-                 u"The table of contents of "_s + m_ui.cmbHD->currentText() +
-                     u" has been restored from "_s + QDir::toNativeSeparators(*file) + u'.');
+                 tr("The table of contents of %1 has been restored from %2.")
+                     .arg(m_ui.cmbHD->currentText(), QDir::toNativeSeparators(*file)));
     }
-    TellFailure(m_context.dialogs, u"restore the table of contents of "_s + target, result);
+    //: Completes "hdl_dump could not ...: <the tool's reason>".
+    TellFailure(m_context.dialogs, tr("restore the table of contents of %1").arg(target), result);
 }
 
 }  // namespace gantrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -18,6 +19,8 @@ struct FeatureContext;
 // box, and what is done to a whole disk: formatting it for HD Loader, and backing up and
 // restoring its table of contents.
 class DiskToolsPage {
+    Q_DECLARE_TR_FUNCTIONS(DiskToolsPage)
+
 public:
     DiskToolsPage(FeatureContext& context, Ui::frmSettings& ui, QWidget& window,
                   TargetPanel& target);

@@ -127,7 +127,7 @@ void GuiOptionsPage::ChooseColor(bool text) {
 
 void GuiOptionsPage::ChooseIsoFolder() {
     const std::optional<QString> chosen =
-        m_context.dialogs.folder(u"Select PS2 Game ISO directory"_s, QString());
+        m_context.dialogs.folder(tr("Select PS2 Game ISO directory"), QString());
     if (!chosen || chosen->isEmpty()) {
         return;
     }
@@ -141,7 +141,7 @@ void GuiOptionsPage::ChooseIsoFolder() {
 
 void GuiOptionsPage::ChooseVerifyFolder() {
     const std::optional<QString> chosen = m_context.dialogs.folder(
-        u"Select the folder games are read back into"_s, ReadSetting(SettingKey::VerifyFolder));
+        tr("Select the folder games are read back into"), ReadSetting(SettingKey::VerifyFolder));
     if (!chosen || chosen->isEmpty()) {
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <functional>
 
@@ -14,6 +15,8 @@ struct FeatureContext;
 // The "GUI" tab: the program's own options, each stored in config.cfg the moment it changes.
 // A box changed by the program acts as a click on it does, and only when its state changes.
 class GuiOptionsPage {
+    Q_DECLARE_TR_FUNCTIONS(GuiOptionsPage)
+
 public:
     // `applyStayOnTop` keeps the program's windows on top or no longer; `themed` gives the
     // windows the colour theme covers, in the order it paints them.

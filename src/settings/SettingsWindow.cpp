@@ -21,22 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace gantrel {
 
-namespace {
-
-// A tab's caption as it is shown, without the marker of its access key.
-QString ShownCaption(const QString& text) {
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size()) {
-            ++i;
-        }
-        shown += text[i];
-    }
-    return shown;
-}
-
-}  // namespace
-
 SettingsWindow::SettingsWindow(FeatureContext& context, QWidget& main, QWidget& status,
                                TargetPanel& target, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -54,9 +38,10 @@ SettingsWindow::SettingsWindow(FeatureContext& context, QWidget& main, QWidget& 
         button->setDefault(false);
     }
     HandleWindowKeys(*this, m_ui.cmdExit, [this] { m_ui.cmdExitNoSave->click(); });
-    m_ui.TabStrip->addTab(u"&HDL_Dump"_s);
-    m_ui.TabStrip->addTab(u"&GUI"_s);
-    m_ui.TabStrip->addTab(u"&Tools"_s);
+    // In the order of their frames (ShowPage).
+    m_ui.TabStrip->addTab(tr("&HDL_Dump"));
+    m_ui.TabStrip->addTab(tr("&GUI"));
+    m_ui.TabStrip->addTab(tr("&Tools"));
     connect(m_ui.TabStrip, &QTabBar::currentChanged, this, &SettingsWindow::ShowPage);
     m_toolOptions = std::make_unique<ToolOptionsPage>(context, m_ui, *this, target);
     m_toolOptions->ResetInputs();
@@ -137,14 +122,14 @@ void SettingsWindow::SelectFirstTab() {
     ShowPage(0);
 }
 
-// The three frames lie on top of one another; the one of the tab's caption is shown. The window
-// holds the largest of them, so that it keeps its size from tab to tab.
+// The three frames lie on top of one another; the one of the tab is shown, found by its place
+// (its caption is in the user's language). The window holds the largest of them, so that it
+// keeps its size from tab to tab.
 void SettingsWindow::ShowPage(int index) {
-    const QString caption = ShownCaption(m_ui.TabStrip->tabText(index));
     QFrame* shown = m_ui.fmTools;
-    if (caption == u"HDL_Dump"_s) {
+    if (index == 0) {
         shown = m_ui.fmHDL_Dump;
-    } else if (caption == u"GUI"_s) {
+    } else if (index == 1) {
         shown = m_ui.fmGUI;
     }
     m_ui.stkPages->setCurrentWidget(shown);
@@ -173,8 +158,8 @@ void SettingsWindow::ExitWithoutSaving() {
 
 void SettingsWindow::UseDefaults() {
     if (m_context.dialogs.message(
-            {u"Are you sure you want to reset all of your settings to default for both hdl_dump "
-             u"and the GUI?"_s,
+            {tr("Are you sure you want to reset all of your settings to default for both hdl_dump "
+                "and the GUI?"),
              MessageIcon::Warning, MessageButtons::YesNo}) != MessageAnswer::Yes) {
         return;
     }

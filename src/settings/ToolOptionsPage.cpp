@@ -1,5 +1,6 @@
 #include "settings/ToolOptionsPage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -33,9 +34,11 @@ bool AcceptableToolFolder(const QString& folder) {
 // Any file whose name ends so is taken for the disc database, hidden (".hdl_dump.list") or not.
 const QString kListNameEnd = u"hdl_dump.list"_s;
 
-const QString kNotSavedMessage =
-    u"HDL_Dump settings will not be saved because your Application Data folder has not been "
-    u"properly set."_s;
+QString NotSavedMessage() {
+    return QCoreApplication::translate("ToolOptionsPage",
+                                       "HDL_Dump settings will not be saved because your "
+                                       "Application Data folder has not been properly set.");
+}
 
 }  // namespace
 
@@ -128,7 +131,7 @@ bool ToolOptionsPage::MakesMissingFile() {
 ToolConfigWrite ToolOptionsPage::WriteToolConfig() {
     const QString path = ToolConfigPath();
     if (path.isEmpty() || (!MakesMissingFile() && !QFileInfo(path).isFile())) {
-        m_context.dialogs.warning(kNotSavedMessage);
+        m_context.dialogs.warning(NotSavedMessage());
         return ToolConfigWrite::Missing;
     }
     if (m_target.Address().isEmpty()) {
@@ -148,11 +151,11 @@ ToolConfigWrite ToolOptionsPage::WriteToolConfig() {
             ? WriteOrMakeToolConfigFile(path, config, m_target.Address(), AppDataFolder())
             : WriteToolConfigFile(path, config, m_target.Address());
     if (written == ToolConfigWrite::Missing) {
-        m_context.dialogs.warning(kNotSavedMessage);
+        m_context.dialogs.warning(NotSavedMessage());
     } else if (written == ToolConfigWrite::Failed) {
-        m_context.dialogs.warning(u"HDL_Dump settings could not be saved: "_s +
-                                  QDir::toNativeSeparators(path) +
-                                  u" could not be written. It is as it was."_s);
+        m_context.dialogs.warning(
+            tr("HDL_Dump settings could not be saved: %1 could not be written. It is as it was.")
+                .arg(QDir::toNativeSeparators(path)));
     }
     return written;
 }
@@ -192,9 +195,9 @@ bool ToolOptionsPage::LocateAppDataFolder() {
     m_window.show();
     m_window.raise();
     m_context.dialogs.warning(
-        u"Please locate your \"Application Data\" folder. If you feel as if you already "
-        u"selected the correct directory then try running a command with hdl_dump so that the "
-        u"config file gets written."_s);
+        tr("Please locate your \"Application Data\" folder. If you feel as if you already "
+           "selected the correct directory then try running a command with hdl_dump so that the "
+           "config file gets written."));
     PickAppDataFolder();
     return true;
 }
@@ -202,7 +205,7 @@ bool ToolOptionsPage::LocateAppDataFolder() {
 void ToolOptionsPage::PickAppDataFolder() {
     const QString start = DefaultToolFolder();
     const std::optional<QString> chosen =
-        m_context.dialogs.folder(u"Locate "_s + QDir::toNativeSeparators(start), start);
+        m_context.dialogs.folder(tr("Locate %1").arg(QDir::toNativeSeparators(start)), start);
     if (!chosen || chosen->isEmpty()) {
         return;
     }
@@ -214,10 +217,10 @@ void ToolOptionsPage::PickAppDataFolder() {
         return;
     }
     m_context.dialogs.warning(
-        u"The hdl_dump configuration file was not found in the selected directory. If you feel "
-        u"that you selected the correct directory and you still get this error message, try "
-        u"running "_s +
-        ToolFileName() + u" from the command line so the config file will get written."_s);
+        tr("The hdl_dump configuration file was not found in the selected directory. If you feel "
+           "that you selected the correct directory and you still get this error message, try "
+           "running %1 from the command line so the config file will get written.")
+            .arg(ToolFileName()));
     SetInputsEnabled(false);
 }
 
@@ -225,7 +228,7 @@ void ToolOptionsPage::PickDiscDatabase() {
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Open;
     request.mustExist = true;
-    request.filter = u"HDL_Dump Disk Database|"_s + DiscDatabaseFileName() + u'|';
+    request.filter = tr("HDL_Dump Disk Database") + u'|' + DiscDatabaseFileName() + u'|';
     // The tool's list is a hidden file outside Windows.
     request.showHidden = true;
     // Where the list belongs: beside the one the box names, else beside the tool's

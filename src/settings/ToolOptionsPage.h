@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "settings/ToolConfigFile.h"
@@ -16,6 +17,8 @@ struct FeatureContext;
 // tool's folder (remembered as "ApplicationData" in config.cfg) and written back only by "Save
 // and Exit". Where the tool has not made its file yet, the tab shows the tool's own defaults.
 class ToolOptionsPage {
+    Q_DECLARE_TR_FUNCTIONS(ToolOptionsPage)
+
 public:
     ToolOptionsPage(FeatureContext& context, Ui::frmSettings& ui, QWidget& window,
                     TargetPanel& target);

@@ -24,32 +24,32 @@ ToolProgramRow::ToolProgramRow(FeatureContext& context, Ui::frmSettings& ui, QWi
 }
 
 QString ToolProgramRow::NoSuchFileText() {
-    return u"There is no such file."_s;
+    return tr("There is no such file.");
 }
 
 QString ToolProgramRow::NotAbsoluteText() {
-    return u"Give the whole path of the program."_s;
+    return tr("Give the whole path of the program.");
 }
 
 QString ToolProgramRow::FolderText() {
-    return u"This is a folder, not a program."_s;
+    return tr("This is a folder, not a program.");
 }
 
 QString ToolProgramRow::HiddenText() {
-    return u"Hidden files (names that begin with a dot) are not run."_s;
+    return tr("Hidden files (names that begin with a dot) are not run.");
 }
 
 QString ToolProgramRow::NotExecutableText() {
-    return u"This file is not executable."_s;
+    return tr("This file is not executable.");
 }
 
 QString ToolProgramRow::NotTheToolText() {
-    return u"Not "_s + ToolFileName() + u": it does not list "_s + ToolFileName() +
-           u"'s commands."_s;
+    //: %1 is the tool's file name, hdl_dump.
+    return tr("Not %1: it does not list %1's commands.").arg(ToolFileName());
 }
 
 QString ToolProgramRow::BusyText() {
-    return u"Not checked: another "_s + ToolFileName() + u" command is running."_s;
+    return tr("Not checked: another %1 command is running.").arg(ToolFileName());
 }
 
 void ToolProgramRow::Load() {
@@ -70,10 +70,10 @@ void ToolProgramRow::Tell(const QString& text) {
 void ToolProgramRow::Choose() {
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Open;
-    request.title = u"Choose the "_s + ToolFileName() + u" program"_s;
+    request.title = tr("Choose the %1 program").arg(ToolFileName());
     request.mustExist = true;
 #ifdef Q_OS_WIN
-    request.filter = u"Programs (*.exe)|*.exe|"_s;
+    request.filter = tr("Programs (*.exe)") + u"|*.exe|"_s;
 #endif
     // Where the one chosen before lies, else the tool in use, else the home folder.
     const QFileInfo chosen(Chosen());
@@ -155,16 +155,17 @@ bool ToolProgramRow::ReadyToSave() {
     }
     m_ui.TabStrip->setCurrentIndex(0);
     if (!good.has_value()) {
-        m_context.dialogs.warning(u"The "_s + ToolFileName() +
-                                  u" program cannot be checked while another command of it "
-                                  u"runs. Nothing was saved; save again once it has ended."_s);
+        m_context.dialogs.warning(
+            tr("The %1 program cannot be checked while another command of it runs. Nothing was "
+               "saved; save again once it has ended.")
+                .arg(ToolFileName()));
         return false;
     }
-    m_context.dialogs.warning(u"Nothing was saved: "_s + QDir::toNativeSeparators(path) +
-                              u" cannot be the "_s + ToolFileName() + u" program. "_s +
-                              m_ui.lblToolVersion->text() +
-                              u"\n\nChoose the program again, or empty the field to let "
-                              u"Gantrel look for it beside itself and on PATH."_s);
+    //: %1 is the file chosen, %2 the tool's file name, %3 why the file is not the tool.
+    m_context.dialogs.warning(
+        tr("Nothing was saved: %1 cannot be the %2 program. %3\n\nChoose the program again, or "
+           "empty the field to let Gantrel look for it beside itself and on PATH.")
+            .arg(QDir::toNativeSeparators(path), ToolFileName(), m_ui.lblToolVersion->text()));
     return false;
 }
 

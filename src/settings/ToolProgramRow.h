@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -18,6 +19,8 @@ struct FeatureContext;
 // row tells beside the field which hdl_dump it is, or why it is none. "Save and Exit" stores the
 // field only when it names hdl_dump, or nothing; otherwise the window stays and says why.
 class ToolProgramRow {
+    Q_DECLARE_TR_FUNCTIONS(ToolProgramRow)
+
 public:
     ToolProgramRow(FeatureContext& context, Ui::frmSettings& ui, QWidget& window);
 
