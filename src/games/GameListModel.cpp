@@ -84,9 +84,23 @@ QVariant GameListModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::EditRole)) {
         return QVariant();
     }
-    static const QStringList kHeaders = {u"Game Title"_s, u"Startup"_s, u"Size"_s, u"Type"_s,
-                                         u"Flags"_s};
-    return kHeaders.value(section);
+    switch (section) {
+        case Title:
+            return tr("Game Title");
+        case Startup:
+            //: Column title: the game's startup file, such as SLUS_200.62.
+            return tr("Startup");
+        case Size:
+            return tr("Size");
+        case Type:
+            //: Column title: the game's media type, CD or DVD.
+            return tr("Type");
+        case Flags:
+            //: Column title: the game's compatibility flags.
+            return tr("Flags");
+        default:
+            return QVariant();
+    }
 }
 
 }  // namespace gantrel

@@ -86,6 +86,10 @@ GameListPanel::GameListPanel(FeatureContext& context, QGroupBox& frame, TargetPa
     });
 }
 
+QString GameListPanel::ImageFilesFilter() {
+    return tr("ISO Files") + u" (*.iso)|*.iso|"_s + tr("All Files") + u" (*.*)|*.*|"_s;
+}
+
 void GameListPanel::SetColumnWidths() {
     const int widths[] = {1265, 1070, 720, 540, 690};
     for (int column = 0; column < GameListModel::ColumnCount; ++column) {
@@ -177,14 +181,16 @@ void GameListPanel::Rename(const QString& oldTitle, const QString& newTitle,
     // The tool takes a title that differs only in case for the same one and changes nothing.
     const bool sameTitle = oldTitle.compare(newTitle, Qt::CaseInsensitive) == 0;
     if (result.failed() && !sameTitle) {
+        //: Completes "hdl_dump could not ...: <the tool's words>". %1: the old title, %2: the
+        //: new one.
         m_context.dialogs.warning(
-            ToolFailedMessage(u"rename \""_s + oldTitle + u"\" to \""_s + newTitle + u'"', result));
+            ToolFailedMessage(tr("rename \"%1\" to \"%2\"").arg(oldTitle, newTitle), result));
         return;
     }
     // What the disk shows, not what the tool said.
     if (!result.failed() && !sameTitle && Listed(newTitle) == false) {
-        m_context.dialogs.warning(u"The disk does not list \""_s + TitleAsKept(newTitle).kept +
-                                  u"\" after the rename."_s);
+        m_context.dialogs.warning(
+            tr("The disk does not list \"%1\" after the rename.").arg(TitleAsKept(newTitle).kept));
     }
 }
 
@@ -231,7 +237,7 @@ std::optional<QString> GameListPanel::TitleToCopy() {
         return std::nullopt;
     }
     if (SelectedRows().size() >= 2) {
-        m_context.dialogs.warning(u"This command does not support multiple games."_s);
+        m_context.dialogs.warning(tr("This command does not support multiple games."));
         return std::nullopt;
     }
     return m_games->text(*current, GameListModel::Title);
@@ -239,7 +245,7 @@ std::optional<QString> GameListPanel::TitleToCopy() {
 
 void GameListPanel::QueueCopy(const JobDescription& job, const QStringList& arguments) {
     m_context.jobs.AddJob(job, JoinArguments(arguments));
-    NotifyByBalloon(m_context.notices, u"Job added to job queue"_s);
+    NotifyByBalloon(m_context.notices, tr("Job added to job queue"));
 }
 
 // The copy keeps the game as the list shows it: its media type, startup file and flags, which
@@ -264,7 +270,7 @@ void GameListPanel::CopyToPc() {
     }
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Save;
-    request.filter = u"ISO Files (*.iso)|*.iso|All Files (*.*)|*.*|"_s;
+    request.filter = ImageFilesFilter();
     request.defaultSuffix = u"iso"_s;
     // A file already there is replaced once the copy has completed: the user agrees to it here.
     request.confirmOverwrite = true;
@@ -287,8 +293,8 @@ void GameListPanel::VerifyAgainstImage() {
     }
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Open;
-    request.title = u"Choose the image to compare \"%1\" with"_s.arg(*title);
-    request.filter = u"ISO Files (*.iso)|*.iso|All Files (*.*)|*.*|"_s;
+    request.title = tr("Choose the image to compare \"%1\" with").arg(*title);
+    request.filter = ImageFilesFilter();
     request.mustExist = true;
     request.initialDirectory = ReadSetting(SettingKey::DefaultISO);
     const std::optional<QString> image = m_context.fileDialog.Choose(request);
@@ -304,14 +310,14 @@ void GameListPanel::CopyToPs2() {
         return;
     }
     const std::optional<QString> answer = m_context.dialogs.input(
-        u"Please enter the IP address of the PS2 console to copy the selected game to."_s,
-        u"Destination IP Address"_s, QString());
+        tr("Please enter the IP address of the PS2 console to copy the selected game to."),
+        tr("Destination IP Address"), QString());
     if (!answer || TrimSpaces(*answer).isEmpty()) {
         return;
     }
     if (SameConsoleAddress(TrimSpaces(*answer).toString(), m_target.Address())) {
         m_context.dialogs.warning(
-            u"The address you entered matches the source PS2 address. Try again."_s);
+            tr("The address you entered matches the source PS2 address. Try again."));
         return;
     }
     if (PingHost(*answer) == -1) {
@@ -329,7 +335,7 @@ void GameListPanel::CopyToPs2() {
 
 void GameListPanel::ChooseCopyDisk() {
     if (SelectedRows().size() >= 2) {
-        m_context.dialogs.warning(u"This command does not support multiple games."_s);
+        m_context.dialogs.warning(tr("This command does not support multiple games."));
         return;
     }
     m_diskMenu.popup(m_ui.cmdBackupHDD->mapToGlobal(QPoint(0, m_ui.cmdBackupHDD->height())));
@@ -367,8 +373,8 @@ void GameListPanel::DeleteGames() {
         return;
     }
     const MessageAnswer answer = m_context.dialogs.message(
-        {u"Are you sure you would like to permanently delete the following game(s)?\n\n"_s +
-             titles.join(u'\n'),
+        {tr("Are you sure you would like to permanently delete the following game(s)?") +
+             u"\n\n"_s + titles.join(u'\n'),
          MessageIcon::Warning, MessageButtons::YesNo});
     if (answer != MessageAnswer::Yes) {
         return;
@@ -376,12 +382,15 @@ void GameListPanel::DeleteGames() {
     BusyPointer busy;
     const QString target = m_target.TargetArgument();
     QStringList failures;
+    QStringList failedTitles;
     bool lastDeleted = false;
     for (const QString& title : titles) {
         const CommandResult result = session.HDL_Execute(QStringList{u"delete"_s, target, title});
         lastDeleted = !result.failed() && result.started;
         if (result.failed()) {
-            failures.append(ToolFailedMessage(u"delete \""_s + title + u'"', result));
+            //: Completes "hdl_dump could not ...: <the tool's words>". %1: the game's title.
+            failures.append(ToolFailedMessage(tr("delete \"%1\"").arg(title), result));
+            failedTitles.append(title);
         }
         // A moment for the tool to let go of the disk before the next command.
         WaitUntil([] { return false; }, kDeletePauseMs);
@@ -389,15 +398,15 @@ void GameListPanel::DeleteGames() {
     m_target.Refresh(session);
     // A game the tool said it deleted but the disk still lists is told as such.
     for (const QString& title : titles) {
-        if (Listed(title) == true && !failures.join(u'\n').contains(u'"' + title + u'"')) {
-            failures.append(u"\""_s + title + u"\" is still on the disk after the delete."_s);
+        if (Listed(title) == true && !failedTitles.contains(title)) {
+            failures.append(tr("\"%1\" is still on the disk after the delete.").arg(title));
             if (title == titles.constLast()) {
                 lastDeleted = false;
             }
         }
     }
     if (lastDeleted) {
-        NotifyByBalloon(m_context.notices, titles.constLast() + u" deleted from HDD"_s);
+        NotifyByBalloon(m_context.notices, tr("%1 deleted from HDD").arg(titles.constLast()));
     }
     for (const QString& failure : failures) {
         m_context.dialogs.warning(failure);

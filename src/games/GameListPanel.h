@@ -71,6 +71,9 @@ public:
     void DeleteGames();
 
 private:
+    // "ISO Files (*.iso)|*.iso|All Files (*.*)|*.*|": the image files a game is saved to or
+    // compared with, as the file dialog lists them.
+    static QString ImageFilesFilter();
     // The current row when it is selected; nothing when there is none or it is not.
     std::optional<int> CurrentSelectedRow() const;
     // The rows whose title is selected, in list order.

@@ -1,5 +1,6 @@
 #include "jobs/GameVerifier.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -246,7 +247,8 @@ VerifyOutcome GameVerifier::VerifyAgainstImage(const QString& target, const QStr
     }
     FileDigest gameDigest(file, FileDigest::Extent::Following);
     if (m_onPhase) {
-        m_onPhase(u"Verifying "_s + title);
+        //: In the status window while a game is read back. %1: the game's title.
+        m_onPhase(QCoreApplication::translate("GameVerifier", "Verifying %1").arg(title));
     }
     const VerifyOutcome read = ReadInto(target, title, file, size, gameDigest);
     if (read.kind != VerifyOutcome::Kind::Verified) {
@@ -280,7 +282,11 @@ VerifyOutcome GameVerifier::VerifyCopy(const QString& source, const QString& sou
     const QString copy = readBack.gameFile();
     FileDigest originalDigest(original, FileDigest::Extent::Following);
     if (m_onPhase) {
-        m_onPhase(u"Verifying "_s + title + u" (reading the original on "_s + source + u')');
+        //: In the status window while the original of a copy is read back. %1: the game's
+        //: title, %2: the console's address or the disk's device it is copied from.
+        m_onPhase(
+            QCoreApplication::translate("GameVerifier", "Verifying %1 (reading the original on %2)")
+                .arg(title, source));
     }
     VerifyOutcome outcome = ReadInto(source, sourceTitle, original, sizeBytes, originalDigest);
     if (outcome.kind != VerifyOutcome::Kind::Verified) {
@@ -288,7 +294,7 @@ VerifyOutcome GameVerifier::VerifyCopy(const QString& source, const QString& sou
     }
     FileDigest copyDigest(copy, FileDigest::Extent::Following);
     if (m_onPhase) {
-        m_onPhase(u"Verifying "_s + title);
+        m_onPhase(QCoreApplication::translate("GameVerifier", "Verifying %1").arg(title));
     }
     outcome = ReadInto(target, title, copy, sizeBytes, copyDigest);
     if (outcome.kind == VerifyOutcome::Kind::Verified) {
@@ -320,36 +326,61 @@ void SetReadBackRoomForTesting(std::function<qint64(const QString&)> room) {
 
 QString VerifyFailedMessage(const QString& title, const QString& target, const QString& compared,
                             const VerifyOutcome& outcome, VerifiedAfter after) {
-    const QString byte =
-        u" at byte "_s + QString::number(outcome.firstDifference) + u" (counted from 0)."_s;
+    const QString byte = QString::number(outcome.firstDifference);
     QString text;
     switch (after) {
         case VerifiedAfter::Install:
-            text = u"The install of \""_s + title + u"\" on "_s + target +
-                   u" did not arrive whole: read back, it differs from the image "_s + compared +
-                   byte;
+            //: %1: the game's title, %2: the console's address or the disk's device,
+            //: %3: the image file,
+            //: %4: the offset of the first byte that differs.
+            text = QCoreApplication::translate(
+                       "GameVerifier",
+                       "The install of \"%1\" on %2 did not arrive whole: read back, it differs "
+                       "from the image %3 at byte %4 (counted from 0).")
+                       .arg(title, target, compared, byte);
             break;
         case VerifiedAfter::Copy:
-            text = u"The copy of \""_s + title + u"\" on "_s + target +
-                   u" did not arrive whole: read back, it differs from the game on "_s + compared +
-                   byte;
+            //: %1: the game's title, %2: the console's address or the disk's device,
+            //: %3: the console or disk copied from,
+            //: %4: the offset of the first byte that differs.
+            text = QCoreApplication::translate(
+                       "GameVerifier",
+                       "The copy of \"%1\" on %2 did not arrive whole: read back, it differs from "
+                       "the game on %3 at byte %4 (counted from 0).")
+                       .arg(title, target, compared, byte);
             break;
         case VerifiedAfter::Nothing:
-            text = u"\""_s + title + u"\" on "_s + target + u" is not the image "_s + compared +
-                   u": read back, it differs from it"_s + byte;
+            //: %1: the game's title, %2: the console's address or the disk's device,
+            //: %3: the image file,
+            //: %4: the offset of the first byte that differs.
+            text = QCoreApplication::translate("GameVerifier",
+                                               "\"%1\" on %2 is not the image %3: read back, it "
+                                               "differs from it at byte %4 (counted from 0).")
+                       .arg(title, target, compared, byte);
             break;
     }
     if (outcome.readBackSize >= 0 && outcome.imageSize >= 0 &&
         outcome.readBackSize != outcome.imageSize) {
-        text += u" The game read back holds "_s + QString::number(outcome.readBackSize) +
-                u" bytes, "_s + (outcome.withOriginal ? u"the original "_s : u"the image "_s) +
-                QString::number(outcome.imageSize) + u'.';
+        const QString readBack = QString::number(outcome.readBackSize);
+        const QString image = QString::number(outcome.imageSize);
+        //: %1, %2: numbers of bytes.
+        text +=
+            u' ' + (outcome.withOriginal
+                        ? QCoreApplication::translate(
+                              "GameVerifier", "The game read back holds %1 bytes, the original %2.")
+                        : QCoreApplication::translate(
+                              "GameVerifier", "The game read back holds %1 bytes, the image %2."))
+                       .arg(readBack, image);
     }
     switch (after) {
         case VerifiedAfter::Install:
-            return text + u" Delete it and install it again from the image."_s;
+            return text + u' ' +
+                   QCoreApplication::translate("GameVerifier",
+                                               "Delete it and install it again from the image.");
         case VerifiedAfter::Copy:
-            return text + u" Delete the copy and copy the game again."_s;
+            return text + u' ' +
+                   QCoreApplication::translate("GameVerifier",
+                                               "Delete the copy and copy the game again.");
         case VerifiedAfter::Nothing:
             break;
     }

@@ -9,6 +9,7 @@
 #include "base/FeatureContext.h"
 #include "base/JobList.h"
 #include "base/WindowGeometry.h"
+#include "jobs/JobListDelegate.h"
 #include "jobs/JobRunner.h"
 #include "jobs/StatusWindow.h"
 
@@ -23,6 +24,8 @@ JobQueuePanel::JobQueuePanel(FeatureContext& context, QGroupBox& frame, StatusWi
     m_runner = std::make_unique<JobRunner>(context, *m_ui.lstJob, status, target);
     m_runner->setVerifyChoice([&status] { return status.VerifyChecked(); });
     m_ui.lstJob->setModel(&m_context.jobs);
+    // The Result and the Task are kept in English and shown in the user's language.
+    m_ui.lstJob->setItemDelegate(new JobListDelegate(m_ui.lstJob));
     m_ui.lstJob->header()->setStretchLastSection(false);  // every column keeps its width
     // A right-button press opens the command line of the row.
     m_ui.lstJob->viewport()->installEventFilter(this);
@@ -74,10 +77,12 @@ void JobQueuePanel::ClearJobs() {
         }
     }
     if (waiting > 0) {
-        const QString text = (waiting == 1 ? u"1 job of the queue has not been completed."_s
-                                           : QString::number(waiting) +
-                                                 u" jobs of the queue have not been completed."_s) +
-                             u" Clear the job queue anyway? They cannot be brought back."_s;
+        const QString text =
+            waiting == 1 ? tr("1 job of the queue has not been completed. Clear the job queue "
+                              "anyway? They cannot be brought back.")
+                         : tr("%1 jobs of the queue have not been completed. Clear the job queue "
+                              "anyway? They cannot be brought back.")
+                               .arg(waiting);
         if (m_context.dialogs.message({text, MessageIcon::Warning, MessageButtons::YesNo}) !=
             MessageAnswer::Yes) {
             return;
@@ -94,7 +99,7 @@ void JobQueuePanel::EditCommand() {
     }
     const int row = current.row() + 1;
     const std::optional<QString> answer =
-        m_context.dialogs.input(u"Make changes and click OK to save."_s, u"Edit command"_s,
+        m_context.dialogs.input(tr("Make changes and click OK to save."), tr("Edit command"),
                                 m_context.jobs.commandLine(row));
     // Blanks only, or Cancel, keep the old line; anything else is kept exactly as typed.
     if (!answer || answer->trimmed().isEmpty()) {

@@ -172,7 +172,8 @@ bool JobRunner::ClashesAccepted(ToolSession& session) {
         }
         const QString startup =
             arguments.value(4).isEmpty() ? jobs.text(row, JobList::Startup) : arguments.value(4);
-        planned.append({arguments[1], arguments[2], startup, u"job "_s + QString::number(row)});
+        //: Names a job of the queue in the sentence that tells of a clash of titles.
+        planned.append({arguments[1], arguments[2], startup, tr("job %1").arg(row)});
         if (!targets.contains(arguments[1])) {
             targets.append(arguments[1]);
         }
@@ -199,14 +200,15 @@ bool JobRunner::ClashesAccepted(ToolSession& session) {
     if (clashes.isEmpty()) {
         return true;
     }
-    QString text = u"Some jobs would clash on the disk:\n\n"_s;
+    QString text = tr("Some jobs would clash on the disk:") + u"\n\n"_s;
     for (qsizetype i = 0; i < clashes.size() && i < 10; ++i) {
         text += clashes[i].reason + u"\n\n"_s;
     }
     if (clashes.size() > 10) {
-        text += u"... and "_s + QString::number(clashes.size() - 10) + u" more.\n\n"_s;
+        //: After the first ten clashes of titles: the number of those not listed.
+        text += tr("... and %1 more.").arg(clashes.size() - 10) + u"\n\n"_s;
     }
-    text += u"Start the job queue anyway?"_s;
+    text += tr("Start the job queue anyway?");
     return m_context.dialogs.message({text, MessageIcon::Warning, MessageButtons::YesNo}) ==
            MessageAnswer::Yes;
 }
@@ -215,8 +217,9 @@ void JobRunner::RunJob(ToolSession& session, TransferRun& run, int job) {
     JobList& jobs = m_context.jobs;
     RunState& state = m_context.runState;
     m_list.setCurrentIndex(jobs.index(job - 1, 0));
-    m_status.ShowJob(jobs.commandLine(job), u"Currently on Job "_s + QString::number(job) +
-                                                u" of "_s + QString::number(jobs.count()));
+    m_status.ShowJob(
+        jobs.commandLine(job),
+        tr("Currently on Job %1 of %2").arg(QString::number(job), QString::number(jobs.count())));
     m_status.ResetJobProgress();
     jobs.setResult(job, u"Active"_s);
     state.commandFinished = false;

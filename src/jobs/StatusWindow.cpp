@@ -92,7 +92,7 @@ void StatusWindow::ReserveCaptionRoom() {
     int width = 0;
     for (QGroupBox* frame : {m_ui.fmCurrent, m_ui.fmOverall}) {
         const QString title = frame->title();
-        const QString base = frame == m_ui.fmCurrent ? u"Current Job"_s : u"Overall Completion"_s;
+        const QString base = frame == m_ui.fmCurrent ? tr("Current Job") : tr("Overall Completion");
         frame->setMinimumWidth(0);
         frame->setTitle(base + u" - 100%"_s);
         width = qMax(width, frame->minimumSizeHint().width());
@@ -141,8 +141,9 @@ void StatusWindow::ToolStopping(bool stopping) {
         ShowNotice(nullptr);
         return;
     }
-    m_ui.lblStopping->setText(u"Stopping "_s + ToolFileName() +
-                              u": it ends at its next step and removes what it had begun."_s);
+    m_ui.lblStopping->setText(
+        tr("Stopping %1: it ends at its next step and removes what it had begun.")
+            .arg(ToolFileName()));
     m_ui.cmdEndNow->hide();
     ShowNotice(m_ui.fmStopping);
 }
@@ -150,9 +151,9 @@ void StatusWindow::ToolStopping(bool stopping) {
 // The tool ignores the interrupt (it does while it waits on the network): the user may end it
 // at once, knowing what that can leave behind.
 void StatusWindow::StopOverdue() {
-    m_ui.lblStopping->setText(ToolFileName() +
-                              u" has not stopped yet. End Now ends it at once, which can leave a "
-                              u"half-written game on the disk."_s);
+    m_ui.lblStopping->setText(tr("%1 has not stopped yet. End Now ends it at once, which can "
+                                 "leave a half-written game on the disk.")
+                                  .arg(ToolFileName()));
     m_ui.cmdEndNow->show();
     ShowNotice(m_ui.fmStopping);
 }
@@ -212,16 +213,19 @@ void StatusWindow::ApplyProgress(const ProgressDisplay& display) {
 void StatusWindow::ResetProgress() {
     ResetJobProgress();
     m_ui.prgOverall->setValue(0);
-    m_ui.fmOverall->setTitle(u"Overall Completion"_s);
-    setWindowTitle(u"Status"_s);
+    m_ui.fmOverall->setTitle(tr("Overall Completion"));
+    //: The status window's caption before the first progress report.
+    setWindowTitle(tr("Status"));
 }
 
 void StatusWindow::ResetJobProgress() {
     m_pacer.drop();
     m_ui.prgCurrent->setValue(0);
-    m_ui.fmCurrent->setTitle(u"Current Job"_s);
-    m_ui.lblRemaining->setText(u"Time remaining n/a"_s);
-    m_ui.lblSpeed->setText(u"Speed: n/a"_s);
+    m_ui.fmCurrent->setTitle(tr("Current Job"));
+    //: No figure yet: "n/a" stands for "not available".
+    m_ui.lblRemaining->setText(tr("Time remaining n/a"));
+    //: No figure yet: "n/a" stands for "not available".
+    m_ui.lblSpeed->setText(tr("Speed: n/a"));
 }
 
 void StatusWindow::ShowOver(const QWidget& over) {

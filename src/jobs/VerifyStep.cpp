@@ -1,5 +1,6 @@
 #include "jobs/VerifyStep.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -14,6 +15,7 @@
 #include "interpret/RunState.h"
 #include "interpret/TransferProgress.h"
 #include "jobs/FileDigest.h"
+#include "jobs/JobTexts.h"
 #include "jobs/StatusWindow.h"
 #include "jobs/TransferRun.h"
 #include "target/TargetPanel.h"
@@ -25,8 +27,8 @@ namespace gantrel {
 namespace {
 
 QString TaskText(const StatusPlace& place) {
-    return u"Currently on Job "_s + QString::number(place.job) + u" of "_s +
-           QString::number(place.jobs);
+    return QCoreApplication::translate("VerifyStep", "Currently on Job %1 of %2")
+        .arg(QString::number(place.job), QString::number(place.jobs));
 }
 
 // The read-back as a phase of its own in the status window: the window's caption of the job
@@ -127,7 +129,9 @@ std::optional<VerifyOutcome> VerifyGameAgainstImage(FeatureContext& context, Sta
     TransferRun run(context, status, target);
     // Like Install Now's transfer: no job row is written, Cancel stops the tool.
     state.singleInstall = true;
-    status.ShowJob(u"Verifying "_s + title, TaskText({}));
+    //: In the status window while a game is read back. %1: the game's title.
+    status.ShowJob(QCoreApplication::translate("VerifyStep", "Verifying %1").arg(title),
+                   TaskText({}));
     run.Begin();
     state.transferActive = true;
     state.commandFinished = true;
@@ -149,18 +153,25 @@ std::optional<VerifyOutcome> VerifyGameAgainstImage(FeatureContext& context, Sta
         case VerifyOutcome::Kind::Cancelled:
             break;
         case VerifyOutcome::Kind::Verified:
-            context.dialogs.message({u"\""_s + title + u"\" on "_s + where + u" is the image "_s +
-                                         image + u" byte for byte: verified."_s,
-                                     MessageIcon::Information});
+            //: %1: the game's title, %2: the console's address or the disk's device, %3: the
+            //: image file.
+            context.dialogs.message(
+                {QCoreApplication::translate(
+                     "VerifyStep", "\"%1\" on %2 is the image %3 byte for byte: verified.")
+                     .arg(title, where, image),
+                 MessageIcon::Information});
             break;
         case VerifyOutcome::Kind::Differs:
             context.dialogs.warning(
                 VerifyFailedMessage(title, where, image, outcome, VerifiedAfter::Nothing));
             break;
         default:
-            context.dialogs.warning(u"\""_s + title + u"\" on "_s + where +
-                                    u" could not be verified against the image "_s + image +
-                                    u": "_s + outcome.reason() + u'.');
+            //: %1: the game's title, %2: the console's address or the disk's device, %3: the
+            //: image file, %4: why (the tool's own words, where it said why).
+            context.dialogs.warning(
+                QCoreApplication::translate(
+                    "VerifyStep", "\"%1\" on %2 could not be verified against the image %3: %4.")
+                    .arg(title, where, image, DisplayedVerifyReason(outcome.reason())));
             break;
     }
     return outcome;

@@ -1,5 +1,6 @@
 #include "target/LocalDevices.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "interpret/FailureTexts.h"
@@ -17,8 +18,9 @@ constexpr double kBytesPerMB = 1024.0 * 1024.0;
 
 // As the tool's own listing names a disk: its name and its size.
 QString EntryText(const platform::BlockDevice& device) {
-    return device.path + u"  ["_s + FormatHashDot0(device.sizeBytes / kBytesPerMB / 1024) +
-           u" GB]"_s;
+    //: A disk or drive in a list: %1: its device, %2: its size in gigabytes, such as 40 or .7.
+    return QCoreApplication::translate("LocalDevices", "%1  [%2 GB]")
+        .arg(device.path, FormatHashDot0(device.sizeBytes / kBytesPerMB / 1024));
 }
 
 QString JoinDetails(const QString& first, const QString& second) {
@@ -59,9 +61,18 @@ ListedDisk AskedDisk(ToolSession& session, const platform::BlockDevice& device) 
         disk.details = JoinDetails(disk.details,
                                    u"("_s + PermissionHint(DeviceOwningGroup(device.path)) + u')');
     }
-    disk.toolsEntryText = disk.entryText + (disk.ps2Formatted      ? u" - Playstation2 Formatted"_s
-                                            : disk.needsPermission ? u" - Needs Permission"_s
-                                                                   : u" - Unknown Format"_s);
+    // In the list of the disk tools; %1 is the disk's device and size.
+    if (disk.ps2Formatted) {
+        disk.toolsEntryText =
+            QCoreApplication::translate("LocalDevices", "%1 - Playstation2 Formatted")
+                .arg(disk.entryText);
+    } else if (disk.needsPermission) {
+        disk.toolsEntryText = QCoreApplication::translate("LocalDevices", "%1 - Needs Permission")
+                                  .arg(disk.entryText);
+    } else {
+        disk.toolsEntryText =
+            QCoreApplication::translate("LocalDevices", "%1 - Unknown Format").arg(disk.entryText);
+    }
     return disk;
 }
 
@@ -72,15 +83,23 @@ QString SystemUseOfDisk(const QString& device) {
         case platform::SystemUse::None:
             return {};
         case platform::SystemUse::Mounted:
-            return u"a file system on it is mounted"_s;
+            //: Why a disk is not offered: the system uses it.
+            return QCoreApplication::translate("LocalDevices", "a file system on it is mounted");
         case platform::SystemUse::Swap:
-            return u"it is in use as swap space"_s;
+            //: Why a disk is not offered: the system uses it.
+            return QCoreApplication::translate("LocalDevices", "it is in use as swap space");
         case platform::SystemUse::Held:
-            return u"another device is built on it (a volume group, encryption or RAID)"_s;
+            //: Why a disk is not offered: the system uses it.
+            return QCoreApplication::translate(
+                "LocalDevices",
+                "another device is built on it (a volume group, encryption or RAID)");
         case platform::SystemUse::Unknown:
             break;
     }
-    return u"the system's table of mounted file systems cannot be read, so it may be in use"_s;
+    //: Why a disk is not offered: the system may use it.
+    return QCoreApplication::translate(
+        "LocalDevices",
+        "the system's table of mounted file systems cannot be read, so it may be in use");
 }
 
 QString DeviceOwningGroup(const QString& path) {
@@ -89,7 +108,9 @@ QString DeviceOwningGroup(const QString& path) {
 }
 
 QString PermissionHint(const QString& group) {
-    return u"needs permission: join group \""_s + group + u'"';
+    //: Beside a disk the user may not open. %1: the name of a group of the system's users.
+    return QCoreApplication::translate("LocalDevices", "needs permission: join group \"%1\"")
+        .arg(group);
 }
 
 DeviceListing ListLocalDevices(ToolSession& session, const QString& namedDevice, bool askDisks) {

@@ -1,6 +1,7 @@
 #include "target/PingHost.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 
 #include "platform/IcmpEcho.h"
@@ -108,12 +109,15 @@ bool SameConsoleAddress(const QString& first, const QString& second) {
 }
 
 QString ConsoleNotFoundMessage(const QString& address) {
-    return u"A PS2 console could not be found at IP address: "_s + address + u"\r\n\r\n"_s +
-           u"Verify the following:"_s + u"\r\n\r\n"_s +
-           u"1. The PS2 console is currently running hdld_svr.elf and it is fully initialized."_s +
-           u"\r\n"_s +
-           u"2. The IP address you entered matches the IP address configured in "
-           u"mc0:SYS-CONF/IPCONFIG.DAT"_s;
+    //: %1: the address entered, %2: the file on the console's memory card that holds its
+    //: address.
+    return QCoreApplication::translate(
+               "PingHost",
+               "A PS2 console could not be found at IP address: %1\r\n\r\nVerify the "
+               "following:\r\n\r\n1. The PS2 console is currently running hdld_svr.elf and it "
+               "is fully initialized.\r\n2. The IP address you entered matches the IP address "
+               "configured in %2")
+        .arg(address, u"mc0:SYS-CONF/IPCONFIG.DAT"_s);
 }
 
 }  // namespace gantrel

@@ -160,7 +160,7 @@ void TargetPanel::ShowNetworkedLayout() {
     m_ui.Label6->show();
     m_ui.txtIP->show();
     m_ui.cmdShutdownPS2->show();
-    m_ui.cmdAttach->setText(u"&Refresh PS2"_s);
+    m_ui.cmdAttach->setText(tr("&Refresh PS2"));
     NarrowToText(*m_ui.cmdAttach);
     m_ui.targetDeviceLayout->setStretch(1, 0);
     m_ui.targetButtonsLayout->setStretchFactor(m_ui.cmdAttach, 0);
@@ -171,7 +171,7 @@ void TargetPanel::ShowLocalLayout() {
     m_ui.Label6->hide();
     m_ui.txtIP->hide();
     m_ui.cmdOtherDevice->setVisible(m_listsDevicesItself);
-    m_ui.cmdAttach->setText(u"&Refresh HDD"_s);
+    m_ui.cmdAttach->setText(tr("&Refresh HDD"));
     NarrowToText(*m_ui.cmdAttach);
     // Beside the disk list, the button takes the room of the hidden power-off button.
     m_ui.targetDeviceLayout->setStretch(1, 1);
@@ -208,7 +208,7 @@ void TargetPanel::ChooseLocalTarget(ToolSession& session, const QString& preferr
     RereadLocalDisks(session);
     if (m_ui.cmbHD->count() == 0) {
         m_ui.optLAN->setChecked(true);
-        dialogs.warning(u"No PS2 formatted HDD's were found on your system."_s);
+        dialogs.warning(tr("No PS2 formatted HDD's were found on your system."));
         // Where the program lists the disks itself, the user may name one it cannot see.
         if (m_listsDevicesItself && OfferToNameDevice()) {
             m_ui.optLocal->setChecked(true);
@@ -228,7 +228,7 @@ void TargetPanel::ChooseLocalTarget(ToolSession& session, const QString& preferr
 
 bool TargetPanel::OfferToNameDevice() {
     const MessageAnswer answer = m_context.dialogs.message(
-        {u"Name the PS2 disk yourself: a device such as /dev/sdc, or a disk image?"_s,
+        {tr("Name the PS2 disk yourself: a device such as /dev/sdc, or a disk image?"),
          MessageIcon::Information, MessageButtons::YesNo});
     return answer == MessageAnswer::Yes && NameDevice();
 }
@@ -236,8 +236,8 @@ bool TargetPanel::OfferToNameDevice() {
 bool TargetPanel::NameDevice() {
     const QString named = ReadSetting(SettingKey::OtherDevice);
     FileDialogRequest request;
-    request.title = u"PS2 disk or disk image"_s;
-    request.filter = u"All files|*|"_s;
+    request.title = tr("PS2 disk or disk image");
+    request.filter = tr("All files") + u"|*|"_s;
     request.initialDirectory = named.isEmpty() ? u"/dev"_s : QFileInfo(named).absolutePath();
     request.fileName = named;
     request.mustExist = true;
@@ -337,11 +337,11 @@ bool TargetPanel::TargetReady(bool needsDisk) {
         return false;
     }
     if (needsDisk && isLocalTarget() && m_ui.cmbHD->currentText().isEmpty()) {
-        dialogs.warning(u"No hard-drive selected."_s);
+        dialogs.warning(tr("No hard-drive selected."));
         return false;
     }
     if (!isLocalTarget() && m_ui.txtIP->text().isEmpty()) {
-        dialogs.warning(u"Please enter the IP address of your PlayStation2."_s);
+        dialogs.warning(tr("Please enter the IP address of your PlayStation2."));
         return false;
     }
     return true;
@@ -405,16 +405,22 @@ void TargetPanel::Refresh(ToolSession& session) {
         // A disk that went away is listed as one of no size at all.
         if (const GameTable table = ParseGameTable(result.listing);
             !result.failed() && table.space && !table.diskRead()) {
-            m_context.dialogs.warning(ToolFileName() + u" could not read "_s + target +
-                                      u": it lists a disk of 0 MB. The disk may have been "
-                                      u"removed or may not be connected any more."_s);
+            //: %1: the tool's file name, such as hdl_dump, %2: the disk's device.
+            m_context.dialogs.warning(
+                tr("%1 could not read %2: it lists a disk of 0 MB. The disk may have been removed "
+                   "or may not be connected any more.")
+                    .arg(ToolFileName(), target));
             return;
         }
         if (result.failed()) {
-            QString message = ToolFailedMessage(u"read "_s + target, result);
+            //: Completes "hdl_dump could not ...: <the tool's words>". %1: the disk's device or
+            //: the console's address.
+            QString message = ToolFailedMessage(tr("read %1").arg(target), result);
             if (isLocalTarget() && m_listsDevicesItself && SaysPermissionDenied(result.lastLine)) {
-                message += u"\n\nTo open it, join the group \""_s + DeviceOwningGroup(target) +
-                           u"\" that owns it, then log in again."_s;
+                //: %1: the name of a group of the system's users, such as "disk".
+                message += u"\n\n"_s + tr("To open it, join the group \"%1\" that owns it, then "
+                                          "log in again.")
+                                           .arg(DeviceOwningGroup(target));
             }
             m_context.dialogs.warning(message);
         }

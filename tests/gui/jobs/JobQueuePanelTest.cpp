@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QTranslator>
 
 #include "base/AppPaths.h"
 #include "base/JobList.h"
 #include "exec/CommandLine.h"
 #include "interpret/OutputInterpreter.h"
+#include "jobs/JobListDelegate.h"
 #include "support/ProgramFixture.h"
 #include "support/StandIn.h"
 
@@ -13,6 +15,17 @@ using namespace Qt::StringLiterals;
 using namespace gantrel;
 
 namespace {
+
+// The job list's own words come back as <text>: what the rows show in them is marked.
+class MarkingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                      int /*n*/) const override {
+        return qstrcmp(context, "JobTexts") == 0 ? u'<' + QString::fromUtf8(source) + u'>'
+                                                 : QString();
+    }
+};
 
 class JobQueuePanelTest : public test::ProgramFixture {
 protected:
@@ -178,4 +191,29 @@ TEST_F(JobQueuePanelTest, AnEditedLineThatDoesNotParseFailsItsJob) {
     EXPECT_EQ(context.jobs.result(1),
               u"Error ("_s + ToolFileName() + u" did not take the command line)"_s)
         << "the tool printed its help";
+}
+
+// The Task and the Result are kept in English (jobs.json is written from the list) and shown in
+// the user's language; the tool's words in a Result and the other columns as they are.
+TEST_F(JobQueuePanelTest, TheRowsShowTheTaskAndTheResultInTheUsersLanguage) {
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    addJob(u"Game"_s, u"inject_dvd 127.0.0.1 Game a.iso"_s);
+    addJob(u"Other"_s, u"inject_dvd 127.0.0.1 Other b.iso"_s);
+    context.jobs.setResult(1, u"Error (Insufficient disk space)"_s);
+    context.jobs.setResult(2, u"Error (open b.iso: 50% odd)"_s);
+    const auto shown = [this](int row, JobList::Column column) {
+        EXPECT_NE(qobject_cast<JobListDelegate*>(
+                      list().itemDelegateForIndex(context.jobs.index(row - 1, column))),
+                  nullptr);
+        return JobListDelegate::ShownText(context.jobs.index(row - 1, column));
+    };
+    EXPECT_EQ(shown(1, JobList::Result), u"<Error (<Insufficient disk space>)>"_s);
+    EXPECT_EQ(shown(1, JobList::Task), u"<Copy to HDD>"_s);
+    EXPECT_EQ(shown(1, JobList::Name), u"Game"_s);
+    EXPECT_EQ(shown(2, JobList::Result), u"<Error (open b.iso: 50% odd)>"_s);
+    EXPECT_EQ(context.jobs.result(1), u"Error (Insufficient disk space)"_s);
+    EXPECT_EQ(context.jobs.text(1, JobList::Task), u"Copy to HDD"_s);
+    QCoreApplication::removeTranslator(&marking);
+    EXPECT_EQ(shown(1, JobList::Result), u"Error (Insufficient disk space)"_s);
 }
