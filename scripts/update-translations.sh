@@ -5,4 +5,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
-"$lupdate" -silent -no-obsolete -locations none src -ts translations/gantrel_de.ts translations/gantrel_es.ts
+"$lupdate" -silent -no-obsolete -locations none -I src src -ts translations/gantrel_de.ts translations/gantrel_es.ts

@@ -1,5 +1,4 @@
-// By its bare name, so that lupdate run without include paths still finds the class.
-#include "JobList.h"
+#include "base/JobList.h"
 
 using namespace Qt::StringLiterals;
 

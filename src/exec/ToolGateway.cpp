@@ -1,5 +1,4 @@
-// By its bare name, so that lupdate run without include paths still finds the class.
-#include "ToolGateway.h"
+#include "exec/ToolGateway.h"
 
 #include "base/AppPaths.h"
 #include "base/DialogService.h"

@@ -61,16 +61,19 @@ struct RunTally {
     QString summary() const {
         QStringList parts;
         if (complete > 0) {
-            parts.append(QString::number(complete) + u" complete"_s);
+            //: Jobs of a run of the queue, in "4 jobs: 3 complete, 1 failed".
+            parts.append(JobRunner::tr("%1 complete").arg(complete));
         }
         if (failed > 0) {
-            parts.append(QString::number(failed) + u" failed"_s);
+            parts.append(JobRunner::tr("%1 failed").arg(failed));
         }
         if (aborted > 0) {
-            parts.append(QString::number(aborted) + u" aborted"_s);
+            parts.append(JobRunner::tr("%1 aborted").arg(aborted));
         }
-        return QString::number(jobs) + (jobs == 1 ? u" job: "_s : u" jobs: "_s) +
-               parts.join(u", "_s);
+        //: Between the parts of "4 jobs: 3 complete, 1 failed".
+        const QString joined = parts.join(JobRunner::tr(", "));
+        return jobs == 1 ? JobRunner::tr("1 job: %1").arg(joined)
+                         : JobRunner::tr("%1 jobs: %2").arg(QString::number(jobs), joined);
     }
 };
 
