@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BatchAdd</name>
+    <message>
+        <source>not a PS2 game disc</source>
+        <extracomment>Why an image was not added, shown in brackets after its path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer within %1 seconds</source>
+        <extracomment>Why an image was not added, shown in brackets after its path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the tool gave no answer</source>
+        <extracomment>Why an image was not added, shown in brackets after its path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file was not added to the job queue:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files were not added to the job queue:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the images...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading %1 of %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job added to job queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 jobs added to job queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BrowseFrame</name>
     <message>
         <source>Browse, Backup, and Delete - 0 Games</source>
@@ -33,6 +83,257 @@
     </message>
     <message>
         <source>Reads the selected game back from the disk and compares it with an image file, byte for byte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandResult</name>
+    <message>
+        <source>it ended abnormally.</source>
+        <extracomment>Why the tool failed, after &quot;hdl_dump could not read hdd1: &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it printed nothing and ended with exit code %1.</source>
+        <extracomment>Why the tool failed, after &quot;hdl_dump could not read hdd1: &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not %2: %3</source>
+        <extracomment>%1 is the tool&apos;s file name, %2 what it could not do (&quot;read hdd1:&quot;, &quot;delete &quot;Ico&quot;&quot;), %3 the tool&apos;s own last words or why it failed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommonMessages</name>
+    <message>
+        <source>Browse, Backup, and Delete - 1 Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse, Backup, and Delete - %1 Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PS2 console at %1 does not answer: %2 waited %3 seconds and was stopped. Make sure that the console is running hdld_svr.elf and try again.</source>
+        <extracomment>%1 is the console&apos;s address, %2 the tool&apos;s file name, %3 a number of seconds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gave no answer about %2 for %3 seconds and was stopped.</source>
+        <extracomment>%1 is the tool&apos;s file name, %2 the disk, drive or image it was asked about, %3 a number of seconds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hdl_dump program chosen in Settings &amp; Tools was not found: %1
+
+Choose it again on the HDL_Dump tab, or empty the choice to let Gantrel look for it beside itself and on PATH.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Two of the file names the tool is looked for under: &quot;hdl_dump and hdl-dump&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not found. Gantrel looked for %2 in its own folder (%3) and on PATH.
+
+hdl_dump comes from https://github.com/ps2homebrew/hdl-dump. Put it in one of those places under one of those names, or choose the program on the HDL_Dump tab of Settings &amp; Tools, and try again.</source>
+        <extracomment>%1 is the tool&apos;s file name, %2 the names it was looked for under, %3 the program&apos;s folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceListing</name>
+    <message>
+        <source>%1 - Playstation2 Formatted</source>
+        <extracomment>%1 is a disk&apos;s entry in the Tools tab&apos;s disk list: &quot;hdd1: [465.8 GB]&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Unknown Format</source>
+        <extracomment>%1 is a disk&apos;s entry in the Tools tab&apos;s disk list: &quot;hdd1: [465.8 GB]&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiskToolsPage</name>
+    <message>
+        <source>HDLoader TOC File (*.bak)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ARE YOU SURE YOU WANT TO FORMAT THIS HARD DRIVE?
+
+%1
+
+ALL EXISTING DATA ON THIS DRIVE WILL BE LOST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ARE YOU 100% SURE?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not formatted: %2. A disk the system uses is never formatted.</source>
+        <extracomment>%2 says what the system uses the disk for.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has been formatted for HDLoader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>format %1</source>
+        <extracomment>Completes &quot;hdl_dump could not ...: &lt;the tool&apos;s reason&gt;&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not replace %1: the file cannot be moved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table of contents of %1 has been backed up to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>back up the table of contents of %1</source>
+        <extracomment>Completes &quot;hdl_dump could not ...: &lt;the tool&apos;s reason&gt;&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table of contents of %1 was not backed up: hdl_dump wrote no file to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table of contents of
+%1
+will be replaced by the backup
+%2
+written %3.
+
+Are you sure you want to do this?</source>
+        <extracomment>%1 is the disk, %2 the backup file, %3 the date and time it was written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table of contents of %1 has been restored from %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>restore the table of contents of %1</source>
+        <extracomment>Completes &quot;hdl_dump could not ...: &lt;the tool&apos;s reason&gt;&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameTable</name>
+    <message>
+        <source>%1GB Total - %2GB Used - %3GB Available</source>
+        <extracomment>The disk&apos;s space in gigabytes, each figure as &quot;0.00&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameVerifier</name>
+    <message>
+        <source>Verifying %1</source>
+        <extracomment>In the status window while a game is read back. %1: the game&apos;s title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifying %1 (reading the original on %2)</source>
+        <extracomment>In the status window while the original of a copy is read back. %1: the game&apos;s title, %2: the console&apos;s address or the disk&apos;s device it is copied from.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The install of &quot;%1&quot; on %2 did not arrive whole: read back, it differs from the image %3 at byte %4 (counted from 0).</source>
+        <extracomment>%1: the game&apos;s title, %2: the console&apos;s address or the disk&apos;s device, %3: the image file, %4: the offset of the first byte that differs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy of &quot;%1&quot; on %2 did not arrive whole: read back, it differs from the game on %3 at byte %4 (counted from 0).</source>
+        <extracomment>%1: the game&apos;s title, %2: the console&apos;s address or the disk&apos;s device, %3: the console or disk copied from, %4: the offset of the first byte that differs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on %2 is not the image %3: read back, it differs from it at byte %4 (counted from 0).</source>
+        <extracomment>%1: the game&apos;s title, %2: the console&apos;s address or the disk&apos;s device, %3: the image file, %4: the offset of the first byte that differs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game read back holds %1 bytes, the original %2.</source>
+        <extracomment>%1, %2: numbers of bytes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game read back holds %1 bytes, the image %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete it and install it again from the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the copy and copy the game again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GuiOptionsPage</name>
+    <message>
+        <source>Select PS2 Game ISO directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the folder games are read back into</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstallCommand</name>
+    <message>
+        <source>%1 reports %2 installed, but it could not be checked on the disk: %3.</source>
+        <extracomment>%1 is the tool&apos;s file name, %2 the game&apos;s name, %3 why the disk could not be read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not installed: the installation was interrupted.</source>
+        <extracomment>%1 is the game&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2</source>
+        <extracomment>%1 is the game&apos;s name, %2 why, as a sentence (&quot;Insufficient disk space.&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installation of %1 was interrupted. The disk lists %1 now, but it may be incomplete: delete it before you install it again.</source>
+        <extracomment>%1 is the game&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installation of %1 failed: %2 The disk lists %1 now, but it may be incomplete: delete it before you install it again.</source>
+        <extracomment>%1 is the game&apos;s name, %2 why, as a sentence (&quot;Insufficient disk space.&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installation of %1 was interrupted.</source>
+        <extracomment>%1 is the game&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installation of %1 failed: %2 The connection to the console was lost: reload hdld_svr.elf on the PS2, then refresh the list to see whether a part of %1 was left on the disk.</source>
+        <extracomment>%1 is the game&apos;s name, %2 why, as a sentence (&quot;Must restart hdld_svr.elf.&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installation of %1 failed: %2</source>
+        <extracomment>%1 is the game&apos;s name, %2 why, as a sentence (&quot;Insufficient disk space.&quot;).</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -143,6 +444,425 @@
     </message>
 </context>
 <context>
+    <name>JobTexts</name>
+    <message>
+        <source>Install</source>
+        <extracomment>A job&apos;s Task: a game installed from an image file or a disc.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make ISO</source>
+        <extracomment>A job&apos;s Task: a disc in a drive dumped to an image file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup to PC</source>
+        <extracomment>A job&apos;s Task: a game of the disk copied to an image file on the computer.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to PS2</source>
+        <extracomment>A job&apos;s Task: a game copied to another networked console.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to HDD</source>
+        <extracomment>A job&apos;s Task: a game copied to another PS2 hard disk of this computer.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <extracomment>A job&apos;s Result: not run yet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <extracomment>A job&apos;s Result: running now.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <extracomment>A job&apos;s Result: stopped by the user.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <extracomment>A job&apos;s Result: done.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete (verified)</source>
+        <extracomment>A job&apos;s Result: done, and the game read back is the image byte for byte.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete (not verified)</source>
+        <extracomment>A job&apos;s Result: done; the user stopped the read-back of the game.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not on the disk after install</source>
+        <extracomment>A job&apos;s Result: the disk was read again after the job and does not list the game.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not on the disk after copy</source>
+        <extracomment>A job&apos;s Result: the disk was read again after the job and does not list the game.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On the disk with a size that does not fit the image</source>
+        <extracomment>A job&apos;s Result: the disk lists the game, but its size is not the image&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not checked: the console did not answer</source>
+        <extracomment>A job&apos;s Result: the check of the disk after the job got no answer.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not checked: the disk did not answer</source>
+        <extracomment>A job&apos;s Result: the check of the disk after the job got no answer.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not checked: the disk could not be read</source>
+        <extracomment>A job&apos;s Result: the check of the disk after the job could not read it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On the disk as a %1 game, not a %2 game</source>
+        <extracomment>A job&apos;s Result: the disk lists the game as the other media type. %1: the type the disk lists (&quot;DVD&quot;, &quot;CD&quot; or &quot;?&quot;), %2: the type asked for (&quot;DVD&quot; or &quot;CD&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On the disk without its flags %1</source>
+        <extracomment>A job&apos;s Result. %1: the compatibility flags asked for, such as &quot;+1+3&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On the disk with flags %1, none asked</source>
+        <extracomment>A job&apos;s Result. %1: the compatibility flags the disk lists, such as &quot;+1+3&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On the disk with flags %1, not %2</source>
+        <extracomment>A job&apos;s Result. %1: the compatibility flags the disk lists, %2: those asked for.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Must restart hdld_svr.elf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ended abnormally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dual-Layer DVD?</source>
+        <extracomment>A job&apos;s failure that may come from a dual-layer DVD.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder not writable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not run</source>
+        <extracomment>The tool was never given the job.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not replaced</source>
+        <extracomment>The image file written could not take the place of the file chosen.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input or output is unsupported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insufficient disk space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The parameter is incorrect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A game of that name is already on the disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game is not on the disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a PS2 disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a PS2 game disc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No disc in the drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The console did not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read or write error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 printed nothing</source>
+        <extracomment>Why a job failed. %1: the tool&apos;s file name, such as &quot;hdl_dump&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not take the command line</source>
+        <extracomment>Why a job failed. %1: the tool&apos;s file name, such as &quot;hdl_dump&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ended with exit code %1</source>
+        <extracomment>Why a job failed. %1: a number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify failed: differs from the image at byte %1</source>
+        <extracomment>Why a job failed: the game read back after the install is not the image. %1: the offset of the first byte that differs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify failed: differs from the original at byte %1</source>
+        <extracomment>Why a job failed: the copy read back is not the original read back. %1: the offset of the first byte that differs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no room for the read-back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the read-back folder cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the original could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the image could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the read-back could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be started</source>
+        <extracomment>Why a game was not read back. %1: the tool&apos;s file name, such as &quot;hdl_dump&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ended abnormally</source>
+        <extracomment>Why a game was not read back. %1: the tool&apos;s file name, such as &quot;hdl_dump&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ended with exit code %2</source>
+        <extracomment>Why a game was not read back. %1: the tool&apos;s file name, %2: a number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no &quot;extract&quot; command</source>
+        <extracomment>Why a game was not read back. %1: the tool&apos;s file name; &quot;extract&quot; is its command.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wrote no file</source>
+        <extracomment>Why a game was not read back. %1: the tool&apos;s file name, such as &quot;hdl_dump&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error (%1)</source>
+        <extracomment>A job&apos;s Result: the job failed. %1 says why, in the tool&apos;s own words where the program has none of its own.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete (not verified: %1)</source>
+        <extracomment>A job&apos;s Result: done, but the game could not be read back. %1 says why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LocalDevices</name>
+    <message>
+        <source>%1  [%2 GB]</source>
+        <extracomment>A disk or drive in a list: %1: its device, %2: its size in gigabytes, such as 40 or .7.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Playstation2 Formatted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Needs Permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Unknown Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file system on it is mounted</source>
+        <extracomment>Why a disk is not offered: the system uses it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is in use as swap space</source>
+        <extracomment>Why a disk is not offered: the system uses it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another device is built on it (a volume group, encryption or RAID)</source>
+        <extracomment>Why a disk is not offered: the system uses it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system&apos;s table of mounted file systems cannot be read, so it may be in use</source>
+        <extracomment>Why a disk is not offered: the system may use it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>needs permission: join group &quot;%1&quot;</source>
+        <extracomment>Beside a disk the user may not open. %1: the name of a group of the system&apos;s users.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutputInterpreter</name>
+    <message>
+        <source>An error has occurred and you must reload hdld_svr.elf on PS2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There were no game disks found in any of your optical drives.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PS2 console could not be found at the IP address entered. Make sure that the console has hdld_svr.elf running and the IP address is configured properly in IPCONFIG.DAT.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This drive is not a PlayStation 2 HDD.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is either no disc in the drive or a PS2 game was not found on the disc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disc in the selected drive is not a PS2 game disc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected image is not a PS2 game disc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a PS2 Game</source>
+        <extracomment>The title of the message that a disc or image is no PS2 game.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk you selected is a dual-layer DVD which sometimes causes errors with HDL_Dump while both dumping ISOs and installing games.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PingHost</name>
+    <message>
+        <source>A PS2 console could not be found at IP address: %1<byte value="xd"/>
+<byte value="xd"/>
+Verify the following:<byte value="xd"/>
+<byte value="xd"/>
+1. The PS2 console is currently running hdld_svr.elf and it is fully initialized.<byte value="xd"/>
+2. The IP address you entered matches the IP address configured in %2</source>
+        <extracomment>%1: the address entered, %2: the file on the console&apos;s memory card that holds its address.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgramArguments</name>
+    <message>
+        <source>Show this help and end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the version of Gantrel and of the hdl_dump in use, and end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installs PlayStation 2 games onto a PS2 hard disk with hdl_dump.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disc images to install: one goes to the Install panel, several to the job queue. A Gantrel already running takes them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>The saved job queue is damaged: 1 job could not be read and is lost. The file %1 is kept as it was until the queue changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The saved job queue is damaged: %1 jobs could not be read and are lost. The file %2 is kept as it was until the queue changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The saved job queue could not be read; the queue starts empty. The file %1 is kept as it was until the queue changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gantrel is already running on %1, but it does not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gantrel is already running on %1: it was asked to come forward.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gantrel is already running on %1: it was handed the files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gantrel cannot keep its settings or its job queue: the folder %1 cannot be made. Changes last until the program ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TargetFrame</name>
     <message>
         <source>Playstation 2 Device</source>
@@ -186,6 +906,195 @@
     </message>
     <message>
         <source>Disk space</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TitleRules</name>
+    <message>
+        <source>%1 and %2 would both be called &quot;%3&quot; on %4, and the tool cannot tell them apart.</source>
+        <extracomment>%1 and %2 name two games (&quot;Job 3&quot;, &quot;job 5&quot;), %3 is a title, %4 the disk or console.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 would be called &quot;%3&quot; and &quot;%4&quot; on %5, and the tool, which ignores case, cannot tell them apart.</source>
+        <extracomment>%1 and %2 name two games (&quot;Job 3&quot;, &quot;job 5&quot;), %3 and %4 are titles, %5 the disk or console.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 would be called &quot;%2&quot; on %3, as %4 already is, and the tool cannot tell them apart.</source>
+        <extracomment>%1 names a game (&quot;Job 3&quot;), %2 is a title, %3 the disk or console, %4 a game on it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 would be called &quot;%2&quot; on %3, and %4 is called &quot;%5&quot;: the tool ignores case and cannot tell them apart.</source>
+        <extracomment>%1 names a game (&quot;Job 3&quot;), %2 is a title, %3 the disk or console, %4 a game on it and %5 its title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 would both get the partition name %3 on %4, so the tool will not install %2.</source>
+        <extracomment>%1 and %2 name two games (&quot;Job 3&quot;, &quot;job 5&quot;), %3 is a partition name, %4 the disk or console.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 would get the partition names %3 and %4 on %5, and the tool, which ignores case, will not install %2.</source>
+        <extracomment>%1 and %2 name two games (&quot;Job 3&quot;, &quot;job 5&quot;), %3 and %4 are partition names, %5 the disk or console.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 would get the partition name %2 on %3, which %4 already has, so the tool will not install %5.</source>
+        <extracomment>%1 and %5 name a game (&quot;Job 3&quot;, &quot;job 3&quot;), %2 is a partition name, %3 the disk or console, %4 a game on it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 would get the partition name %2 on %3, and %4 has %5: the tool ignores case and will not install %6.</source>
+        <extracomment>%1 and %6 name a game (&quot;Job 3&quot;, &quot;job 3&quot;), %2 is a partition name, %3 the disk or console, %4 a game on it and %5 its partition name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToolInfo</name>
+    <message>
+        <source>%1 not found</source>
+        <extracomment>%1 is the tool&apos;s file name (hdl_dump).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (version unknown)</source>
+        <extracomment>%1 is the tool&apos;s file name (hdl_dump).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToolOptionsPage</name>
+    <message>
+        <source>HDL_Dump settings will not be saved because your Application Data folder has not been properly set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDL_Dump settings could not be saved: %1 could not be written. It is as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please locate your &quot;Application Data&quot; folder. If you feel as if you already selected the correct directory then try running a command with hdl_dump so that the config file gets written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hdl_dump configuration file was not found in the selected directory. If you feel that you selected the correct directory and you still get this error message, try running %1 from the command line so the config file will get written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDL_Dump Disk Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToolProgramRow</name>
+    <message>
+        <source>There is no such file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the whole path of the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a folder, not a program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden files (names that begin with a dot) are not run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is not executable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not %1: it does not list %1&apos;s commands.</source>
+        <extracomment>%1 is the tool&apos;s file name, hdl_dump.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not checked: another %1 command is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the %1 program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programs (*.exe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 program cannot be checked while another command of it runs. Nothing was saved; save again once it has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1 cannot be the %2 program. %3
+
+Choose the program again, or empty the field to let Gantrel look for it beside itself and on PATH.</source>
+        <extracomment>%1 is the file chosen, %2 the tool&apos;s file name, %3 why the file is not the tool.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgress</name>
+    <message>
+        <source>Current Job - %1%</source>
+        <extracomment>%1 is the percentage of the running job done so far.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overall Completion - %1%</source>
+        <extracomment>%1 is the percentage of all the jobs done so far.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed: %1</source>
+        <extracomment>%1 is the speed as the tool prints it: &quot;3.25 MB/sec&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <extracomment>The status window&apos;s caption.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% - %2% - Job %3 / %4</source>
+        <extracomment>The minimised status window&apos;s caption: %1 is the running job&apos;s percentage, %2 its share of the whole queue in percent, %3 the job&apos;s number and %4 the number of jobs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% Complete</source>
+        <extracomment>The minimised status window&apos;s caption: %1 is the job&apos;s percentage.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VerifyStep</name>
+    <message>
+        <source>Currently on Job %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifying %1</source>
+        <extracomment>In the status window while a game is read back. %1: the game&apos;s title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on %2 is the image %3 byte for byte: verified.</source>
+        <extracomment>%1: the game&apos;s title, %2: the console&apos;s address or the disk&apos;s device, %3: the image file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on %2 could not be verified against the image %3: %4.</source>
+        <extracomment>%1: the game&apos;s title, %2: the console&apos;s address or the disk&apos;s device, %3: the image file, %4: why (the tool&apos;s own words, where it said why).</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -678,6 +1587,500 @@
     </message>
     <message>
         <source>&amp;End Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gantrel::AboutWindow</name>
+    <message>
+        <source>In use: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its version is read once the command running now has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thanks to everyone who contributed ideas and reported faults along the way. Special thanks to Mira for her help with debugging, and to Tomasz for answering my questions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gantrel::ActivityView</name>
+    <message>
+        <source>(its usage text could not be read)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using %1
+%2</source>
+        <extracomment>%1 is the tool&apos;s path, %2 the version it reports, on a line of its own.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gantrel::CompatFlagsMenu</name>
+    <message>
+        <source>1: Slow HDD Access</source>
+        <extracomment>The HD Loader compatibility flags, by their number (the number stays in front).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2: No DVD9 Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3: Kill HD Loader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4: Date/time fix 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5: Date/time fix 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6: No Network Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7: Disable CzC Patch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8: Soul Calibur 2 / Suikoden V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gantrel::FileOpener</name>
+    <message>
+        <source>This is no disc image Gantrel can open:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These are no disc images Gantrel can open:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gantrel::GameListModel</name>
+    <message>
+        <source>Game Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <extracomment>Column title: the game&apos;s startup file, such as SLUS_200.62.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <extracomment>Column title: the game&apos;s media type, CD or DVD.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <extracomment>Column title: the game&apos;s compatibility flags.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gantrel::GameListPanel</name>
+    <message>
+        <source>ISO Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rename &quot;%1&quot; to &quot;%2&quot;</source>
+        <extracomment>Completes &quot;hdl_dump could not ...: &lt;the tool&apos;s words&gt;&quot;. %1: the old title, %2: the new one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk does not list &quot;%1&quot; after the rename.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This command does not support multiple games.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job added to job queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the image to compare &quot;%1&quot; with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the IP address of the PS2 console to copy the selected game to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address you entered matches the source PS2 address. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you would like to permanently delete the following game(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete &quot;%1&quot;</source>
+        <extracomment>Completes &quot;hdl_dump could not ...: &lt;the tool&apos;s words&gt;&quot;. %1: the game&apos;s title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is still on the disk after the delete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 deleted from HDD</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gantrel::InstallPanel</name>
+    <message>
+        <source>ISO Files (*.iso)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CUE Files (*.cue)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nero Burning Image (*.nrg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RecordNow! Global Image (*.gi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sony CD/DVD Generator&apos;s Intermediate (*.iml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a Folder of Images to the Job Queue...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool keeps the first %1 bytes of a title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool keeps the first %1 bytes of a title: &quot;%2&quot; will be cut, and the game will be called &quot;%3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the images of a folder to the job queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select an ISO to install.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select an optical drive with a PS2 game cd\dvd in it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a name for the game to be added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currently on Job 1 of 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installation of %1 complete!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job added to job queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a name for the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gantrel::JobList</name>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>The column of a job&apos;s game name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <extracomment>The column of a game&apos;s startup file (SLUS_123.45).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <extracomment>The column of a game&apos;s media type (CD-ROM, DVD-ROM).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <extracomment>The column of a game&apos;s compatibility flags.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gantrel::JobQueuePanel</name>
+    <message>
+        <source>1 job of the queue has not been completed. Clear the job queue anyway? They cannot be brought back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 jobs of the queue have not been completed. Clear the job queue anyway? They cannot be brought back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make changes and click OK to save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit command</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gantrel::JobRunner</name>
+    <message>
+        <source>%1 complete</source>
+        <extracomment>Jobs of a run of the queue, in &quot;4 jobs: 3 complete, 1 failed&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the parts of &quot;4 jobs: 3 complete, 1 failed&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 job: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 jobs: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>job %1</source>
+        <extracomment>Names a job of the queue in the sentence that tells of a clash of titles.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some jobs would clash on the disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <extracomment>After the first ten clashes of titles: the number of those not listed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the job queue anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currently on Job %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gantrel::MainWindow</name>
+    <message>
+        <source>Settings &amp;&amp; Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Status Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <extracomment>The tray menu&apos;s entry that shows the hidden main window again.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A transfer is running. Exit anyway? %1 is stopped the way Ctrl+C stops it, and the game it is writing is removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gantrel::SettingsWindow</name>
+    <message>
+        <source>&amp;HDL_Dump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;GUI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset all of your settings to default for both hdl_dump and the GUI?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gantrel::StatusWindow</name>
+    <message>
+        <source>Current Job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overall Completion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopping %1: it ends at its next step and removes what it had begun.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has not stopped yet. End Now ends it at once, which can leave a half-written game on the disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <extracomment>The status window&apos;s caption before the first progress report.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time remaining n/a</source>
+        <extracomment>No figure yet: &quot;n/a&quot; stands for &quot;not available&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed: n/a</source>
+        <extracomment>No figure yet: &quot;n/a&quot; stands for &quot;not available&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gantrel::TargetPanel</name>
+    <message>
+        <source>&amp;Refresh PS2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Refresh HDD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No PS2 formatted HDD&apos;s were found on your system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name the PS2 disk yourself: a device such as /dev/sdc, or a disk image?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PS2 disk or disk image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hard-drive selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the IP address of your PlayStation2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not read %2: it lists a disk of 0 MB. The disk may have been removed or may not be connected any more.</source>
+        <extracomment>%1: the tool&apos;s file name, such as hdl_dump, %2: the disk&apos;s device.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read %1</source>
+        <extracomment>Completes &quot;hdl_dump could not ...: &lt;the tool&apos;s words&gt;&quot;. %1: the disk&apos;s device or the console&apos;s address.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To open it, join the group &quot;%1&quot; that owns it, then log in again.</source>
+        <extracomment>%1: the name of a group of the system&apos;s users, such as &quot;disk&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gantrel::ToolGateway</name>
+    <message>
+        <source>Unexpected error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 in use has no &quot;%2&quot; command, so this cannot be done with it.</source>
+        <extracomment>%1 is the tool&apos;s name and version (&quot;hdl_dump 0.9.2&quot;), %2 one of its commands.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An unknown error has occurred. Please try restarting the program and make sure to close %1 by pressing CTRL+ALT+DEL.</source>
+        <extracomment>%1 is the tool&apos;s file name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
