@@ -40,3 +40,14 @@ for shot in main-window status-window settings-gui about; do
   cp "$large/$shot.png" "docs/screenshots/$shot-14pt.png"
 done
 rm -rf "$large"
+
+# The windows in German and in Spanish, as a desktop in either language shows them.
+for language in de es; do
+  translated=$(mktemp -d)
+  GANTREL_SCREENSHOT_LANGUAGE=$language QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/support/screen-1280x800.json" \
+    build-tests/tests/gantrel_screenshots "$translated" >/dev/null
+  for shot in main-window browse-after-refresh job-queue status-window settings-gui settings-tools about; do
+    cp "$translated/$shot.png" "docs/screenshots/$shot-$language.png"
+  done
+  rm -rf "$translated"
+done

@@ -80,6 +80,7 @@ int HandOverToFirst(SingleInstance& instance, const QStringList& files) {
 // program asks it (through the runner, which needs an event loop but no display).
 int PrintText(int argc, char** argv) {
     QCoreApplication core(argc, argv);
+    InstallTranslations(core);
     const ProgramArguments given =
         ReadProgramArguments(QCoreApplication::arguments().mid(1), QDir::currentPath());
     if (given.help || !given.version) {

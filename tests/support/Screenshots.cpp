@@ -59,6 +59,7 @@
 #include "support/GameListRows.h"
 #include "support/ScriptedDialogService.h"
 #include "support/StandIn.h"
+#include "app/Translations.h"
 #include "support/StartedProgram.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowChecks.h"
@@ -431,6 +432,11 @@ int main(int argc, char** argv) {
         QFont desktop = QApplication::font();
         desktop.setPointSizeF(points);
         QApplication::setFont(desktop);
+    }
+    // The windows in another language than English: "de", "es".
+    if (const QString language = qEnvironmentVariable("GANTREL_SCREENSHOT_LANGUAGE");
+        !language.isEmpty()) {
+        InstallTranslations(app, QLocale(language));
     }
     platform::SetPowerLauncherForTesting([](const QString&, const QStringList&) {});
     if (argc != 2) {
