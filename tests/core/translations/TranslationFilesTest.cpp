@@ -19,6 +19,33 @@ struct Message {
     QString type;  // "unfinished", "vanished", ... or empty for a finished one
 };
 
+// The text of the element the reader stands on; lupdate writes a control character of a text
+// (a carriage return) as <byte value="xd"/> inside it.
+QString ReadText(QXmlStreamReader& xml) {
+    QString text;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+            case QXmlStreamReader::Characters:
+                text += xml.text();
+                break;
+            case QXmlStreamReader::StartElement:
+                if (xml.name() == "byte"_L1) {
+                    const QString value = xml.attributes().value("value"_L1).toString();
+                    text += QChar(value.mid(1).toUShort(nullptr, 16));
+                }
+                break;
+            case QXmlStreamReader::EndElement:
+                if (xml.name() != "byte"_L1) {
+                    return text;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return text;
+}
+
 QList<Message> ReadMessages(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -36,10 +63,10 @@ QList<Message> ReadMessages(const QString& path) {
         } else if (xml.name() == "message"_L1) {
             messages.append({context, {}, {}, {}});
         } else if (xml.name() == "source"_L1 && !messages.isEmpty()) {
-            messages.last().source = xml.readElementText();
+            messages.last().source = ReadText(xml);
         } else if (xml.name() == "translation"_L1 && !messages.isEmpty()) {
             messages.last().type = xml.attributes().value("type"_L1).toString();
-            messages.last().translation = xml.readElementText();
+            messages.last().translation = ReadText(xml);
         }
     }
     return messages;
@@ -86,7 +113,7 @@ TEST(TranslationFiles, EveryTextHasATranslationWithTheSourcesPlaceholders) {
         ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAll().toStdString();
 
         const QList<Message> messages = ReadMessages(copy);
-        ASSERT_GT(messages.size(), 100) << "the texts of the program";
+        ASSERT_GT(messages.size(), 400) << "the texts of the program, every one read";
         QStringList problems;
         for (const Message& message : messages) {
             const QString where = message.context + u": \""_s + message.source + u'"';
