@@ -71,7 +71,23 @@ TEST_F(JobQueuePanelTest, TheColumnsAndTheirWidths) {
     for (int c = 0; c < 8; ++c) {
         EXPECT_EQ(context.jobs.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(),
                   headers[c]);
-        EXPECT_EQ(list().columnWidth(c), (twips[c] + 7) / 15);
+        // The designed width, or more where a Task or a short Result needs it to show whole.
+        const int designed = (twips[c] + 7) / 15;
+        if (c == JobList::Result || c == JobList::Task) {
+            EXPECT_GE(list().columnWidth(c), designed);
+        } else {
+            EXPECT_EQ(list().columnWidth(c), designed);
+        }
+    }
+    const QFontMetrics metrics = list().fontMetrics();
+    for (const QString& task : {u"Install"_s, u"Make ISO"_s, u"Backup to PC"_s, u"Copy to PS2"_s,
+                                u"Copy to HDD"_s}) {
+        EXPECT_LT(metrics.horizontalAdvance(task), list().columnWidth(JobList::Task))
+            << qPrintable(task);
+    }
+    for (const QString& result : {u"Pending"_s, u"Complete"_s, u"Aborted"_s}) {
+        EXPECT_LT(metrics.horizontalAdvance(result), list().columnWidth(JobList::Result))
+            << qPrintable(result);
     }
     EXPECT_FALSE(buttonsEnabled()) << "nothing to run yet";
 }
