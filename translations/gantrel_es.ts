@@ -411,7 +411,7 @@ escrita el %3.
     </message>
     <message>
         <source>Si&amp;ze:</source>
-        <translation>&amp;Tamaño:</translation>
+        <translation>Tama&amp;ño:</translation>
     </message>
     <message>
         <source>&amp;Compatibility Flags</source>

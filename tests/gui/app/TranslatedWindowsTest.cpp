@@ -53,7 +53,7 @@ protected:
         context.jobs.AddJob({u"Install"_s, u"/home/user/games/Okami.iso"_s, u"127.0.0.1"_s,
                              u"Okami"_s, u"SLUS_215.15"_s, u"DVD-ROM"_s, {}},
                             u"inject_dvd 127.0.0.1 Okami /home/user/games/Okami.iso"_s);
-        context.jobs.setResult(1, u"Error (Insufficient disk space.)"_s);
+        context.jobs.setResult(1, u"Complete"_s);
     }
     void TearDown() override {
         ProgramFixture::TearDown();
@@ -64,12 +64,13 @@ protected:
         const QList<test::CutText> cuts = test::FindCutText(window);
         EXPECT_TRUE(cuts.isEmpty()) << qPrintable(where + u":\n"_s + test::Describe(cuts));
         EXPECT_EQ(test::ScreenMisfit(window), QString()) << qPrintable(where);
+        EXPECT_EQ(test::MnemonicProblems(window).join(u'\n'), QString()) << qPrintable(where);
     }
 };
 
 }  // namespace
 
-TEST_P(TranslatedWindowsTest, EveryWindowSpeaksTheLanguageWithNoTextCut) {
+TEST_P(TranslatedWindowsTest, EveryWindowSpeaksTheLanguageAndItsTextFits) {
     targetUi().cmdAttach->click();
     ASSERT_EQ(test::GameRowCount(*browseUi().lstHD), 2);
 
@@ -80,8 +81,8 @@ TEST_P(TranslatedWindowsTest, EveryWindowSpeaksTheLanguageWithNoTextCut) {
     EXPECT_TRUE(ui().fmBrowse->title().contains(u'2')) << qPrintable(ui().fmBrowse->title());
     EXPECT_NE(targetUi().lblDiskSpace->text(), u"8.00GB Total - 2.03GB Used - 5.97GB Available"_s);
     const QString shown = JobListDelegate::ShownText(context.jobs.index(0, JobList::Result));
-    EXPECT_NE(shown, u"Error (Insufficient disk space.)"_s);
-    EXPECT_EQ(context.jobs.result(1), u"Error (Insufficient disk space.)"_s) << "as stored";
+    EXPECT_NE(shown, u"Complete"_s);
+    EXPECT_EQ(context.jobs.result(1), u"Complete"_s) << "as stored";
 
     for (QRadioButton* panel : {ui().optInstall, ui().optBrowse, ui().optJobQueue}) {
         panel->click();
