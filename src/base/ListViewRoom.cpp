@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QStringList>
+#include <QStyle>
 #include <QTimer>
 #include <QToolTip>
 #include <QTreeView>
@@ -145,6 +146,17 @@ void KeepColumnWidths(QTreeView& view, const QString& key) {
             save->start();
         }
     });
+}
+
+void WidenColumnToFit(QTreeView& view, int column, const QStringList& texts) {
+    const QFontMetrics metrics = view.fontMetrics();
+    int widest = 0;
+    for (const QString& text : texts) {
+        widest = qMax(widest, metrics.horizontalAdvance(text));
+    }
+    const int margins =
+        2 * view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 8;
+    view.setColumnWidth(column, qMax(view.columnWidth(column), widest + margins));
 }
 
 void ShowCutCellsInTips(QTreeView& view) {

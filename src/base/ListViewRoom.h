@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QTreeView;
 
@@ -20,5 +21,9 @@ void ShowCutCellsInTips(QTreeView& view);
 // style changes: a narrower one is widened, none is narrowed. The widths it gives are not the
 // user's and are not kept (KeepColumnWidths).
 void KeepHeadersWhole(QTreeView& view);
+
+// The column is widened, where it is narrower, to show the widest of `texts` whole in the
+// view's font: for the texts every row of it shows, a startup name, a size, a short Result.
+void WidenColumnToFit(QTreeView& view, int column, const QStringList& texts);
 
 }  // namespace gantrel

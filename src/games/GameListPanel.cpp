@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QMenu>
-#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "base/DialogService.h"
 #include "base/FeatureContext.h"
 #include "base/JobList.h"
+#include "base/ListViewRoom.h"
 #include "base/Settings.h"
 #include "base/SharedFileDialog.h"
 #include "base/WindowGeometry.h"
@@ -95,11 +95,10 @@ void GameListPanel::SetColumnWidths() {
     for (int column = 0; column < GameListModel::ColumnCount; ++column) {
         m_ui.lstHD->setColumnWidth(column, TwipsToPixels(widths[column]));
     }
-    // A startup name is always eleven characters: its column shows one whole in any font.
-    const int startupWidth =
-        m_ui.lstHD->fontMetrics().horizontalAdvance(u"SLUS_000.00"_s) +
-        2 * m_ui.lstHD->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_ui.lstHD) + 8;
-    m_ui.lstHD->setColumnWidth(1, qMax(m_ui.lstHD->columnWidth(1), startupWidth));
+    // A startup name is always eleven characters, a size at most a few digits of GB: their
+    // columns show one whole in any font.
+    WidenColumnToFit(*m_ui.lstHD, GameListModel::Startup, {u"SLUS_000.00"_s});
+    WidenColumnToFit(*m_ui.lstHD, GameListModel::Size, {u"000.00GB"_s});
 }
 
 void GameListPanel::ClearGames() {

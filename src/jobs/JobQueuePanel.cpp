@@ -4,11 +4,11 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
-#include <QStyle>
 
 #include "base/DialogService.h"
 #include "base/FeatureContext.h"
 #include "base/JobList.h"
+#include "base/ListViewRoom.h"
 #include "base/WindowGeometry.h"
 #include "jobs/JobListDelegate.h"
 #include "jobs/JobRunner.h"
@@ -53,20 +53,9 @@ void JobQueuePanel::SetColumnWidths() {
     }
     // The short Results and the Tasks show whole in any language and font: in German
     // "Complete" is "Abgeschlossen".
-    const auto fit = [this](int column, const QStringList& texts) {
-        const QFontMetrics metrics = m_ui.lstJob->fontMetrics();
-        int widest = 0;
-        for (const QString& text : texts) {
-            widest = qMax(widest, metrics.horizontalAdvance(text));
-        }
-        const int margins = 2 * m_ui.lstJob->style()->pixelMetric(QStyle::PM_FocusFrameHMargin,
-                                                                  nullptr, m_ui.lstJob) +
-                            8;
-        m_ui.lstJob->setColumnWidth(column, qMax(m_ui.lstJob->columnWidth(column), widest + margins));
-    };
-    fit(JobList::Result, {DisplayedResult(u"Pending"_s), DisplayedResult(u"Complete"_s),
+    WidenColumnToFit(*m_ui.lstJob, JobList::Result, {DisplayedResult(u"Pending"_s), DisplayedResult(u"Complete"_s),
                           DisplayedResult(u"Aborted"_s), DisplayedResult(u"Active"_s)});
-    fit(JobList::Task, {DisplayedTask(u"Install"_s), DisplayedTask(u"Make ISO"_s),
+    WidenColumnToFit(*m_ui.lstJob, JobList::Task, {DisplayedTask(u"Install"_s), DisplayedTask(u"Make ISO"_s),
                         DisplayedTask(u"Backup to PC"_s), DisplayedTask(u"Copy to PS2"_s),
                         DisplayedTask(u"Copy to HDD"_s)});
 }

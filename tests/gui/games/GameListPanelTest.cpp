@@ -9,6 +9,7 @@
 
 #include "base/AppPaths.h"
 #include "exec/LocalWait.h"
+#include "games/GameListModel.h"
 #include "games/GameListPanel.h"
 #include "support/GameListRows.h"
 #include "support/ProgramFixture.h"
@@ -109,6 +110,21 @@ TEST_F(GameListPanelTest, AHeaderClickKeepsTheDisksOrderAndARefreshKeepsTheWidth
     ASSERT_EQ(titles(), order);
     EXPECT_EQ((std::array{list.columnWidth(0), list.columnWidth(1), list.columnWidth(2)}),
               std::to_array(widths));
+}
+
+// The startup name and the size show whole from the start, in the window's font; a title may
+// need its column widened.
+TEST_F(GameListPanelTest, TheStartupAndTheSizeColumnsShowTheirTextsWhole) {
+    targetUi().cmdAttach->click();
+    QTreeView& list = *browseUi().lstHD;
+    ASSERT_GT(test::GameRowCount(list), 0);
+    const QFontMetrics metrics = list.fontMetrics();
+    for (const auto& [column, text] :
+         {std::pair{GameListModel::Startup, u"SLUS_215.15"_s},
+          std::pair{GameListModel::Size, u"100.40GB"_s},
+          std::pair{GameListModel::Size, test::GameText(list, 0, GameListModel::Size)}}) {
+        EXPECT_LT(metrics.horizontalAdvance(text), list.columnWidth(column)) << qPrintable(text);
+    }
 }
 
 TEST_F(GameListPanelTest, ABlankTitleIsRefusedAndNothingIsSent) {
