@@ -1420,8 +1420,8 @@ Wählen Sie das Programm erneut aus, oder leeren Sie das Feld, damit Gantrel es 
         <translation>Öffnet einen Ordnerdialog zur Auswahl des Ordners mit der Einstellungsdatei von hdl_dump.</translation>
     </message>
     <message>
-        <source>&amp;Verify each install by reading it back into:</source>
-        <translation>Jede Installation durch Zurücklesen &amp;prüfen, in:</translation>
+        <source>&amp;Verify each install by reading it back</source>
+        <translation>Jede Installation durch Zurücklesen &amp;prüfen</translation>
     </message>
     <message>
         <source>Reads each installed or copied game back with hdl_dump and compares it with its image, byte for byte.</source>

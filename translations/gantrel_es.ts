@@ -1420,8 +1420,8 @@ Vuelva a elegir el programa, o deje el campo vacío para que Gantrel lo busque e
         <translation>Abre un cuadro de diálogo para elegir la carpeta del archivo de configuración de hdl_dump.</translation>
     </message>
     <message>
-        <source>&amp;Verify each install by reading it back into:</source>
-        <translation>&amp;Verificar cada instalación releyéndola en:</translation>
+        <source>&amp;Verify each install by reading it back</source>
+        <translation>&amp;Verificar cada instalación releyéndola</translation>
     </message>
     <message>
         <source>Reads each installed or copied game back with hdl_dump and compares it with its image, byte for byte.</source>
