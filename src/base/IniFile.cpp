@@ -191,8 +191,15 @@ QString ReadIniValue(const QString& section, const QString& key, const QString& 
     if (!input.open(QIODevice::ReadOnly)) {
         return {};
     }
+    return IniValueIn(input.readAll(), section, key);
+}
+
+QString IniValueIn(const QByteArray& contents, const QString& section, const QString& key) {
+    if (section.isEmpty() || key.isEmpty()) {
+        return {};
+    }
     QByteArray bom;
-    const Location location = Locate(SplitFile(input.readAll(), bom), section, key);
+    const Location location = Locate(SplitFile(contents, bom), section, key);
     if (!location.key) {
         return {};
     }

@@ -9,6 +9,9 @@ namespace gantrel {
 // reads as the empty text.
 QString ReadIniValue(const QString& section, const QString& key, const QString& file);
 
+// The same read from the file's contents, as read earlier.
+QString IniValueIn(const QByteArray& contents, const QString& section, const QString& key);
+
 // Sets the key: creates the file, appends the section or the key where missing, otherwise
 // replaces the value in place. Every other line stays as it was. The file is replaced in one
 // step, never left half written. A read-only file or folder is silent: nothing changes.

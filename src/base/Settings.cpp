@@ -5,17 +5,30 @@
 
 #include "base/AppPaths.h"
 #include "base/IniFile.h"
+#include "base/IniFileCache.h"
 
 using namespace Qt::StringLiterals;
 
 namespace gantrel {
 
+namespace {
+
+// A command reads several settings, a transfer some with every report: the file is read again
+// only when it has changed.
+IniFileCache& SettingsCache() {
+    static IniFileCache cache;
+    return cache;
+}
+
+}  // namespace
+
 QString ReadSetting(const QString& key) {
-    return ReadIniValue(kSettingsSection, key, ConfigPath());
+    return SettingsCache().read(kSettingsSection, key, ConfigPath());
 }
 
 void WriteSetting(const QString& key, const QString& value) {
     WriteIniValue(kSettingsSection, key, value, ConfigPath());
+    SettingsCache().forget();
 }
 
 qint64 LeadingNumber(const QString& text) {

@@ -302,7 +302,7 @@ void ToolGateway::run(const QStringList& arguments, CommandResult& result, Readi
     }
     RunReport report;
     m_runner.setWorkingDirectory(ToolWorkingDir());
-    m_runner.ExecuteCommand(ToolPath(), arguments, &report);
+    m_runner.RunCommand(ToolPath(), arguments, &report);
     m_ownAssembler.reset();
     m_silence.stop();
     m_kill.stop();

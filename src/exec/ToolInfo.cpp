@@ -1,7 +1,6 @@
 #include "exec/ToolInfo.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QTimer>
 
 #include "base/AppPaths.h"
@@ -10,8 +9,8 @@
 namespace gantrel {
 
 bool ToolInfo::describes(const QString& file) const {
-    const QFileInfo info(file);
-    return file == path && info.lastModified() == modified && info.size() == size;
+    // The stamp, not the file's time as a date: that costs a look at the time zone each time.
+    return file == path && found() && platform::StampOf(file) == stamp;
 }
 
 QString ToolNameAndVersion(const ToolInfo& tool) {
@@ -36,8 +35,8 @@ constexpr qsizetype kMaxUsageLength = 64 * 1024;
 
 ToolInfo ReadToolInfo(cStdIO& runner, const QString& path, const QString& workingDirectory,
                       int timeoutMs) {
-    const QFileInfo file(path);
-    ToolInfo info{path, file.lastModified(), file.size(), std::nullopt};
+    const platform::FileStamp stamp = platform::StampOf(path);
+    ToolInfo info{path, stamp, stamp.exists ? stamp.size : 0, std::nullopt};
     if (!FileExists(path)) {
         info.size = -1;
         return info;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QDateTime>
 #include <QString>
 #include <optional>
 
 #include "interpret/ToolUsage.h"
+#include "platform/FileStamp.h"
 
 namespace gantrel {
 
@@ -14,7 +14,7 @@ class cStdIO;
 // which makes it print that text).
 struct ToolInfo {
     QString path;
-    QDateTime modified;  // the file's, so that a tool replaced meanwhile is read again
+    platform::FileStamp stamp;  // the file's, so that a tool replaced meanwhile is read again
     qint64 size = -1;
     std::optional<ToolUsage> usage;  // nothing when its usage text could not be read
 

@@ -82,6 +82,15 @@ QString cStdIO::ExecuteCommand(const QString& program, const QStringList& argume
     return run(report);
 }
 
+void cStdIO::RunCommand(const QString& program, const QStringList& arguments,
+                        RunReport* report) {
+    if (m_ready && !m_shutDown) {
+        m_program = program;
+        m_arguments = arguments;
+    }
+    run(report, false);
+}
+
 QByteArray cStdIO::ReadOutput(const QString& program, const QStringList& arguments,
                               qsizetype maxBytes, RunReport* report) {
     QByteArray output;
@@ -105,7 +114,7 @@ QString cStdIO::ExecuteCommand(const QString& commandLine, RunReport* report) {
     return run(report);
 }
 
-QString cStdIO::run(RunReport* report) {
+QString cStdIO::run(RunReport* report, bool answer) {
     RunReport ignored;
     RunReport& outcome = report != nullptr ? *report : ignored;
     outcome = RunReport();
@@ -215,7 +224,7 @@ QString cStdIO::run(RunReport* report) {
     outcome.exitCode = outcome.crashed ? -1 : process->exitCode();
     m_process = nullptr;
     process->deleteLater();
-    const QString result = DecodeToolText(m_lastOutput);
+    const QString result = answer ? DecodeToolText(m_lastOutput) : QString();
     m_ready = !m_shutDown;
     if (cancelled) {
         if (m_cancelReached) {

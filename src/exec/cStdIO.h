@@ -48,6 +48,10 @@ public:
                            RunReport* report = nullptr);
     // The same for a command line in its text form (or the stored one when empty).
     QString ExecuteCommand(const QString& commandLine = QString(), RunReport* report = nullptr);
+    // Runs as ExecuteCommand does, for a caller that reads the output as it arrives: the last
+    // chunk is not decoded for an answer nobody reads.
+    void RunCommand(const QString& program, const QStringList& arguments,
+                    RunReport* report = nullptr);
     // Runs the program to its end as ExecuteCommand does, but keeps its output instead of
     // handing it out (at most `maxBytes`: a program that prints more is ended): how the tool's
     // usage text is read.
@@ -95,7 +99,8 @@ Q_SIGNALS:
     void Drained();
 
 private:
-    QString run(RunReport* report);
+    // The last chunk's text when `answer` asks for it.
+    QString run(RunReport* report, bool answer = true);
     bool start(QProcess& process);
     void deliver(QByteArray bytes);
     void deliverDecoderRest();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -94,10 +95,62 @@ TEST_F(SettingsTest, SettingsLiveInTheHdlDumpSectionOfConfig) {
     EXPECT_EQ(ReadIniValue(u"HDL_DUMP"_s, u"viewoutput"_s, ConfigPath()), u"1"_s);
     EXPECT_EQ(ReadSetting(SettingKey::ViewOutput), u"1"_s);
     EXPECT_EQ(ReadSettingNumber(SettingKey::ViewOutput), 1);
-    // Nothing is cached: a change on disk is seen by the next read.
+    // A change on disk is seen by the next read.
     Store("[hdl_dump]\r\nViewOutput= yes\r\n");
     EXPECT_EQ(ReadSettingNumber(SettingKey::ViewOutput), 0);
     EXPECT_EQ(ReadSettingNumber(SettingKey::ClosePS2), 0);
+}
+
+// The file is kept between reads; whatever changes it behind the program's back, the next
+// read sees the change.
+TEST_F(SettingsTest, ConfigChangedBehindTheProgramIsReadAnew) {
+    // Rewritten in place, the same size, at once after each read: within one step of the file
+    // system's clock, so its stamp alone cannot tell.
+    for (int round = 0; round < 50; ++round) {
+        const QByteArray address = round % 2 == 0 ? "127.0.0.1" : "127.0.0.2";
+        Store("[hdl_dump]\r\nIP=" + address + "\r\n");
+        ASSERT_EQ(ReadSetting(SettingKey::IP), QString::fromLatin1(address)) << round;
+    }
+
+    // Long unchanged, then rewritten the same size and given back its old time.
+    Store("[hdl_dump]\r\nIP=127.0.0.3\r\n");
+    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    {
+        QFile file(ConfigPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    EXPECT_EQ(ReadSetting(SettingKey::IP), u"127.0.0.3"_s);
+    EXPECT_EQ(ReadSetting(SettingKey::IP), u"127.0.0.3"_s);
+    Store("[hdl_dump]\r\nIP=127.0.0.4\r\n");
+    {
+        QFile file(ConfigPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    EXPECT_EQ(ReadSetting(SettingKey::IP), u"127.0.0.4"_s);
+
+    // Replaced by another file, removed, written again.
+    ASSERT_TRUE(QFile::remove(ConfigPath()));
+    EXPECT_EQ(ReadSetting(SettingKey::IP), QString());
+    Store("[hdl_dump]\r\nIP=127.0.0.5\r\nClosePS2=1\r\n");
+    EXPECT_EQ(ReadSetting(SettingKey::IP), u"127.0.0.5"_s);
+    EXPECT_EQ(ReadSetting(SettingKey::ClosePS2), u"1"_s);
+
+    // The program's own write, and a key spelt otherwise.
+    WriteSetting(SettingKey::IP, u"127.0.0.6"_s);
+    EXPECT_EQ(ReadSetting(SettingKey::IP), u"127.0.0.6"_s);
+    EXPECT_EQ(ReadSetting(u"ip"_s), u"127.0.0.6"_s);
+
+    // Another folder's file.
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    SetAppDirForTesting(other.path());
+    EXPECT_EQ(ReadSetting(SettingKey::IP), QString());
+    Store("[hdl_dump]\r\nIP=127.0.0.7\r\n");
+    EXPECT_EQ(ReadSetting(SettingKey::IP), u"127.0.0.7"_s);
+    SetAppDirForTesting(dir_.path());
+    EXPECT_EQ(ReadSetting(SettingKey::IP), u"127.0.0.6"_s);
 }
 
 TEST(SettingsNumberTest, ReadsTheLeadingDecimalNumberRoundedHalfToEven) {

@@ -65,6 +65,30 @@ TEST_F(StdIOTest, OutputArrivesInChunksOfAtMostOneReadsSize) {
     EXPECT_TRUE(errors.isEmpty());
 }
 
+// The gateway's way: the output as it arrives, the report, and no answer decoded.
+TEST_F(StdIOTest, RunCommandDeliversAllTheOutputAndReportsTheEnd) {
+    QByteArray output;
+    for (int line = 0; line < 4000; ++line) {
+        output += "line " + QByteArray::number(line).rightJustified(5, '0') + " of the output\n";
+    }
+    script({.verb = u"extract"_s, .out = output, .exitCode = 3});
+    QSignalSpy complete(&runner, &cStdIO::Complete);
+    RunReport report;
+    runner.RunCommand(env.toolPath(), {u"extract"_s, u"a"_s, u"b"_s, u"c"_s}, &report);
+    EXPECT_EQ(chunks.join(QString()).toUtf8(), output);
+    EXPECT_TRUE(report.started);
+    EXPECT_EQ(report.exitCode, 3);
+    EXPECT_FALSE(report.crashed);
+    EXPECT_EQ(complete.count(), 1);
+    EXPECT_TRUE(runner.Ready());
+    EXPECT_EQ(runner.CommandLine(), toolLine({u"extract"_s, u"a"_s, u"b"_s, u"c"_s}));
+
+    env.removeTool();
+    runner.RunCommand(env.toolPath(), {u"query"_s}, &report);
+    EXPECT_FALSE(report.started);
+    EXPECT_EQ(errors.size(), 1);
+}
+
 TEST_F(StdIOTest, ASilentToolGivesNoChunkAndTheEmptyText) {
     script({.verb = u"poweroff"_s, .silent = true});
     QSignalSpy complete(&runner, &cStdIO::Complete);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include "base/AppPaths.h"
@@ -240,6 +242,39 @@ TEST_F(ToolGatewayTest, ASessionReadsTheToolInUseAndAProgramAboutToBeChosen) {
     EXPECT_FALSE(empty.ToolInUse().usage);
     EXPECT_EQ(env.usageReads(), 2);
     EXPECT_TRUE(env.toolRuns().isEmpty());
+}
+
+// The tool in use is read once while its file stays as it is; a file put in its place, even
+// one given the old file's size and time, is read anew.
+TEST_F(ToolGatewayTest, TheToolInUseIsReadAgainOnlyWhenItsFileIsReplaced) {
+    EXPECT_EQ(gateway.Begin().ToolInUse().version(), u"0.8.6"_s);
+    EXPECT_EQ(gateway.Begin().ToolInUse().version(), u"0.8.6"_s);
+    EXPECT_EQ(env.usageReads(), 1);
+
+    const QString runs = env.dir() + u"usage-runs"_s;
+    const QByteArray body = "echo run >> '" + QFile::encodeName(runs) + "'\n";
+    const auto runCount = [&runs] {
+        QFile file(runs);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
+    };
+    env.replaceToolWithScript(body);
+    EXPECT_EQ(gateway.Begin().ToolInUse().version(), QString());
+    EXPECT_EQ(gateway.Begin().ToolInUse().path, ToolPath());
+    EXPECT_EQ(runCount(), 1);
+
+    QFileInfo before(ToolPath());
+    const QDateTime time = before.lastModified();
+    const qint64 size = before.size();
+    env.replaceToolWithScript(body);
+    {
+        QFile tool(ToolPath());
+        ASSERT_TRUE(tool.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(tool.setFileTime(time, QFileDevice::FileModificationTime));
+    }
+    ASSERT_EQ(QFileInfo(ToolPath()).size(), size);
+    gateway.Begin().ToolInUse();
+    EXPECT_EQ(runCount(), 2);
+    EXPECT_EQ(env.usageReads(), 1);
 }
 
 TEST_F(ToolGatewayTest, AToolWhoseUsageCannotBeReadIsTakenToHaveEveryVerb) {
