@@ -13,13 +13,14 @@ namespace gantrel {
 
 // The activity view: the arguments of the last command given through the gateway, and the
 // latest chunk of the tool's output. Output can arrive far faster than a screen repaints, and
-// a transfer reports many times a second, so the box shows the latest chunk a few times a
-// second rather than every chunk; a chunk is decoded only when it is shown, and the box is
-// left alone when what it would show has not changed.
+// a transfer reports many times a second, so the box shows the latest chunk twice a second
+// rather than every chunk (each repaint of the box costs about as much as all the reading
+// between two of them; the status window shows the progress itself); a chunk is decoded only
+// when it is shown, and the box is left alone when what it would show has not changed.
 class ActivityView : public QObject, public CommandDisplay {
     Q_OBJECT
 public:
-    static constexpr int kRepaintIntervalMs = 250;
+    static constexpr int kRepaintIntervalMs = 500;
     // The most of the latest chunk the box shows: its end.
     static constexpr qsizetype kShownBytes = 4096;
 
