@@ -15,16 +15,13 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include "support/WindowChecks.h"
+
 using namespace Qt::StringLiterals;
 
 namespace gantrel::test {
 
 namespace {
-
-QString NameOf(const QWidget& widget) {
-    const QString name = widget.objectName();
-    return name.isEmpty() ? QString::fromLatin1(widget.metaObject()->className()) : name;
-}
 
 QString Sizes(QSize needed, QSize given) {
     return u"needs %1 x %2 px, has %3 x %4"_s.arg(needed.width())

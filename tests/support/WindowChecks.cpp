@@ -22,11 +22,6 @@ namespace gantrel::test {
 
 namespace {
 
-QString NameOf(const QWidget& widget) {
-    const QString name = widget.objectName();
-    return name.isEmpty() ? QString::fromLatin1(widget.metaObject()->className()) : name;
-}
-
 // The character after a single ampersand, lower case; none without one.
 QString Mnemonic(const QString& text) {
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
@@ -46,6 +41,11 @@ bool Shown(const QWidget& widget, const QWidget& window) {
 }
 
 }  // namespace
+
+QString NameOf(const QWidget& widget) {
+    const QString name = widget.objectName();
+    return name.isEmpty() ? QString::fromLatin1(widget.metaObject()->className()) : name;
+}
 
 void Settle() {
     for (int round = 0; round < 6; ++round) {

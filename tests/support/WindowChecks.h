@@ -9,6 +9,9 @@ class QWidget;
 // What a user of the keyboard, of a screen reader or of a small screen finds in a window.
 namespace gantrel::test {
 
+// How the checks name a control in what they report: its object name, else its class.
+QString NameOf(const QWidget& widget);
+
 // Lets the window's layout catch up with what changed (a font, a style, a control shown).
 void Settle();
 
