@@ -95,10 +95,10 @@ void GameListPanel::SetColumnWidths() {
     for (int column = 0; column < GameListModel::ColumnCount; ++column) {
         m_ui.lstHD->setColumnWidth(column, TwipsToPixels(widths[column]));
     }
-    // A startup name is always eleven characters, a size at most a few digits of GB: their
-    // columns show one whole in any font.
+    // A startup name is always eleven characters, a game's size one digit of GB (a dual-layer
+    // DVD holds 8.5 GB): their columns show one whole in any font.
     WidenColumnToFit(*m_ui.lstHD, GameListModel::Startup, {u"SLUS_000.00"_s});
-    WidenColumnToFit(*m_ui.lstHD, GameListModel::Size, {u"000.00GB"_s});
+    WidenColumnToFit(*m_ui.lstHD, GameListModel::Size, {u"8.88GB"_s});
 }
 
 void GameListPanel::ClearGames() {

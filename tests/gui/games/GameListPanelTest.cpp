@@ -121,7 +121,7 @@ TEST_F(GameListPanelTest, TheStartupAndTheSizeColumnsShowTheirTextsWhole) {
     const QFontMetrics metrics = list.fontMetrics();
     for (const auto& [column, text] :
          {std::pair{GameListModel::Startup, u"SLUS_215.15"_s},
-          std::pair{GameListModel::Size, u"100.40GB"_s},
+          std::pair{GameListModel::Size, u"8.50GB"_s},
           std::pair{GameListModel::Size, test::GameText(list, 0, GameListModel::Size)}}) {
         EXPECT_LT(metrics.horizontalAdvance(text), list.columnWidth(column)) << qPrintable(text);
     }
