@@ -10,6 +10,17 @@ using namespace Qt::StringLiterals;
 
 namespace gantrel {
 
+namespace {
+
+std::optional<bool> g_showsMessages;  // what a test stands for
+
+// The icon is up, and the desktop shows the notices of the icons in its notification area.
+bool DesktopShowsMessagesOf(const QSystemTrayIcon& icon) {
+    return icon.isVisible() && QSystemTrayIcon::supportsMessages();
+}
+
+}  // namespace
+
 TrayIcon::TrayIcon(QWidget& mainWindow, QMenu& menu) : m_mainWindow(mainWindow) {
     m_icon = new QSystemTrayIcon(ProgramIcon(), this);
     m_icon->setContextMenu(&menu);
@@ -37,7 +48,7 @@ void TrayIcon::ShowBalloon(const QString& text) {
     if (m_lastBalloon.size() < text.size() && m_lastBalloon.back().isHighSurrogate()) {
         m_lastBalloon.chop(1);  // never half a character
     }
-    if (m_icon->isVisible() && QSystemTrayIcon::supportsMessages()) {
+    if (DesktopShowsMessagesOf(*m_icon)) {
         m_icon->showMessage(u"Gantrel"_s, m_lastBalloon, QSystemTrayIcon::Information);
     }
 }
@@ -45,10 +56,6 @@ void TrayIcon::ShowBalloon(const QString& text) {
 bool TrayIcon::available() const {
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
-
-namespace {
-std::optional<bool> g_showsMessages;
-}  // namespace
 
 void TrayIcon::SetShowsMessagesForTesting(std::optional<bool> shows) {
     g_showsMessages = shows;
@@ -58,7 +65,7 @@ bool TrayIcon::showsMessages() const {
     if (g_showsMessages) {
         return *g_showsMessages;
     }
-    return m_icon->isVisible() && QSystemTrayIcon::supportsMessages();
+    return DesktopShowsMessagesOf(*m_icon);
 }
 
 bool TrayIcon::shown() const {

@@ -12,25 +12,12 @@
 #include "interpret/TransferProgress.h"
 #include "jobs/GameVerifier.h"
 #include "jobs/JobTexts.h"
+#include "support/MarkingTranslator.h"
 
 using namespace Qt::StringLiterals;
 using namespace gantrel;
 
 namespace {
-
-// Every text of the job list's own words comes back as <text>, with each placeholder filled
-// in after: the parts the job list shows in its own words are marked, the rest is not.
-class MarkingTranslator : public QTranslator {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
-                      int /*n*/) const override {
-        if (qstrcmp(context, "JobTexts") != 0) {
-            return QString();
-        }
-        return u'<' + QString::fromUtf8(source) + u'>';
-    }
-};
 
 QString UnexplainedEnd(const TransferEnd& end) {
     RunState state;
@@ -142,7 +129,7 @@ protected:
     void TearDown() override { QCoreApplication::removeTranslator(&m_marking); }
 
 private:
-    MarkingTranslator m_marking;
+    test::MarkingTranslator m_marking;
 };
 
 }  // namespace

@@ -9,23 +9,13 @@
 #include "interpret/OutputInterpreter.h"
 #include "jobs/JobListDelegate.h"
 #include "support/ProgramFixture.h"
+#include "support/MarkingTranslator.h"
 #include "support/StandIn.h"
 
 using namespace Qt::StringLiterals;
 using namespace gantrel;
 
 namespace {
-
-// The job list's own words come back as <text>: what the rows show in them is marked.
-class MarkingTranslator : public QTranslator {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
-                      int /*n*/) const override {
-        return qstrcmp(context, "JobTexts") == 0 ? u'<' + QString::fromUtf8(source) + u'>'
-                                                 : QString();
-    }
-};
 
 class JobQueuePanelTest : public test::ProgramFixture {
 protected:
@@ -212,7 +202,7 @@ TEST_F(JobQueuePanelTest, AnEditedLineThatDoesNotParseFailsItsJob) {
 // The Task and the Result are kept in English (jobs.json is written from the list) and shown in
 // the user's language; the tool's words in a Result and the other columns as they are.
 TEST_F(JobQueuePanelTest, TheRowsShowTheTaskAndTheResultInTheUsersLanguage) {
-    MarkingTranslator marking;
+    test::MarkingTranslator marking;
     QCoreApplication::installTranslator(&marking);
     addJob(u"Game"_s, u"inject_dvd 127.0.0.1 Game a.iso"_s);
     addJob(u"Other"_s, u"inject_dvd 127.0.0.1 Other b.iso"_s);
