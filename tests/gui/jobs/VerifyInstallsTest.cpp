@@ -525,6 +525,27 @@ TEST_F(VerifyAgainstImageTest, TheBrowseButtonComparesTheSelectedGameWithTheImag
         << qPrintable(dialogs.messages()[0]);
     EXPECT_TRUE(browseUi().cmdVerify->isEnabled()) << "the window is back as it was";
     EXPECT_EQ(test::GameRowCount(*browseUi().lstHD), 1);
+
+    // A tool that refuses the read-back: told as not verified, in its words, and nothing left.
+    StandInState world = StandInState::Load(env.statePath());
+    world.addScript({.verb = u"extract"_s,
+                     .once = true,
+                     .err = "127.0.0.1: partition not found: \"Ico\".\n",
+                     .exitCode = 103});
+    world.save(env.statePath());
+    dialogs.clear();
+    dialogs.answerFile(image);
+    browseUi().cmdVerify->click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].startsWith(
+        u"\"Ico\" on 127.0.0.1 could not be verified against the image "_s))
+        << qPrintable(dialogs.messages()[0]);
+    EXPECT_TRUE(dialogs.messages()[0].contains(u"partition not found"_s))
+        << qPrintable(dialogs.messages()[0]);
+    EXPECT_EQ(dialogs.messageRequests()[0].icon, MessageIcon::Warning);
+    EXPECT_TRUE(ReadBacksIn(ToolWorkingDir()).isEmpty());
+    EXPECT_TRUE(browseUi().cmdVerify->isEnabled());
+    EXPECT_FALSE(status().isVisible());
 }
 
 TEST_F(VerifyAgainstImageTest, ReadBacksACrashLeftAreRemovedAtTheNextStart) {
