@@ -49,7 +49,8 @@ void RunBatchBench(bool quick) {
                 program.main().HDL_Command(QStringList{u"cdvd_info2"_s, image});
             }
         });
-        std::printf("(the runs given one by one through the gateway: %.3f s)\n", plain.wallSeconds);
+        std::printf("(the runs given one by one through the gateway: %.3f s, CPU %.3f s)\n",
+                    plain.wallSeconds, plain.cpuSeconds);
         const Measurement runner = Measure([&] {
             for (const QString& image : images) {
                 program.main().StdIO().ExecuteCommand(test::StandInPath(),
@@ -61,6 +62,7 @@ void RunBatchBench(bool quick) {
         program.context.jobs.clearJobs();
         const Measurement m = Measure([&] { program.main().installPanel().QueueImages(images); });
         through.append(m.wallSeconds);
+        std::printf("(the batch add: %.3f s, CPU %.3f s)\n", m.wallSeconds, m.cpuSeconds);
         if (program.context.jobs.count() != count) {
             std::printf("only %d of %d rows were added\n", program.context.jobs.count(), count);
         }

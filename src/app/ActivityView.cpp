@@ -1,5 +1,6 @@
 #include "app/ActivityView.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -17,6 +18,14 @@ ActivityView::ActivityView(QLineEdit& command, QPlainTextEdit& output, QObject* 
     m_repaint.setSingleShot(true);
     m_repaint.setInterval(kRepaintIntervalMs);
     connect(&m_repaint, &QTimer::timeout, this, &ActivityView::flush);
+    m_output.installEventFilter(this);
+}
+
+bool ActivityView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_output && event->type() == QEvent::Show) {
+        flush();  // what came while the box could not be seen
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ActivityView::showCommand(const QString& arguments) {
@@ -56,8 +65,8 @@ void ActivityView::showToolInUse(const ToolInfo& tool) {
 
 void ActivityView::flush() {
     m_repaint.stop();
-    if (!m_dirty) {
-        return;
+    if (!m_dirty || !m_output.isVisible()) {
+        return;  // nothing new, or kept until the box is shown
     }
     m_dirty = false;
     QByteArrayView chunk = m_pending;

@@ -16,7 +16,9 @@ namespace gantrel {
 // a transfer reports many times a second, so the box shows the latest chunk twice a second
 // rather than every chunk (each repaint of the box costs about as much as all the reading
 // between two of them; the status window shows the progress itself); a chunk is decoded only
-// when it is shown, and the box is left alone when what it would show has not changed.
+// when it is shown, and the box is left alone when what it would show has not changed. While
+// the box cannot be seen (the view is off, as it is by default, or the window is hidden) it is
+// not filled at all: it gets the latest chunk when it is shown.
 class ActivityView : public QObject, public CommandDisplay {
     Q_OBJECT
 public:
@@ -33,6 +35,9 @@ public:
 
     // Puts the latest chunk into the box now (also at the end of every run).
     void flush();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLineEdit& m_command;

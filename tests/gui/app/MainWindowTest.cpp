@@ -217,14 +217,18 @@ TEST_F(MainWindowTest, ActivityViewShowsTheArgumentsAndTheLatestChunk) {
     StandInState::Default()
         .addScript({.verb = u"modify"_s, .out = "first line\r\n"})
         .save(env.statePath());
+    ASSERT_FALSE(ui().chkOutput->isChecked()) << "the view is off by default";
     main().HDL_Execute(QStringList{u"modify"_s, u"127.0.0.1"_s, u"Old Name"_s, u"New"_s});
     EXPECT_EQ(ui().txtCommand->text(), u"modify 127.0.0.1 \"Old Name\" New"_s);
+    EXPECT_NE(ui().txtOutput->toPlainText(), u"first line"_s) << "not filled while it is off";
+    ui().chkOutput->setChecked(true);
     EXPECT_EQ(ui().txtOutput->toPlainText(), u"first line"_s) << "without the final line break";
     EXPECT_EQ(env.toolRuns().value(0),
               (QStringList{u"modify"_s, u"127.0.0.1"_s, u"Old Name"_s, u"New"_s}));
 }
 
 TEST_F(MainWindowTest, OutputThatIsNotTextIsStillShownAsText) {
+    ui().chkOutput->setChecked(true);
     StandInState::Default()
         .addScript({.verb = u"modify"_s,
                     .out = QByteArray("nul\0here \xff\xfe bad ", 16) + QByteArray(300000, 'L')})
@@ -243,6 +247,7 @@ TEST_F(MainWindowTest, OutputThatIsNotTextIsStillShownAsText) {
 }
 
 TEST_F(MainWindowTest, TerminalEscapesAreShownAsNothing) {
+    ui().chkOutput->setChecked(true);
     // The newer tool's help is bold on and off, even into a pipe: a verb given without its
     // arguments prints it.
     StandInState world = StandInState::Default();
@@ -329,6 +334,7 @@ TEST_F(ExitTest, NeverPowersOffFromTheLocalTargetOrWhenNotAsked) {
 }
 
 TEST_F(ExitTest, ATransferStillRunningIsInterruptedNotLeftBehind) {
+    ui().chkOutput->setChecked(true);
     dialogs.answerMessage(MessageAnswer::Yes);  // exit anyway
     QTimer::singleShot(200, &main(), [this] { main().close(); });
     main().HDL_Command(QStringList{u"inject_dvd"_s, u"127.0.0.1"_s, u"Game"_s, u"game.iso"_s});
