@@ -13,6 +13,7 @@
 #include "base/JobList.h"
 #include "base/Settings.h"
 #include "exec/CommandLine.h"
+#include "install/BatchProgress.h"
 #include "interpret/DiscInfo.h"
 #include "interpret/FailureTexts.h"
 #include "interpret/InstallCommand.h"
@@ -98,6 +99,8 @@ int BatchAdd::AddImages(ToolSession& session, const QStringList& files, const Ch
     progress.setAutoReset(false);
     progress.setAutoClose(false);
 
+    BatchProgress steps(progress);
+
     const bool withMediaType = session.ToolHas(u"cdvd_info2"_s);
     QStringList failures;
     int added = 0;
@@ -107,10 +110,10 @@ int BatchAdd::AddImages(ToolSession& session, const QStringList& files, const Ch
             break;
         }
         const QString& path = files[i];
-        progress.setLabelText(tr("Reading %1 of %2: %3")
-                                  .arg(QString::number(i + 1), QString::number(files.size()),
-                                       QFileInfo(path).fileName()));
-        progress.setValue(static_cast<int>(i));
+        steps.step(static_cast<int>(i),
+                   tr("Reading %1 of %2: %3")
+                       .arg(QString::number(i + 1), QString::number(files.size()),
+                            QFileInfo(path).fileName()));
         const CommandResult result = session.HDL_Command(DiscInfoArguments(path, withMediaType));
         const std::optional<DiscInfo> info = ParseDiscInfo(result.listing);
         if (!info || SaysNotPs2Disc(result.listing) || SaysBadIsofs(result.listing)) {
@@ -131,7 +134,7 @@ int BatchAdd::AddImages(ToolSession& session, const QStringList& files, const Ch
             JoinArguments(InstallArguments(pieces)));
         ++added;
     }
-    progress.setValue(static_cast<int>(files.size()));
+    steps.finish(static_cast<int>(files.size()));
     progress.close();
     if (added > 0) {
         NotifyByBalloon(m_context.notices, added == 1

@@ -147,6 +147,40 @@ TEST_F(BatchAddTest, TheReadingShowsItsProgressAndCanBeCancelled) {
     EXPECT_EQ(infoRuns().size(), context.jobs.count());
 }
 
+// The window shows a step at most every so often, yet the image being read is always named
+// soon: a slow one after many quick ones does not leave an older name standing.
+TEST_F(BatchAddTest, TheImageBeingReadIsNamedEvenAfterQuickOnes) {
+    const QString slow = images + u"Okami.iso"_s;
+    StandInState world = StandInState::Load(env.statePath());
+    world.addScript({.verb = u"cdvd_info2"_s,
+                     .args = QStringList{slow},
+                     .sleepMs = 1000,
+                     .passThrough = true});
+    world.save(env.statePath());
+    QStringList files(12, images + u"Ico.iso"_s);
+    files.append(slow);
+    QString shownWhileSlow;
+    int valueWhileSlow = -1;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &main(), [&] {
+        if (infoRuns().size() < files.size()) {
+            return;  // the slow one has not begun
+        }
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<QProgressDialog*>(window);
+            if (progress != nullptr && progress->isVisible()) {
+                shownWhileSlow = progress->labelText();
+                valueWhileSlow = progress->value();
+            }
+        }
+    });
+    poll.start(20);
+    main().installPanel().QueueImages(files);
+    EXPECT_EQ(shownWhileSlow, u"Reading 13 of 13: Okami.iso"_s);
+    EXPECT_EQ(valueWhileSlow, 12);
+    EXPECT_EQ(context.jobs.count(), 13);
+}
+
 // What is clicked while the images are read changes nothing: no other command runs, no image
 // is read twice, and the window is usable once the reading ends.
 TEST_F(BatchAddTest, ClicksWhileTheImagesAreReadChangeNothing) {
