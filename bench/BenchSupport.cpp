@@ -23,6 +23,13 @@ namespace gantrel::bench {
 namespace {
 
 int g_toolCpu = -1;
+int g_programCpu = -1;
+
+// A tool started on the program's CPU needs no help: it inherits the placement. Only a tool
+// on a CPU of its own is handed to taskset.
+bool ToolNeedsTaskset() {
+    return g_toolCpu >= 0 && g_toolCpu != g_programCpu;
+}
 
 // The first two CPUs this process may run on: the program's and the tool's.
 std::pair<int, int> TwoCpus() {
@@ -66,6 +73,7 @@ CpuPlacement::CpuPlacement(Cpus cpus) {
     CPU_SET(program, &mine);
     sched_setaffinity(0, sizeof mine, &mine);
     g_placed = true;
+    g_programCpu = program;
     g_toolCpu = cpus == Cpus::One ? program : other;
 }
 
@@ -75,6 +83,7 @@ CpuPlacement::~CpuPlacement() {
         g_placed = false;
     }
     g_toolCpu = -1;
+    g_programCpu = -1;
 }
 
 QString CpuPlacement::Name(Cpus cpus) {
@@ -94,7 +103,7 @@ int ToolCpu() {
 }
 
 ToolOnItsCpu::ToolOnItsCpu(test::TestEnvironment& env) : m_env(env) {
-    if (ToolCpu() < 0) {
+    if (!ToolNeedsTaskset()) {
         return;
     }
     m_env.replaceToolWithScript("exec /usr/bin/taskset -c " + QByteArray::number(ToolCpu()) + " '" +
@@ -120,8 +129,8 @@ Measurement Measure(const std::function<void()>& work) {
 double RunStandInAlone(const QStringList& arguments, Discard discard) {
     QByteArray program = QFile::encodeName(test::StandInPath());
     std::vector<QByteArray> storage;
-    if (ToolCpu() >= 0) {
-        // The tool on its own CPU (or this one's), as the runner starts it under the placement.
+    if (ToolNeedsTaskset()) {
+        // The tool on its own CPU, as the runner starts it under the placement.
         storage = {"/usr/bin/taskset", "-c", QByteArray::number(ToolCpu()), program};
         program = storage.front();
     } else {

@@ -39,7 +39,8 @@ public:
 int ToolCpu();
 
 // While it lives, the tool of a program started by the benchmark runs on the placement's
-// tool CPU: a small script in the tool's place hands it to taskset, as RunStandInAlone does.
+// tool CPU. On the program's own CPU it inherits the placement, started as it always is; on
+// another, a small script in the tool's place hands it to taskset, as RunStandInAlone does.
 class ToolOnItsCpu {
 public:
     explicit ToolOnItsCpu(test::TestEnvironment& env);
