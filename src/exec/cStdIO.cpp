@@ -82,8 +82,7 @@ QString cStdIO::ExecuteCommand(const QString& program, const QStringList& argume
     return run(report);
 }
 
-void cStdIO::RunCommand(const QString& program, const QStringList& arguments,
-                        RunReport* report) {
+void cStdIO::RunCommand(const QString& program, const QStringList& arguments, RunReport* report) {
     if (m_ready && !m_shutDown) {
         m_program = program;
         m_arguments = arguments;
@@ -181,6 +180,9 @@ QString cStdIO::run(RunReport* report, bool answer) {
     // in the event loop until more output arrives (after a pause, while it trickles) or the
     // program ends. Once it has ended, all it wrote is in the pipe, and is read to the end.
     qsizetype sinceWake = 0;
+    bool flooding = false;  // a whole chunk came since the last turn of the event loop
+    QElapsedTimer sinceTurn;
+    sinceTurn.start();
     while (true) {
         QByteArray bytes = output.read(kChunkSize);
         const qsizetype got = bytes.size();
@@ -190,6 +192,7 @@ QString cStdIO::run(RunReport* report, bool answer) {
                 deliver(std::move(bytes));
             }
             if (got == kChunkSize) {
+                flooding = true;
                 continue;
             }
         }
@@ -199,6 +202,11 @@ QString cStdIO::run(RunReport* report, bool answer) {
             }
             break;
         }
+        if (flooding && !sinceTurn.hasExpired(kFloodTurnMs) &&
+            output.waitReadable(static_cast<int>(kFloodTurnMs - sinceTurn.elapsed()))) {
+            continue;
+        }
+        flooding = false;
         if (!paused.isActive()) {
             const qint64 pauseMs = pace.pauseAfterRead(sinceWake, clock.nsecsElapsed());
             sinceWake = 0;
@@ -209,6 +217,7 @@ QString cStdIO::run(RunReport* report, bool answer) {
             }
         }
         wait.waitForWake();
+        sinceTurn.restart();
     }
     m_wait = nullptr;
     disconnect(process, nullptr, &wait, nullptr);

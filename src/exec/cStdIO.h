@@ -29,6 +29,10 @@ class cStdIO : public QObject {
 public:
     // What one read takes at most: a flood of output arrives in few pieces.
     static constexpr int kChunkSize = 64 * 1024;
+    // While a flood comes (the pipe gave whole chunks), the next chunk is waited for without a
+    // turn of the event loop, which costs many times what a read does; the loop still gets a
+    // turn at least this often.
+    static constexpr int kFloodTurnMs = 10;
     static constexpr int kDefaultExitGraceMs = 10000;
 
     explicit cStdIO(QObject* parent = nullptr);

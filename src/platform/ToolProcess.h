@@ -28,6 +28,9 @@ public:
     // What the pipe holds now, at most `max` bytes, without waiting: empty when nothing has
     // come (or the pipe has ended).
     QByteArray read(qsizetype max);
+    // Waits at most `timeoutMs` for something to read, outside the event loop: true when it has
+    // come, false when the time ran out or the pipe has ended.
+    bool waitReadable(int timeoutMs);
 
 private:
     int m_read = -1;

@@ -1,5 +1,6 @@
 #include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -72,6 +73,19 @@ QByteArray ToolOutputPipe::read(qsizetype max) {
     }
     bytes.truncate(filled);
     return bytes;
+}
+
+bool ToolOutputPipe::waitReadable(int timeoutMs) {
+    if (m_read < 0) {
+        return false;
+    }
+    pollfd wanted{m_read, POLLIN, 0};
+    int ready = 0;
+    do {
+        ready = ::poll(&wanted, 1, qMax(0, timeoutMs));
+    } while (ready < 0 && errno == EINTR);
+    // An ended pipe with nothing left says POLLHUP alone: nothing more is coming.
+    return ready > 0 && (wanted.revents & POLLIN) != 0;
 }
 
 void PrepareToolProcess(QProcess& process, const ToolOutputPipe& output) {
