@@ -13,4 +13,9 @@ bool IsConnectionFailure(QStringView text);
 // the tool's bytes as they come.
 bool MayHoldConnectionFailure(QByteArrayView text);
 
+// How the quick test goes through the bytes: the widest way this processor has, or a named
+// one (for the tests, which check each way against the plain search).
+enum class ByteScan { Widest, Sse2, Plain };
+bool MayHoldConnectionFailure(QByteArrayView text, ByteScan scan);
+
 }  // namespace gantrel
