@@ -55,21 +55,29 @@ void ToolOutputAssembler::append(QByteArrayView piece, const QString& verb) {
         m_running = true;
         m_whole = IsListingVerb(verb);
     }
-    if (!m_whole && m_pending.isEmpty()) {
-        // Nothing held: the piece's complete records are read where they are, and only its
+    if (!m_whole) {
+        // What is held is an unfinished record: only the piece's start up to its first record
+        // end is joined to it. The rest of the piece is read where it is, and only its own
         // unfinished rest is kept.
-        const qsizetype rest = deliverRecords(piece);
-        m_pending = piece.sliced(rest).toByteArray();
-        m_scanned = m_pending.size();
+        QByteArrayView after = piece;
+        QByteArray joined;
+        if (!m_pending.isEmpty()) {
+            const qsizetype firstEnd = RecordEnds(piece).next(0);
+            if (firstEnd == piece.size()) {
+                m_pending.append(piece);  // still unfinished
+                deliverOverflow();
+                return;
+            }
+            m_pending.append(piece.first(firstEnd + 1));
+            joined = std::exchange(m_pending, QByteArray());
+            after = piece.sliced(firstEnd + 1);
+        }
+        const qsizetype rest = deliverRecords(after, joined);
+        m_pending = after.sliced(rest).toByteArray();
         deliverOverflow();
         return;
     }
     m_pending.append(piece);
-    if (!m_whole) {
-        const qsizetype done = deliverRecords(QByteArrayView(m_pending), m_scanned);
-        m_pending.remove(0, done);
-        m_scanned = m_pending.size();
-    }
     deliverOverflow();
 }
 
@@ -80,40 +88,46 @@ void ToolOutputAssembler::deliverOverflow() {
             deliver(part);
         }
         m_pending.remove(0, kMaxHeld);
-        m_scanned = qMax<qsizetype>(0, m_scanned - kMaxHeld);
     }
 }
 
-qsizetype ToolOutputAssembler::deliverRecords(QByteArrayView text, qsizetype scanned) {
-    // The complete records end at the last CR or LF; before `scanned` there is none.
+qsizetype ToolOutputAssembler::deliverRecords(QByteArrayView text, QByteArrayView joined) {
+    // The complete records end at the last CR or LF.
     const char* data = text.data();
     qsizetype end = text.size();
-    while (end > scanned && !IsRecordEnd(data[end - 1])) {
+    while (end > 0 && !IsRecordEnd(data[end - 1])) {
         --end;
     }
-    if (end == scanned) {
+    const QByteArrayView records = text.first(end);
+    if (records.isEmpty() && joined.isEmpty()) {
         return 0;
     }
-    const QByteArrayView records = text.first(end);
-    if (m_matters && !m_matters(records)) {
+    // No text that matters lies across a record end: the two parts are asked one by one.
+    if (m_matters && !(!joined.isEmpty() && m_matters(joined)) &&
+        !(!records.isEmpty() && m_matters(records))) {
         return end;
     }
     // Of a row of superseded records, the last is delivered when the row ends.
     QByteArrayView waiting;
-    qsizetype start = 0;
-    RecordEnds ends(records);
-    while (start < end) {
-        const qsizetype last = ends.next(start);
-        const QByteArrayView record = records.sliced(start, last + 1 - start);
-        start = last + 1;
+    const auto take = [&](QByteArrayView record) {
         if (m_superseded && m_superseded(record)) {
             waiting = record;
-            continue;
+            return;
         }
         if (!waiting.isEmpty()) {
             deliver(std::exchange(waiting, {}));
         }
         deliver(record);
+    };
+    if (!joined.isEmpty()) {
+        take(joined);
+    }
+    qsizetype start = 0;
+    RecordEnds ends(records);
+    while (start < end) {
+        const qsizetype last = ends.next(start);
+        take(records.sliced(start, last + 1 - start));
+        start = last + 1;
     }
     if (!waiting.isEmpty()) {
         deliver(waiting);
@@ -123,7 +137,6 @@ qsizetype ToolOutputAssembler::deliverRecords(QByteArrayView text, qsizetype sca
 
 void ToolOutputAssembler::finish() {
     m_running = false;
-    m_scanned = 0;
     if (m_pending.isEmpty()) {
         return;
     }

@@ -51,9 +51,10 @@ public:
     qsizetype held() const { return m_pending.size(); }
 
 private:
-    // Delivers the complete records of `text` (no record ends before `scanned`), and returns
-    // where the unfinished rest begins.
-    qsizetype deliverRecords(QByteArrayView text, qsizetype scanned = 0);
+    // Delivers `joined` (a record completed from what was held, when there is one) and then the
+    // complete records of `text`, as one row; returns where the unfinished rest of `text`
+    // begins.
+    qsizetype deliverRecords(QByteArrayView text, QByteArrayView joined = {});
     // Passes on parts of kMaxHeld while more than that is held.
     void deliverOverflow();
     void deliver(QByteArrayView unit);
@@ -61,8 +62,7 @@ private:
     Deliver m_deliver;
     Matters m_matters;
     Superseded m_superseded;
-    QByteArray m_pending;
-    qsizetype m_scanned = 0;  // m_pending holds no record end before this position
+    QByteArray m_pending;  // an unfinished record, or a listing's answer so far
     bool m_whole = false;
     bool m_running = false;
 };

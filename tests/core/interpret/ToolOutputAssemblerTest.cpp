@@ -108,6 +108,9 @@ TEST(ToolOutputAssembler, OfARowOfSupersededRecordsOnlyTheLastIsDelivered) {
     // A row cut between two pieces: each piece's last is delivered.
     EXPECT_EQ(Assemble({"  1%\r  2%\r", "  3%\r"}, u"inject_dvd"_s, report),
               (QStringList{u"  2%\r"_s, u"  3%\r"_s}));
+    // A record completed by the next piece begins that piece's row.
+    EXPECT_EQ(Assemble({"  1%\r  2", "%\r  3%\r  4"}, u"inject_dvd"_s, report),
+              (QStringList{u"  1%\r"_s, u"  3%\r"_s, u"  4"_s}));
     // A listing is read whole, whatever it holds.
     EXPECT_EQ(Assemble({"  1%\r  2%\r"}, u"hdl_toc"_s, report), QStringList{u"  1%\r  2%\r"_s});
 }
