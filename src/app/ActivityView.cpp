@@ -32,12 +32,16 @@ void ActivityView::showCommand(const QString& arguments) {
     m_command.setText(arguments);
 }
 
+// A new run: the box empties at the next repaint, unless the run's own output or its end comes
+// first (a short command is one repaint, not two).
 void ActivityView::clearOutput() {
     m_pending.clear();
     m_pendingText.clear();
     m_pendingIsText = true;
     m_dirty = true;
-    flush();
+    if (!m_repaint.isActive()) {
+        m_repaint.start();
+    }
 }
 
 void ActivityView::showOutput(const QByteArray& chunk) {

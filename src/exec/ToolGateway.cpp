@@ -199,7 +199,7 @@ void ToolGateway::KeepWaiting() {
     }
     m_stalled = false;
     Q_EMIT transferStalled(false);
-    m_silence.start(SilenceLimitMs());
+    ArmSilence();
 }
 
 bool ToolGateway::transferRunning() const {
@@ -216,8 +216,19 @@ int ToolGateway::SilenceLimitMs() const {
 
 // Nothing came for the whole limit: a read or a change is stopped as one that will not answer;
 // a transfer is the user's to decide, since a slow console may still be writing.
+void ToolGateway::ArmSilence() {
+    m_silenceLimitMs = SilenceLimitMs();
+    m_sinceOutput.start();
+    m_silence.start(m_silenceLimitMs);
+}
+
 void ToolGateway::Silent() {
     if (!m_running || m_stopping) {
+        return;
+    }
+    const qint64 quietMs = m_sinceOutput.elapsed();
+    if (quietMs < m_silenceLimitMs) {
+        m_silence.start(static_cast<int>(m_silenceLimitMs - quietMs));  // output came since
         return;
     }
     if (m_kind == Kind::Transfer) {
@@ -295,7 +306,7 @@ void ToolGateway::run(const QStringList& arguments, CommandResult& result, Readi
                 return IsPlainProgressReport(record) && !record.contains("100%");
             });
     }
-    m_silence.start(SilenceLimitMs());
+    ArmSilence();
     const bool transfer = m_kind == Kind::Transfer;
     if (transfer) {
         Q_EMIT transferRunningChanged(true);
@@ -381,9 +392,11 @@ void ToolGateway::GotData(const QByteArray& chunk) {
     }
     m_runOutputSeen = true;
     if (!m_stopping) {
-        m_silence.start(SilenceLimitMs());
         if (std::exchange(m_stalled, false)) {
             Q_EMIT transferStalled(false);
+            ArmSilence();  // a minute's silence again asks again
+        } else {
+            m_sinceOutput.restart();
         }
     }
     if (ToolOutputAssembler::IsListingVerb(m_runner.runArguments().value(0)) &&

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -208,6 +209,7 @@ private:
     bool VerbAvailable(const QStringList& arguments, CommandResult& result);
     // How long the running command may print nothing.
     int SilenceLimitMs() const;
+    void ArmSilence();
     void Silent();
     // The running tool asked to stop; ended outright after `killAfterMs` (-1: never).
     void StopRun(int killAfterMs);
@@ -229,7 +231,11 @@ private:
     bool m_stalled = false;
     QByteArray m_runTail;
     QByteArray m_runAnswer;  // a listing command's whole answer
-    QTimer m_silence;        // restarted by every chunk
+    // A run's bound on silence: the timer is armed once, and when it runs out it looks at the
+    // time since the last chunk (a chunk costs a clock read, not a timer's restart).
+    QTimer m_silence;
+    QElapsedTimer m_sinceOutput;
+    int m_silenceLimitMs = 0;
     QTimer m_kill;           // ends a stopped run that ignores the interrupt
     QTimer m_overdue;        // a cancelled tool that takes too long to stop
     ToolInfo m_toolInfo;

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "base/AppPaths.h"
+#include "base/Settings.h"
 #include "exec/CommandLine.h"
 #include "exec/ToolGateway.h"
 #include "exec/cStdIO.h"
@@ -68,6 +69,27 @@ TEST_F(ToolGatewayTest, ASilentToolIsRunFourTimesThenTheGatewayGivesUp) {
               QStringList{u"An unknown error has occurred. Please try restarting the program and "
                           u"make sure to close "_s +
                           ToolFileName() + u" by pressing CTRL+ALT+DEL."_s});
+}
+
+// The bound on silence counts from the last output: a read whose answer comes slowly, piece by
+// piece, runs to its end however long it takes; one that falls silent is stopped.
+TEST_F(ToolGatewayTest, AReadIsStoppedForItsSilenceNotForItsLength) {
+    WriteSetting(SettingKey::AnswerTimeout, u"1"_s);
+    const qsizetype piece = kTable.size() / 4 + 1;
+    script({.verb = u"hdl_toc"_s,
+            .out = kTable,
+            .pieceSize = static_cast<int>(piece),
+            .pauseMs = 600});
+    CommandResult result = gateway.HDL_Command(QStringList{u"hdl_toc"_s, u"127.0.0.1"_s});
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.answer(), 1);
+    EXPECT_EQ(interpreted, QStringList{QString::fromUtf8(kTable)});
+
+    script({.verb = u"hdl_toc"_s, .out = kTable.first(piece), .hang = true});
+    result = gateway.HDL_Command(QStringList{u"hdl_toc"_s, u"127.0.0.1"_s});
+    EXPECT_TRUE(result.timedOut);
+    EXPECT_FALSE(runner.programRunning());
+    EXPECT_EQ(env.toolVerbs(), QStringList(2, u"hdl_toc"_s));
 }
 
 TEST_F(ToolGatewayTest, AToolThatAnswersIsRunOnce) {
