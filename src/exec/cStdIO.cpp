@@ -179,6 +179,8 @@ QString cStdIO::run(RunReport* report, bool answer) {
     // has arrived goes out in chunks (after a cancel it is thrown away); then the wait sleeps
     // in the event loop until more output arrives (after a pause, while it trickles) or the
     // program ends. Once it has ended, all it wrote is in the pipe, and is read to the end.
+    // A flood is read without a turn of the event loop between its chunks, but the loop gets
+    // one at least every kFloodTurnMs, also while the pipe is never empty.
     qsizetype sinceWake = 0;
     bool flooding = false;  // a whole chunk came since the last turn of the event loop
     QElapsedTimer sinceTurn;
@@ -191,20 +193,24 @@ QString cStdIO::run(RunReport* report, bool answer) {
             if (!m_cancelPending) {
                 deliver(std::move(bytes));
             }
-            if (got == kChunkSize) {
-                flooding = true;
+        }
+        const bool turnDue = sinceTurn.hasExpired(kFloodTurnMs);
+        if (got == kChunkSize) {
+            flooding = true;
+            if (!turnDue) {
+                continue;  // more is waiting
+            }
+        } else {
+            if (process->state() == QProcess::NotRunning) {
+                if (got > 0) {
+                    continue;
+                }
+                break;
+            }
+            if (flooding && !turnDue &&
+                output.waitReadable(static_cast<int>(kFloodTurnMs - sinceTurn.elapsed()))) {
                 continue;
             }
-        }
-        if (process->state() == QProcess::NotRunning) {
-            if (got > 0) {
-                continue;
-            }
-            break;
-        }
-        if (flooding && !sinceTurn.hasExpired(kFloodTurnMs) &&
-            output.waitReadable(static_cast<int>(kFloodTurnMs - sinceTurn.elapsed()))) {
-            continue;
         }
         flooding = false;
         if (!paused.isActive()) {

@@ -292,3 +292,22 @@ TEST_F(StdIOTest, ATrickleOfReportsIsReadInFewWakes) {
     const qsizetype lastReport = received.lastIndexOf('\r', received.size() - 2);
     EXPECT_TRUE(received.mid(lastReport).startsWith("\r100%")) << received.right(200).toStdString();
 }
+
+// A flood is read without a turn of the event loop for each chunk, yet the loop still turns
+// while it comes: the windows stay live however fast the tool prints.
+TEST_F(StdIOTest, AFloodLeavesTheEventLoopItsTurns) {
+    constexpr qint64 kFlood = 200LL << 20;
+    script({.verb = u"extract"_s, .flood = kFlood});
+    qint64 received = 0;
+    qint64 receivedAtTurn = -1;
+    QObject::connect(&runner, &cStdIO::Output, [&](const QByteArray& bytes) {
+        if (received == 0) {
+            QTimer::singleShot(20, [&] { receivedAtTurn = received; });
+        }
+        received += bytes.size();
+    });
+    runner.ExecuteCommand(env.toolPath(), {u"extract"_s, u"127.0.0.1"_s, u"A"_s, u"a.iso"_s});
+    EXPECT_GE(received, kFlood);
+    EXPECT_GT(receivedAtTurn, 0);
+    EXPECT_LT(receivedAtTurn, kFlood) << "the loop turned only once the flood was over";
+}

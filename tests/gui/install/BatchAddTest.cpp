@@ -163,8 +163,8 @@ TEST_F(BatchAddTest, TheImageBeingReadIsNamedEvenAfterQuickOnes) {
     int valueWhileSlow = -1;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &main(), [&] {
-        if (infoRuns().size() < files.size()) {
-            return;  // the slow one has not begun
+        if (infoRuns().size() < files.size() || !main().StdIO().programRunning()) {
+            return;  // the slow one has not begun, or has ended
         }
         for (QWidget* window : QApplication::topLevelWidgets()) {
             auto* progress = qobject_cast<QProgressDialog*>(window);
