@@ -302,9 +302,7 @@ void ToolGateway::run(const QStringList& arguments, CommandResult& result, Readi
         // Of a row of progress reports the last one is what counts, never passing over a
         // "100%".
         m_ownAssembler = std::make_unique<ToolOutputAssembler>(
-            ownRecords, ToolOutputAssembler::Matters(), [](QByteArrayView record) {
-                return IsPlainProgressReport(record) && !record.contains("100%");
-            });
+            ownRecords, ToolOutputAssembler::Matters(), IsPassingProgressReport);
     }
     ArmSilence();
     const bool transfer = m_kind == Kind::Transfer;

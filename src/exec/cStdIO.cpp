@@ -182,7 +182,9 @@ QString cStdIO::run(RunReport* report, bool answer) {
     // A flood is read without a turn of the event loop between its chunks, but the loop gets
     // one at least every kFloodTurnMs, also while the pipe is never empty.
     qsizetype sinceWake = 0;
-    bool flooding = false;  // a whole chunk came since the last turn of the event loop
+    // A flood: the last read took a whole chunk, and the pipe was empty after it. A read that
+    // takes less than a chunk is a trickle, which gathers in the pipe for a while instead.
+    bool flooding = false;
     QElapsedTimer sinceTurn;
     sinceTurn.start();
     while (true) {
@@ -201,6 +203,9 @@ QString cStdIO::run(RunReport* report, bool answer) {
                 continue;  // more is waiting
             }
         } else {
+            if (got > 0) {
+                flooding = false;
+            }
             if (process->state() == QProcess::NotRunning) {
                 if (got > 0) {
                     continue;

@@ -78,7 +78,7 @@ bool OutputInterpreter::MayActOn(QByteArrayView output) const {
 
 bool OutputInterpreter::Superseded(QByteArrayView record) const {
     return m_state.transferActive && !m_state.discInfoQuery && !m_state.tocQuery &&
-           IsPlainProgressReport(record) && !record.contains("100%");
+           IsPassingProgressReport(record);
 }
 
 void OutputInterpreter::ReadDeviceListing(const DeviceListing& listing) {

@@ -170,6 +170,13 @@ bool IsPlainProgressReport(QByteArrayView record) {
     return PlainProgressReport(record);
 }
 
+bool IsPassingProgressReport(QByteArrayView record) {
+    // A report is a few bytes: the plain search, without the setting up of Qt's for long texts.
+    return PlainProgressReport(record) &&
+           std::string_view(record.data(), static_cast<size_t>(record.size())).find("100%") ==
+               std::string_view::npos;
+}
+
 std::optional<QString> TransferFailureResult(QStringView text) {
     if (SaysInterrupted(text)) {
         return u"Aborted"_s;

@@ -27,6 +27,9 @@ std::optional<ProgressReport> ReadProgress(QStringView report);
 bool IsPlainProgressReport(QStringView record);
 // The same on the tool's bytes.
 bool IsPlainProgressReport(QByteArrayView record);
+// A plain progress report that the next one makes old: any but one of 100 %, which is never
+// passed over.
+bool IsPassingProgressReport(QByteArrayView record);
 
 // The job's Result for a failure text of a transfer, in the words of every build: "Aborted",
 // "Error (Insufficient disk space)", ...; nothing when the text holds none.
