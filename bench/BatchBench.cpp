@@ -35,7 +35,7 @@ void RunBatchBench(bool quick) {
     // The tool's usage is read at its first run: not part of the figure.
     program.main().HDL_Command(QStringList{u"cdvd_info2"_s, images.constFirst()});
 
-    const int rounds = quick ? 1 : 3;
+    const int rounds = quick ? 1 : 5;
     QList<double> alone;
     QList<double> through;
     for (int round = 0; round < rounds; ++round) {

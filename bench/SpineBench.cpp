@@ -126,8 +126,8 @@ void RunSpineBench(bool quick) {
     Program program;
     std::printf("== runner, interpreter and activity view ==\n");
     UnbrokenFloodFigures(program, quick ? 128LL << 20 : 512LL << 20);
-    FloodFigures(program, 50LL << 20, quick ? 3 : 5, Cpus::One, 1.3);
-    FloodFigures(program, 50LL << 20, quick ? 3 : 5, Cpus::Separate, 1.05);
+    FloodFigures(program, 50LL << 20, quick ? 3 : 15, Cpus::One, 1.3);
+    FloodFigures(program, 50LL << 20, quick ? 3 : 15, Cpus::Separate, 1.05);
     TransferFigures(program, quick ? 3000 : 10000, 1000, quick ? 1 : 3);
     TransferFigures(program, quick ? 3000 : 10000, 0, quick ? 1 : 3);
     SilentFigures(program, quick ? 3000 : 10000);

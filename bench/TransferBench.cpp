@@ -166,8 +166,8 @@ void EndOfInstall(int rounds) {
 void RunTransferBench(bool quick) {
     Program program;
     std::printf("== transfers under the status window ==\n");
-    FloodOfReports(program, 200000, quick ? 3 : 5, Cpus::One);
-    FloodOfReports(program, 200000, quick ? 3 : 5, Cpus::Separate);
+    FloodOfReports(program, 200000, quick ? 3 : 15, Cpus::One);
+    FloodOfReports(program, 200000, quick ? 3 : 15, Cpus::Separate);
     LongInstall(program, quick ? 3000 : 10000, quick ? 1 : 3);
     EndOfInstall(quick ? 3 : 7);
 }
