@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <utility>
 
 #include "base/PlainTextLabels.h"
 #include "interpret/ToolText.h"
@@ -23,13 +24,24 @@ ActivityView::ActivityView(QLineEdit& command, QPlainTextEdit& output, QObject* 
 
 bool ActivityView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &m_output && event->type() == QEvent::Show) {
-        flush();  // what came while the box could not be seen
+        showPendingCommand();  // what came while the view could not be seen
+        flush();
     }
     return QObject::eventFilter(watched, event);
 }
 
 void ActivityView::showCommand(const QString& arguments) {
-    m_command.setText(arguments);
+    m_pendingCommand = arguments;
+    m_commandDirty = true;
+    if (m_command.isVisible()) {
+        showPendingCommand();
+    }
+}
+
+void ActivityView::showPendingCommand() {
+    if (std::exchange(m_commandDirty, false)) {
+        m_command.setText(m_pendingCommand);
+    }
 }
 
 // A new run: the box empties at the next repaint, unless the run's own output or its end comes

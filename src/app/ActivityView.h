@@ -18,7 +18,7 @@ namespace gantrel {
 // between two of them; the status window shows the progress itself); a chunk is decoded only
 // when it is shown, and the box is left alone when what it would show has not changed. While
 // the box cannot be seen (the view is off, as it is by default, or the window is hidden) it is
-// not filled at all: it gets the latest chunk when it is shown.
+// not filled at all, nor is the command box: they get the latest when they are shown.
 class ActivityView : public QObject, public CommandDisplay {
     Q_OBJECT
 public:
@@ -40,8 +40,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showPendingCommand();
+
     QLineEdit& m_command;
     QPlainTextEdit& m_output;
+    QString m_pendingCommand;
+    bool m_commandDirty = false;
     QByteArray m_pending;   // the latest chunk, as the tool wrote it
     QString m_pendingText;  // or a text of the program's own
     bool m_pendingIsText = false;

@@ -95,11 +95,16 @@ QString ToolPath() {
 
 QString ToolWorkingDir() {
     // Newer builds of the tool drop info.sys into their working folder on every install.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (folder.isEmpty() || !QDir().mkpath(folder + u"/tool"_s)) {
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (cache.isEmpty()) {
         return QDir::tempPath();
     }
-    return folder + u"/tool"_s;
+    // Asked for every command: a look at the folder is cheaper than making it again.
+    const QString folder = cache + u"/tool"_s;
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+        return QDir::tempPath();
+    }
+    return folder;
 }
 
 QString InstalledMarkerFromAppDir() {

@@ -219,9 +219,9 @@ TEST_F(MainWindowTest, ActivityViewShowsTheArgumentsAndTheLatestChunk) {
         .save(env.statePath());
     ASSERT_FALSE(ui().chkOutput->isChecked()) << "the view is off by default";
     main().HDL_Execute(QStringList{u"modify"_s, u"127.0.0.1"_s, u"Old Name"_s, u"New"_s});
-    EXPECT_EQ(ui().txtCommand->text(), u"modify 127.0.0.1 \"Old Name\" New"_s);
     EXPECT_NE(ui().txtOutput->toPlainText(), u"first line"_s) << "not filled while it is off";
     ui().chkOutput->setChecked(true);
+    EXPECT_EQ(ui().txtCommand->text(), u"modify 127.0.0.1 \"Old Name\" New"_s);
     EXPECT_EQ(ui().txtOutput->toPlainText(), u"first line"_s) << "without the final line break";
     EXPECT_EQ(env.toolRuns().value(0),
               (QStringList{u"modify"_s, u"127.0.0.1"_s, u"Old Name"_s, u"New"_s}));
@@ -312,6 +312,7 @@ protected:
 }  // namespace
 
 TEST_F(ExitTest, PowersTheConsoleOffWhenAskedAndItAnswers) {
+    ui().chkOutput->setChecked(true);
     ui().cmdExit->click();
     EXPECT_EQ(env.toolRuns(), (QList<QStringList>{{u"poweroff"_s, u"127.0.0.1"_s}}));
     EXPECT_EQ(ui().txtCommand->text(), QString()) << "not given through the gateway";

@@ -73,6 +73,7 @@ protected:
 }  // namespace
 
 TEST_F(GameListPanelTest, RenamingInPlaceSendsBothTitlesAsOneArgumentEachAndRereads) {
+    ui().chkOutput->setChecked(true);  // the command shows there
     ASSERT_EQ(titles(), (QStringList{u"Ico"_s, u"Kingdom Hearts"_s}));
     editTitle(1, 0, u" Kingdom Hearts \"Final Mix\" "_s);
     ASSERT_TRUE(WaitUntil([this] { return runsAfterListing().size() >= 3; }, 5000));

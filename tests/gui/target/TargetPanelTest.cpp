@@ -397,6 +397,7 @@ TEST_F(TargetPanelTest, ABrokenLocalDiskIsNotAPs2Disk) {
 
 TEST_F(TargetPanelTest, PowerOffTurnsTheConsoleOffAndForgetsItsGames) {
     startWithConsole();
+    ui().chkOutput->setChecked(true);
     targetUi().cmdAttach->click();
     ASSERT_EQ(gameTitles().size(), 3);
     targetUi().cmdShutdownPS2->click();
