@@ -53,11 +53,17 @@ void JobQueuePanel::SetColumnWidths() {
     }
     // The short Results and the Tasks show whole in any language and font: in German
     // "Complete" is "Abgeschlossen".
-    WidenColumnToFit(*m_ui.lstJob, JobList::Result, {DisplayedResult(u"Pending"_s), DisplayedResult(u"Complete"_s),
-                          DisplayedResult(u"Aborted"_s), DisplayedResult(u"Active"_s)});
-    WidenColumnToFit(*m_ui.lstJob, JobList::Task, {DisplayedTask(u"Install"_s), DisplayedTask(u"Make ISO"_s),
-                        DisplayedTask(u"Backup to PC"_s), DisplayedTask(u"Copy to PS2"_s),
-                        DisplayedTask(u"Copy to HDD"_s)});
+    WidenColumnToFit(*m_ui.lstJob, JobList::Result,
+                     {DisplayedResult(u"Pending"_s), DisplayedResult(u"Complete"_s),
+                      DisplayedResult(u"Aborted"_s), DisplayedResult(u"Active"_s)});
+    WidenColumnToFit(*m_ui.lstJob, JobList::Task,
+                     {DisplayedTask(u"Install"_s), DisplayedTask(u"Make ISO"_s),
+                      DisplayedTask(u"Backup to PC"_s), DisplayedTask(u"Copy to PS2"_s),
+                      DisplayedTask(u"Copy to HDD"_s)});
+    // A startup file's name and a media type are short and of one length: each row shows them
+    // whole.
+    WidenColumnToFit(*m_ui.lstJob, JobList::Startup, {u"SLUS_000.00"_s});
+    WidenColumnToFit(*m_ui.lstJob, JobList::Type, {u"DVD-ROM"_s, u"CD-ROM"_s});
 }
 
 void JobQueuePanel::EnableQueueButtons(bool enable) {

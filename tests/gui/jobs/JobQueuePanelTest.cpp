@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QStyle>
 #include <QTest>
 #include <QTranslator>
 
@@ -8,8 +9,8 @@
 #include "exec/CommandLine.h"
 #include "interpret/OutputInterpreter.h"
 #include "jobs/JobListDelegate.h"
-#include "support/ProgramFixture.h"
 #include "support/MarkingTranslator.h"
+#include "support/ProgramFixture.h"
 #include "support/StandIn.h"
 
 using namespace Qt::StringLiterals;
@@ -61,17 +62,19 @@ TEST_F(JobQueuePanelTest, TheColumnsAndTheirWidths) {
     for (int c = 0; c < 8; ++c) {
         EXPECT_EQ(context.jobs.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(),
                   headers[c]);
-        // The designed width, or more where a Task or a short Result needs it to show whole.
+        // The designed width, or more where a Task, a short Result, a startup file or a
+        // media type needs it to show whole.
         const int designed = (twips[c] + 7) / 15;
-        if (c == JobList::Result || c == JobList::Task) {
+        if (c == JobList::Result || c == JobList::Task || c == JobList::Startup ||
+            c == JobList::Type) {
             EXPECT_GE(list().columnWidth(c), designed);
         } else {
             EXPECT_EQ(list().columnWidth(c), designed);
         }
     }
     const QFontMetrics metrics = list().fontMetrics();
-    for (const QString& task : {u"Install"_s, u"Make ISO"_s, u"Backup to PC"_s, u"Copy to PS2"_s,
-                                u"Copy to HDD"_s}) {
+    for (const QString& task :
+         {u"Install"_s, u"Make ISO"_s, u"Backup to PC"_s, u"Copy to PS2"_s, u"Copy to HDD"_s}) {
         EXPECT_LT(metrics.horizontalAdvance(task), list().columnWidth(JobList::Task))
             << qPrintable(task);
     }
@@ -80,6 +83,19 @@ TEST_F(JobQueuePanelTest, TheColumnsAndTheirWidths) {
             << qPrintable(result);
     }
     EXPECT_FALSE(buttonsEnabled()) << "nothing to run yet";
+    // A startup file's name and a media type show whole in their cells, inside the margins
+    // the item view keeps on either side of a cell's text.
+    const int textMargin =
+        list().style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list()) + 1;
+    const std::pair<int, QString> whole[] = {{JobList::Startup, u"SLUS_215.15"_s},
+                                             {JobList::Type, u"DVD-ROM"_s},
+                                             {JobList::Type, u"CD-ROM"_s}};
+    for (const auto& [column, text] : whole) {
+        EXPECT_LE(metrics.horizontalAdvance(text) + 2 * textMargin, list().columnWidth(column))
+            << qPrintable(text);
+    }
+    EXPECT_LE(list().header()->length(), list().viewport()->width())
+        << "the columns still fit the list without a scroll bar";
 }
 
 TEST_F(JobQueuePanelTest, TheHintSaysHowToViewOrEditACommandLine) {
