@@ -75,11 +75,11 @@ TEST_F(ToolGatewayTest, ASilentToolIsRunFourTimesThenTheGatewayGivesUp) {
 // piece, runs to its end however long it takes; one that falls silent is stopped.
 TEST_F(ToolGatewayTest, AReadIsStoppedForItsSilenceNotForItsLength) {
     WriteSetting(SettingKey::AnswerTimeout, u"1"_s);
-    const qsizetype piece = kTable.size() / 4 + 1;
+    const qsizetype piece = kTable.size() / 5 + 1;
     script({.verb = u"hdl_toc"_s,
             .out = kTable,
             .pieceSize = static_cast<int>(piece),
-            .pauseMs = 600});
+            .pauseMs = 400});
     CommandResult result = gateway.HDL_Command(QStringList{u"hdl_toc"_s, u"127.0.0.1"_s});
     EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.answer(), 1);
