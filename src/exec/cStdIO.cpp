@@ -203,16 +203,13 @@ QString cStdIO::run(RunReport* report, bool answer) {
                 continue;  // more is waiting
             }
         } else {
-            if (got > 0) {
-                flooding = false;
-            }
             if (process->state() == QProcess::NotRunning) {
                 if (got > 0) {
                     continue;
                 }
                 break;
             }
-            if (flooding && !turnDue &&
+            if (flooding && got == 0 && !turnDue &&
                 output.waitReadable(static_cast<int>(kFloodTurnMs - sinceTurn.elapsed()))) {
                 continue;
             }

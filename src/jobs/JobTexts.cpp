@@ -190,14 +190,19 @@ std::optional<QString> Inside(const QString& text, QStringView prefix) {
     return text.sliced(prefix.size(), text.size() - prefix.size() - 1);
 }
 
+// A text of the program's own, fixed or of a form, in the shown language; anything else is the
+// tool's own words and stays as it is.
+template <size_t N, size_t M>
+QString FixedOrFormText(const QString& text, const char* const (&fixed)[N],
+                        const char* const (&forms)[M]) {
+    if (std::optional<QString> shown = FixedText(text, fixed)) {
+        return *shown;
+    }
+    return FormText(text, forms).value_or(text);
+}
+
 QString DisplayedErrorCause(const QString& cause) {
-    if (std::optional<QString> shown = FixedText(cause, kErrorCauses)) {
-        return *shown;
-    }
-    if (std::optional<QString> shown = FormText(cause, kErrorCauseForms)) {
-        return *shown;
-    }
-    return cause;  // the tool's own words
+    return FixedOrFormText(cause, kErrorCauses, kErrorCauseForms);
 }
 
 }  // namespace
@@ -207,13 +212,7 @@ QString DisplayedTask(const QString& task) {
 }
 
 QString DisplayedVerifyReason(const QString& reason) {
-    if (std::optional<QString> shown = FixedText(reason, kVerifyReasons)) {
-        return *shown;
-    }
-    if (std::optional<QString> shown = FormText(reason, kVerifyReasonForms)) {
-        return *shown;
-    }
-    return reason;  // the tool's own words
+    return FixedOrFormText(reason, kVerifyReasons, kVerifyReasonForms);
 }
 
 QString DisplayedResult(const QString& result) {
