@@ -2,9 +2,9 @@
 
 #include <QElapsedTimer>
 #include <QMetaMethod>
-#include <QProcess>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <optional>
 
 #include "exec/CommandLine.h"
 #include "exec/LocalWait.h"
@@ -12,6 +12,7 @@
 #include "exec/cKillProcess.h"
 #include "interpret/ToolText.h"
 #include "platform/ProcessSignal.h"
+#include "platform/ToolChild.h"
 #include "platform/ToolProcess.h"
 
 using namespace Qt::StringLiterals;
@@ -70,7 +71,7 @@ QString cStdIO::version() const {
 }
 
 qint64 cStdIO::processId() const {
-    return m_process != nullptr ? m_process->processId() : 0;
+    return m_child != nullptr ? m_child->processId() : 0;
 }
 
 QString cStdIO::ExecuteCommand(const QString& program, const QStringList& arguments,
@@ -134,26 +135,19 @@ QString cStdIO::run(RunReport* report, bool answer) {
     const QString program = m_program;
     m_runArguments = m_arguments;
     platform::ToolOutputPipe output;
-    auto* process = program.isEmpty() || !output.isOpen() ? nullptr : new QProcess(this);
-    if (process != nullptr) {
-        process->setProgram(program);
-        process->setArguments(m_runArguments);
-        if (!m_workingDirectory.isEmpty()) {
-            process->setWorkingDirectory(m_workingDirectory);
-        }
-        platform::PrepareToolProcess(*process, output);
-    }
-    const bool started = process != nullptr && start(*process);
+    platform::ToolChild child;
+    const bool started =
+        !program.isEmpty() && output.isOpen() &&
+        child.start(program, m_runArguments, m_workingDirectory, output.writeDescriptor());
     output.closeWriteEnd();  // the tool holds its own; the pipe ends when the tool's does
     if (!started) {
-        delete process;
         m_ready = !m_shutDown;
         Q_EMIT Error(u"CreateProcess failed."_s, 406);
         return QString();
     }
     outcome.started = true;
 
-    m_process = process;
+    m_child = &child;
     m_lastOutput.clear();
     m_undecoded.clear();
     LocalWait wait;
@@ -166,7 +160,24 @@ QString cStdIO::run(RunReport* report, bool answer) {
         readable.setEnabled(false);
         wait.wake();
     });
-    connect(process, &QProcess::finished, &wait, &LocalWait::wake);
+    // The end is told by a descriptor of its own, watched until it fires once; a system
+    // without one is asked a few times a second.
+    std::optional<QSocketNotifier> ended;
+    QTimer endPoll;
+    if (child.endDescriptor() >= 0) {
+        ended.emplace(child.endDescriptor(), QSocketNotifier::Read);
+        connect(&*ended, &QSocketNotifier::activated, &wait, [&ended, &wait] {
+            ended->setEnabled(false);
+            wait.wake();
+        });
+    } else {
+        connect(&endPoll, &QTimer::timeout, &wait, [&child, &wait] {
+            if (!child.running()) {
+                wait.wake();
+            }
+        });
+        endPoll.start(kEndPollMs);
+    }
     QTimer paused;
     paused.setSingleShot(true);
     connect(&paused, &QTimer::timeout, &wait, &LocalWait::wake);
@@ -203,7 +214,7 @@ QString cStdIO::run(RunReport* report, bool answer) {
                 continue;  // more is waiting
             }
         } else {
-            if (process->state() == QProcess::NotRunning) {
+            if (!child.running()) {
                 if (got > 0) {
                     continue;
                 }
@@ -228,8 +239,8 @@ QString cStdIO::run(RunReport* report, bool answer) {
         sinceTurn.restart();
     }
     m_wait = nullptr;
-    disconnect(process, nullptr, &wait, nullptr);
     readable.setEnabled(false);
+    endPoll.stop();
     if (!m_cancelPending && m_kept == nullptr) {
         deliverDecoderRest();
     }
@@ -237,10 +248,9 @@ QString cStdIO::run(RunReport* report, bool answer) {
 
     const bool cancelled = m_cancelPending;
     outcome.stopped = m_stopAsked;
-    outcome.crashed = process->exitStatus() == QProcess::CrashExit;
-    outcome.exitCode = outcome.crashed ? -1 : process->exitCode();
-    m_process = nullptr;
-    process->deleteLater();
+    outcome.crashed = child.crashed();
+    outcome.exitCode = outcome.crashed ? -1 : child.exitCode();
+    m_child = nullptr;
     const QString result = answer ? DecodeToolText(m_lastOutput) : QString();
     m_ready = !m_shutDown;
     if (cancelled) {
@@ -253,20 +263,6 @@ QString cStdIO::run(RunReport* report, bool answer) {
         Q_EMIT Complete();
     }
     return result;
-}
-
-// The start is awaited in the event loop, so that a slow start never freezes the windows.
-bool cStdIO::start(QProcess& process) {
-    LocalWait wait;
-    connect(&process, &QProcess::started, &wait, &LocalWait::wake);
-    connect(&process, &QProcess::errorOccurred, &wait, &LocalWait::wake);
-    process.start(QIODevice::ReadWrite);
-    while (process.state() == QProcess::Starting) {
-        wait.waitForWake();
-    }
-    disconnect(&process, nullptr, &wait, nullptr);
-    return process.state() == QProcess::Running ||
-           (process.state() == QProcess::NotRunning && process.error() != QProcess::FailedToStart);
 }
 
 void cStdIO::deliver(QByteArray bytes) {
@@ -315,20 +311,20 @@ void cStdIO::Cancel() {
         Q_EMIT Error(u"Not processing a command to cancel."_s, 402);
         return;
     }
-    if (m_cancelPending || m_process == nullptr) {
+    if (m_cancelPending || m_child == nullptr) {
         return;
     }
     m_cancelPending = true;
     m_stopAsked = true;
     cKillProcess killer;
-    m_cancelReached = killer.KillProcess(m_process->processId());
+    m_cancelReached = killer.KillProcess(m_child->processId());
     if (m_wait != nullptr) {
         m_wait->wake();
     }
 }
 
 bool cStdIO::programRunning() const {
-    return m_process != nullptr && m_process->state() != QProcess::NotRunning;
+    return m_child != nullptr && m_child->running();
 }
 
 void cStdIO::InterruptRun() {
@@ -337,7 +333,7 @@ void cStdIO::InterruptRun() {
         return;
     }
     m_stopAsked = true;
-    platform::InterruptProcess(m_process->processId());
+    platform::InterruptProcess(m_child->processId());
     if (m_wait != nullptr) {
         m_wait->wake();
     }
@@ -348,15 +344,15 @@ void cStdIO::KillRun() {
         return;
     }
     m_stopAsked = true;
-    m_process->kill();
+    m_child->kill();
 }
 
 int cStdIO::WriteData(const QString& text) {
-    if (m_process == nullptr) {
+    if (m_child == nullptr) {
         return -1;
     }
     const QByteArray bytes = (text + u"\r\n"_s).toLocal8Bit();
-    const qint64 written = m_process->write(bytes);
+    const qint64 written = m_child->writeInput(bytes);
     if (written < 0) {
         return -1;
     }
@@ -369,12 +365,12 @@ void cStdIO::Shutdown(int graceMs) {
     if (!programRunning()) {
         return;
     }
-    QProcess* process = m_process;
+    platform::ToolChild& child = *m_child;
     m_stopAsked = true;
-    platform::InterruptProcess(process->processId());
-    if (!process->waitForFinished(graceMs)) {
-        process->kill();  // the grace period is over: nothing else stops it
-        process->waitForFinished(2000);
+    platform::InterruptProcess(child.processId());
+    if (!child.waitForEnd(graceMs)) {
+        child.kill();  // the grace period is over: nothing else stops it
+        child.waitForEnd(2000);
     }
 }
 

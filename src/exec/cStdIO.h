@@ -5,11 +5,13 @@
 #include <QString>
 #include <QStringList>
 
-class QProcess;
-
 namespace gantrel {
 
 class LocalWait;
+
+namespace platform {
+class ToolChild;
+}
 
 // What one run of the runner came to.
 struct RunReport {
@@ -34,6 +36,8 @@ public:
     // turn at least this often.
     static constexpr int kFloodTurnMs = 10;
     static constexpr int kDefaultExitGraceMs = 10000;
+    // How often a system that cannot tell the end of a program by a descriptor is asked.
+    static constexpr int kEndPollMs = 20;
 
     explicit cStdIO(QObject* parent = nullptr);
     ~cStdIO() override;
@@ -105,7 +109,6 @@ Q_SIGNALS:
 private:
     // The last chunk's text when `answer` asks for it.
     QString run(RunReport* report, bool answer = true);
-    bool start(QProcess& process);
     void deliver(QByteArray bytes);
     void deliverDecoderRest();
 
@@ -122,7 +125,7 @@ private:
     QByteArray* m_kept = nullptr;  // ReadOutput's run keeps its output here
     qsizetype m_keptMax = 0;
     QStringList m_runArguments;
-    QProcess* m_process = nullptr;
+    platform::ToolChild* m_child = nullptr;  // the program of the current run
     LocalWait* m_wait = nullptr;
 };
 

@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-class QProcess;
-
 namespace gantrel::platform {
 
 // The pipe the tool writes its output and its error output into, read by the program itself:
@@ -37,9 +35,5 @@ private:
     int m_write = -1;
     qsizetype m_capacity = 0;
 };
-
-// Prepares the process the tool runs in before it starts: its output and error output go into
-// `output`, and a tool whose program has gone still gets the interrupt.
-void PrepareToolProcess(QProcess& process, const ToolOutputPipe& output);
 
 }  // namespace gantrel::platform

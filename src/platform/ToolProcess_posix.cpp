@@ -1,14 +1,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <unistd.h>
-
-#include <QProcess>
-
-#ifdef __linux__
-#include <sys/prctl.h>
-#endif
 
 #include "platform/ToolProcess.h"
 
@@ -86,30 +79,6 @@ bool ToolOutputPipe::waitReadable(int timeoutMs) {
     } while (ready < 0 && errno == EINTR);
     // An ended pipe with nothing left says POLLHUP alone: nothing more is coming.
     return ready > 0 && (wanted.revents & POLLIN) != 0;
-}
-
-void PrepareToolProcess(QProcess& process, const ToolOutputPipe& output) {
-    // The process's own channels are not used: the tool's output and error output are the
-    // pipe's writing end, put in place in the child.
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    // Runs in the child between fork and exec: only async-signal-safe calls.
-    process.setChildProcessModifier([parent = ::getpid(), out = output.writeDescriptor()] {
-        if (::dup2(out, STDOUT_FILENO) < 0 || ::dup2(out, STDERR_FILENO) < 0) {
-            ::_exit(127);
-        }
-#ifdef __linux__
-        // Should the program die without its exit steps, the tool still gets the interrupt and
-        // stops cleanly, removing what it had half written, instead of running on.
-        ::prctl(PR_SET_PDEATHSIG, SIGINT);
-        if (::getppid() != parent) {
-            ::_exit(127);  // the program is gone already: nothing may start
-        }
-#endif
-        // With the program gone nobody reads the pipe: a write to it must fail, not end the
-        // tool before it could act on the interrupt. An ignored signal stays so across exec.
-        ::signal(SIGPIPE, SIG_IGN);
-    });
 }
 
 }  // namespace gantrel::platform
