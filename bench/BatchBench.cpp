@@ -35,44 +35,58 @@ void RunBatchBench(bool quick) {
     // The tool's usage is read at its first run: not part of the figure.
     program.main().HDL_Command(QStringList{u"cdvd_info2"_s, images.constFirst()});
 
-    const int rounds = quick ? 1 : 5;
-    QList<double> alone;
-    QList<double> through;
-    for (int round = 0; round < rounds; ++round) {
+    // The machine's own speed drifts over seconds: each batch add is set against the runs
+    // alone just before and just after it, and the figure is the median of those ratios.
+    const auto runAlone = [&] {
         double sum = 0;
         for (const QString& image : images) {
             sum += RunStandInAlone({u"cdvd_info2"_s, image}, Discard::PipeReader);
         }
-        alone.append(sum);
-        const Measurement plain = Measure([&] {
-            for (const QString& image : images) {
-                program.main().HDL_Command(QStringList{u"cdvd_info2"_s, image});
-            }
-        });
-        std::printf("(the runs given one by one through the gateway: %.3f s, CPU %.3f s)\n",
-                    plain.wallSeconds, plain.cpuSeconds);
-        const Measurement runner = Measure([&] {
-            for (const QString& image : images) {
-                program.main().StdIO().ExecuteCommand(test::StandInPath(),
-                                                      {u"cdvd_info2"_s, image});
-            }
-        });
-        std::printf("(the runs given one by one to the runner: %.3f s, CPU %.3f s)\n",
-                    runner.wallSeconds, runner.cpuSeconds);
+        return sum;
+    };
+    const int rounds = quick ? 1 : 9;
+    QList<double> alone;
+    QList<double> through;
+    QList<double> ratios;
+    double before = runAlone();
+    for (int round = 0; round < rounds; ++round) {
+        if (round == 0) {
+            const Measurement plain = Measure([&] {
+                for (const QString& image : images) {
+                    program.main().HDL_Command(QStringList{u"cdvd_info2"_s, image});
+                }
+            });
+            std::printf("(the runs given one by one through the gateway: %.3f s, CPU %.3f s)\n",
+                        plain.wallSeconds, plain.cpuSeconds);
+            const Measurement runner = Measure([&] {
+                for (const QString& image : images) {
+                    program.main().StdIO().ExecuteCommand(test::StandInPath(),
+                                                          {u"cdvd_info2"_s, image});
+                }
+            });
+            std::printf("(the runs given one by one to the runner: %.3f s, CPU %.3f s)\n",
+                        runner.wallSeconds, runner.cpuSeconds);
+            before = runAlone();
+        }
         program.context.jobs.clearJobs();
         const Measurement m = Measure([&] { program.main().installPanel().QueueImages(images); });
+        const double after = runAlone();
         through.append(m.wallSeconds);
-        std::printf("(the batch add: %.3f s, CPU %.3f s)\n", m.wallSeconds, m.cpuSeconds);
+        alone.append(after);
+        ratios.append(m.wallSeconds / ((before + after) / 2));
+        std::printf("(the batch add: %.3f s, CPU %.3f s, against the runs alone %.3f s and %.3f s)\n",
+                    m.wallSeconds, m.cpuSeconds, before, after);
         if (program.context.jobs.count() != count) {
             std::printf("only %d of %d rows were added\n", program.context.jobs.count(), count);
         }
+        before = after;
     }
     std::printf(
         "%d images: the cdvd_info2 runs alone %.3f s, added through Gantrel %.3f s "
         "(medians of %d)\n",
         count, Median(alone), Median(through), rounds);
-    Report(u"batch add: wall time through Gantrel / the cdvd_info2 runs alone"_s,
-           Median(through) / Median(alone), 1.1);
+    Report(u"batch add: wall time through Gantrel / the cdvd_info2 runs alone around it"_s,
+           Median(ratios), 1.1);
 }
 
 }  // namespace gantrel::bench

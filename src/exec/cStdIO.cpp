@@ -152,32 +152,39 @@ QString cStdIO::run(RunReport* report, bool answer) {
     m_undecoded.clear();
     LocalWait wait;
     m_wait = &wait;
-    // The notifier is off from its signal until the next wait: a dialog opened while output is
-    // delivered must not spin on a pipe that nobody reads meanwhile.
-    QSocketNotifier readable(output.readDescriptor(), QSocketNotifier::Read);
-    readable.setEnabled(false);
-    connect(&readable, &QSocketNotifier::activated, &wait, [&readable, &wait] {
-        readable.setEnabled(false);
-        wait.wake();
-    });
-    // The end is told by a descriptor of its own, watched until it fires once; a system
-    // without one is asked a few times a second.
+    // The watches of the event loop are set up at the first wait in it: a short run (most
+    // reads of a disk) ends before its first turn and needs none. The output's notifier is off
+    // from its signal until the next wait: a dialog opened while output is delivered must not
+    // spin on a pipe that nobody reads meanwhile. The end is told by a descriptor of its own,
+    // watched until it fires once; a system without one is asked a few times a second.
+    std::optional<QSocketNotifier> readable;
     std::optional<QSocketNotifier> ended;
     QTimer endPoll;
-    if (child.endDescriptor() >= 0) {
-        ended.emplace(child.endDescriptor(), QSocketNotifier::Read);
-        connect(&*ended, &QSocketNotifier::activated, &wait, [&ended, &wait] {
-            ended->setEnabled(false);
+    const auto watchInEventLoop = [&] {
+        if (readable) {
+            return;
+        }
+        readable.emplace(output.readDescriptor(), QSocketNotifier::Read);
+        readable->setEnabled(false);
+        connect(&*readable, &QSocketNotifier::activated, &wait, [&readable, &wait] {
+            readable->setEnabled(false);
             wait.wake();
         });
-    } else {
-        connect(&endPoll, &QTimer::timeout, &wait, [&child, &wait] {
-            if (!child.running()) {
+        if (child.endDescriptor() >= 0) {
+            ended.emplace(child.endDescriptor(), QSocketNotifier::Read);
+            connect(&*ended, &QSocketNotifier::activated, &wait, [&ended, &wait] {
+                ended->setEnabled(false);
                 wait.wake();
-            }
-        });
-        endPoll.start(kEndPollMs);
-    }
+            });
+        } else {
+            connect(&endPoll, &QTimer::timeout, &wait, [&child, &wait] {
+                if (!child.running()) {
+                    wait.wake();
+                }
+            });
+            endPoll.start(kEndPollMs);
+        }
+    };
     QTimer paused;
     paused.setSingleShot(true);
     connect(&paused, &QTimer::timeout, &wait, &LocalWait::wake);
@@ -191,11 +198,13 @@ QString cStdIO::run(RunReport* report, bool answer) {
     // in the event loop until more output arrives (after a pause, while it trickles) or the
     // program ends. Once it has ended, all it wrote is in the pipe, and is read to the end.
     // A flood is read without a turn of the event loop between its chunks, but the loop gets
-    // one at least every kFloodTurnMs, also while the pipe is never empty.
+    // one at least every kFloodTurnMs, also while the pipe is never empty; so is the start of a
+    // run, so that a short run ends without a turn at all.
     qsizetype sinceWake = 0;
     // A flood: the last read took a whole chunk, and the pipe was empty after it. A read that
     // takes less than a chunk is a trickle, which gathers in the pipe for a while instead.
     bool flooding = false;
+    bool turned = false;  // the event loop has had a turn during this run
     QElapsedTimer sinceTurn;
     sinceTurn.start();
     while (true) {
@@ -220,26 +229,34 @@ QString cStdIO::run(RunReport* report, bool answer) {
                 }
                 break;
             }
-            if (flooding && got == 0 && !turnDue &&
-                output.waitReadable(static_cast<int>(kFloodTurnMs - sinceTurn.elapsed()))) {
+            const int turnInMs = static_cast<int>(kFloodTurnMs - sinceTurn.elapsed());
+            if (flooding && got == 0 && !turnDue && output.waitReadable(turnInMs)) {
+                continue;
+            }
+            if (!turned && !turnDue &&
+                child.waitForOutputOrEnd(output.readDescriptor(), turnInMs)) {
                 continue;
             }
         }
         flooding = false;
+        watchInEventLoop();
         if (!paused.isActive()) {
             const qint64 pauseMs = pace.pauseAfterRead(sinceWake, clock.nsecsElapsed());
             sinceWake = 0;
             if (pauseMs > 0) {
                 paused.start(static_cast<int>(pauseMs));
             } else {
-                readable.setEnabled(true);
+                readable->setEnabled(true);
             }
         }
         wait.waitForWake();
+        turned = true;
         sinceTurn.restart();
     }
     m_wait = nullptr;
-    readable.setEnabled(false);
+    if (readable) {
+        readable->setEnabled(false);
+    }
     endPoll.stop();
     if (!m_cancelPending && m_kept == nullptr) {
         deliverDecoderRest();

@@ -36,6 +36,9 @@ public:
     bool running();
     // Waits outside the event loop at most `timeoutMs` for the end; true once it has ended.
     bool waitForEnd(int timeoutMs);
+    // Waits outside the event loop at most `timeoutMs` for output on `outputDescriptor` or the
+    // end, whichever comes first: true when one came.
+    bool waitForOutputOrEnd(int outputDescriptor, int timeoutMs);
     // The kill signal, while the child has not been reaped.
     void kill();
     // Writes to the child's input without waiting: the bytes written, or -1.

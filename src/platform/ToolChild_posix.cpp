@@ -123,6 +123,12 @@ int OpenEndDescriptor(pid_t pid) {
 #endif
 }
 
+qint64 MonotonicMs() {
+    struct timespec now = {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<qint64>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
 void CloseDescriptor(int& descriptor) {
     if (descriptor >= 0) {
         ::close(descriptor);
@@ -240,15 +246,9 @@ bool ToolChild::running() {
 }
 
 bool ToolChild::waitForEnd(int timeoutMs) {
-    struct timespec start = {};
-    ::clock_gettime(CLOCK_MONOTONIC, &start);
-    const auto elapsedMs = [&start] {
-        struct timespec now = {};
-        ::clock_gettime(CLOCK_MONOTONIC, &now);
-        return (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
-    };
+    const qint64 start = MonotonicMs();
     while (running()) {
-        const qint64 left = timeoutMs < 0 ? -1 : timeoutMs - elapsedMs();
+        const qint64 left = timeoutMs < 0 ? -1 : timeoutMs - (MonotonicMs() - start);
         if (timeoutMs >= 0 && left <= 0) {
             return false;
         }
@@ -261,6 +261,26 @@ bool ToolChild::waitForEnd(int timeoutMs) {
         }
     }
     return true;
+}
+
+bool ToolChild::waitForOutputOrEnd(int outputDescriptor, int timeoutMs) {
+    const qint64 start = MonotonicMs();
+    pollfd watched[2] = {{outputDescriptor, POLLIN, 0}, {m_endDescriptor, POLLIN, 0}};
+    const nfds_t count = m_endDescriptor >= 0 ? 2 : 1;
+    int ready = 0;
+    do {
+        ready = ::poll(watched, count, qMax(0, timeoutMs));
+    } while (ready < 0 && errno == EINTR);
+    if (ready <= 0) {
+        return false;
+    }
+    if ((watched[0].revents & POLLIN) != 0 || (count == 2 && watched[1].revents != 0)) {
+        return true;
+    }
+    // The output has closed with nothing in it: the tool is ending, which its end descriptor
+    // tells; polling the closed pipe again would only spin.
+    const qint64 left = timeoutMs - (MonotonicMs() - start);
+    return m_endDescriptor >= 0 && left > 0 && waitForEnd(static_cast<int>(left));
 }
 
 void ToolChild::kill() {
