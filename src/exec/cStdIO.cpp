@@ -205,8 +205,12 @@ QString cStdIO::run(RunReport* report, bool answer) {
     // takes less than a chunk is a trickle, which gathers in the pipe for a while instead.
     bool flooding = false;
     bool turned = false;  // the event loop has had a turn during this run
-    QElapsedTimer sinceTurn;
-    sinceTurn.start();
+    // Runs given one after another with no turn between them (the reads of a batch) share the
+    // time: the loop's turn is due 10 ms after its last one, not after each run's start.
+    QElapsedTimer sinceTurn = m_sinceTurn;
+    if (!m_turnAwaited || !sinceTurn.isValid()) {
+        sinceTurn.start();
+    }
     while (true) {
         QByteArray bytes = output.read(kChunkSize);
         const qsizetype got = bytes.size();
@@ -254,6 +258,12 @@ QString cStdIO::run(RunReport* report, bool answer) {
         sinceTurn.restart();
     }
     m_wait = nullptr;
+    m_sinceTurn = sinceTurn;
+    if (!m_turnAwaited) {
+        // Cleared by the loop's next turn, wherever it comes.
+        m_turnAwaited = true;
+        QMetaObject::invokeMethod(this, [this] { m_turnAwaited = false; }, Qt::QueuedConnection);
+    }
     if (readable) {
         readable->setEnabled(false);
     }

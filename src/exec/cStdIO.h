@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -126,6 +127,8 @@ private:
     qsizetype m_keptMax = 0;
     QStringList m_runArguments;
     platform::ToolChild* m_child = nullptr;  // the program of the current run
+    QElapsedTimer m_sinceTurn;   // since the event loop's last turn known to the runner
+    bool m_turnAwaited = false;  // no turn of the loop has come since the last run
     LocalWait* m_wait = nullptr;
 };
 

@@ -311,3 +311,23 @@ TEST_F(StdIOTest, AFloodLeavesTheEventLoopItsTurns) {
     EXPECT_GT(receivedAtTurn, 0);
     EXPECT_LT(receivedAtTurn, kFlood) << "the loop turned only once the flood was over";
 }
+
+// A short run ends without a turn of the event loop, but runs given one after another (the
+// reads of a batch) share the time between turns: the loop still turns while they go on.
+TEST_F(StdIOTest, ShortRunsOneAfterAnotherLeaveTheEventLoopItsTurns) {
+    const QString quick = QStandardPaths::findExecutable(u"true"_s);
+    ASSERT_FALSE(quick.isEmpty());
+    int turns = 0;
+    QTimer everyTurn;
+    QObject::connect(&everyTurn, &QTimer::timeout, [&] { ++turns; });
+    everyTurn.start(0);
+    QElapsedTimer clock;
+    clock.start();
+    RunReport report;
+    for (int run = 0; run < 200; ++run) {
+        runner.RunCommand(quick, {}, &report);
+        ASSERT_EQ(report.exitCode, 0);
+    }
+    // At least one turn every 10 ms; a fifth of that leaves room for a busy machine.
+    EXPECT_GE(turns, qMax<qint64>(1, clock.elapsed() / 50)) << clock.elapsed() << " ms";
+}
