@@ -311,7 +311,8 @@ void ToolGateway::run(const QStringList& arguments, CommandResult& result, Readi
     }
     RunReport report;
     m_runner.setWorkingDirectory(ToolWorkingDir());
-    m_runner.RunCommand(ToolPath(), arguments, &report);
+    // The tool the command was checked against (VerbAvailable): its path is not looked up again.
+    m_runner.RunCommand(m_toolInfo.path, arguments, &report);
     m_ownAssembler.reset();
     m_silence.stop();
     m_kill.stop();

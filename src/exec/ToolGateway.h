@@ -196,8 +196,8 @@ private:
     CommandResult command(const QStringList& arguments, Reading reading,
                           const ToolOutputAssembler::Deliver& ownRecords = {});
     CommandResult execute(const QStringList& arguments);
-    // One run of the tool; fills in what it came to. `ownRecords`: the records of a command
-    // read by its caller.
+    // One run of the tool in use, as VerbAvailable found it for the command; fills in what it
+    // came to. `ownRecords`: the records of a command read by its caller.
     void run(const QStringList& arguments, CommandResult& result, Reading reading,
              const ToolOutputAssembler::Deliver& ownRecords = {});
     void GotData(const QByteArray& chunk);
