@@ -35,8 +35,6 @@ void RunBatchBench(bool quick) {
     // The tool's usage is read at its first run: not part of the figure.
     program.main().HDL_Command(QStringList{u"cdvd_info2"_s, images.constFirst()});
 
-    // The machine's own speed drifts over seconds: each batch add is set against the runs
-    // alone just before and just after it, and the figure is the median of those ratios.
     const auto runAlone = [&] {
         double sum = 0;
         for (const QString& image : images) {
@@ -44,49 +42,45 @@ void RunBatchBench(bool quick) {
         }
         return sum;
     };
+    {
+        const Measurement plain = Measure([&] {
+            for (const QString& image : images) {
+                program.main().HDL_Command(QStringList{u"cdvd_info2"_s, image});
+            }
+        });
+        std::printf("(the runs given one by one through the gateway: %.3f s, CPU %.3f s)\n",
+                    plain.wallSeconds, plain.cpuSeconds);
+        const Measurement runner = Measure([&] {
+            for (const QString& image : images) {
+                program.main().StdIO().ExecuteCommand(test::StandInPath(),
+                                                      {u"cdvd_info2"_s, image});
+            }
+        });
+        std::printf("(the runs given one by one to the runner: %.3f s, CPU %.3f s)\n",
+                    runner.wallSeconds, runner.cpuSeconds);
+    }
+
     const int rounds = quick ? 1 : 9;
-    QList<double> alone;
+    QList<double> alone{runAlone()};
     QList<double> through;
-    QList<double> ratios;
-    double before = runAlone();
     for (int round = 0; round < rounds; ++round) {
-        if (round == 0) {
-            const Measurement plain = Measure([&] {
-                for (const QString& image : images) {
-                    program.main().HDL_Command(QStringList{u"cdvd_info2"_s, image});
-                }
-            });
-            std::printf("(the runs given one by one through the gateway: %.3f s, CPU %.3f s)\n",
-                        plain.wallSeconds, plain.cpuSeconds);
-            const Measurement runner = Measure([&] {
-                for (const QString& image : images) {
-                    program.main().StdIO().ExecuteCommand(test::StandInPath(),
-                                                          {u"cdvd_info2"_s, image});
-                }
-            });
-            std::printf("(the runs given one by one to the runner: %.3f s, CPU %.3f s)\n",
-                        runner.wallSeconds, runner.cpuSeconds);
-            before = runAlone();
-        }
         program.context.jobs.clearJobs();
         const Measurement m = Measure([&] { program.main().installPanel().QueueImages(images); });
-        const double after = runAlone();
         through.append(m.wallSeconds);
-        alone.append(after);
-        ratios.append(m.wallSeconds / ((before + after) / 2));
-        std::printf("(the batch add: %.3f s, CPU %.3f s, against the runs alone %.3f s and %.3f s)\n",
-                    m.wallSeconds, m.cpuSeconds, before, after);
+        alone.append(runAlone());
+        std::printf(
+            "(the batch add: %.3f s, CPU %.3f s, against the runs alone %.3f s and %.3f s)\n",
+            m.wallSeconds, m.cpuSeconds, alone[round], alone[round + 1]);
         if (program.context.jobs.count() != count) {
             std::printf("only %d of %d rows were added\n", program.context.jobs.count(), count);
         }
-        before = after;
     }
     std::printf(
         "%d images: the cdvd_info2 runs alone %.3f s, added through Gantrel %.3f s "
         "(medians of %d)\n",
         count, Median(alone), Median(through), rounds);
     Report(u"batch add: wall time through Gantrel / the cdvd_info2 runs alone around it"_s,
-           Median(ratios), 1.1);
+           MedianRatioToRunsAround(through, alone), 1.1);
 }
 
 }  // namespace gantrel::bench

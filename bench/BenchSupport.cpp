@@ -190,6 +190,14 @@ double Median(QList<double> values) {
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+double MedianRatioToRunsAround(const QList<double>& through, const QList<double>& alone) {
+    QList<double> ratios;
+    for (qsizetype i = 0; i < through.size() && i + 1 < alone.size(); ++i) {
+        ratios.append(through[i] / ((alone[i] + alone[i + 1]) / 2));
+    }
+    return Median(ratios);
+}
+
 void Report(const QString& name, double value, double limit, bool lowerIsBetter) {
     const bool holds = lowerIsBetter ? value <= limit : value >= limit;
     std::printf("%-58s %10.4f   (limit %s %.3f)  %s\n", name.toUtf8().constData(), value,

@@ -61,6 +61,10 @@ enum class Discard { DevNull, PipeReader };
 double RunStandInAlone(const QStringList& arguments, Discard discard);
 
 double Median(QList<double> values);
+// The machine's own speed drifts over seconds: each run through the program is set against the
+// runs alone just before and just after it, `alone` holding one more than `through`, and the
+// figure is the median of those ratios.
+double MedianRatioToRunsAround(const QList<double>& through, const QList<double>& alone);
 
 // The most memory this process has held since the last reset (Linux: VmHWM), in MB; -1 where
 // it cannot be read.

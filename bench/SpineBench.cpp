@@ -94,6 +94,7 @@ void FloodFigures(Program& program, qint64 bytes, int rounds, Cpus cpus, double 
         alone.append(RunStandInAlone(arguments, Discard::PipeReader));
         through.append(Measure([&] { program.main().HDL_Command(arguments); }).wallSeconds);
     }
+    alone.append(RunStandInAlone(arguments, Discard::PipeReader));
     std::printf(
         "flood of %lld MB on %s: into a discarding reader %.3f s, through Gantrel %.3f s "
         "(medians of %d)\n",
@@ -101,7 +102,7 @@ void FloodFigures(Program& program, qint64 bytes, int rounds, Cpus cpus, double 
         Median(through), rounds);
     Report(
         u"flood, "_s + CpuPlacement::Name(cpus) + u": through Gantrel / into a discarding reader"_s,
-        Median(through) / Median(alone), limit);
+        MedianRatioToRunsAround(through, alone), limit);
 }
 
 // A tool that prints without end and never ends its line: what the program holds stays within

@@ -70,6 +70,8 @@ void FloodOfReports(Program& program, int reports, int rounds, Cpus cpus) {
                     ui.fmCurrent->title() == u"Current Job - 100%"_s &&
                     ui.lblSpeed->text() == u"Speed: 3.25 MB/sec"_s;
     }
+    World(fast).save(program.env.statePath());
+    alone.append(RunStandInAlone(kInstall, Discard::PipeReader));
     std::printf(
         "%d progress reports as fast as the stand-in prints them, on %s: into a discarding "
         "reader %.3f s, through Gantrel and the status window %.3f s (medians of %d); the "
@@ -78,7 +80,7 @@ void FloodOfReports(Program& program, int reports, int rounds, Cpus cpus) {
         lastShown ? "yes" : "NO");
     Report(u"report flood, "_s + CpuPlacement::Name(cpus) +
                u": through Gantrel / into a discarding reader"_s,
-           Median(through) / Median(alone), 1.1);
+           MedianRatioToRunsAround(through, alone), 1.1);
 }
 
 void LongInstall(Program& program, int durationMs, int rounds) {
