@@ -233,12 +233,13 @@ QString cStdIO::run(RunReport* report, bool answer) {
                 }
                 break;
             }
+            // Until the loop's turn is due, one wait outside it: in a flood for the next chunk,
+            // at a run's start for output or the end.
             const int turnInMs = static_cast<int>(kFloodTurnMs - sinceTurn.elapsed());
-            if (flooding && got == 0 && !turnDue && output.waitReadable(turnInMs)) {
-                continue;
-            }
-            if (!turned && !turnDue &&
-                child.waitForOutputOrEnd(output.readDescriptor(), turnInMs)) {
+            if (turnInMs > 0 &&
+                (flooding ? got == 0 && output.waitReadable(turnInMs)
+                          : !turned && child.waitForOutputOrEnd(output.readDescriptor(),
+                                                                turnInMs))) {
                 continue;
             }
         }
