@@ -37,8 +37,9 @@ StandInState ConsoleWithGames(int count) {
 }
 
 struct Figures {
-    double refresh = 0;
-    double commands = 0;
+    double refresh = 0;   // median
+    double commands = 0;  // median
+    double ratio = 0;     // of each refresh to the commands alone around it
 };
 
 Figures Measure(int games, int rounds) {
@@ -47,9 +48,12 @@ Figures Measure(int games, int rounds) {
     ProgramWindows& windows = program.windows;
     QList<double> refresh;
     QList<double> commands;
+    const auto commandsAlone = [] {
+        return RunStandInAlone({u"query"_s}, Discard::DevNull) +
+               RunStandInAlone({u"hdl_toc"_s, u"127.0.0.1"_s}, Discard::DevNull);
+    };
     for (int round = 0; round < rounds; ++round) {
-        commands.append(RunStandInAlone({u"query"_s}, Discard::DevNull) +
-                        RunStandInAlone({u"hdl_toc"_s, u"127.0.0.1"_s}, Discard::DevNull));
+        commands.append(commandsAlone());
         refresh.append(bench::Measure([&] {
                            windows.main->targetPanel().ui().cmdAttach->click();
                        }).wallSeconds);
@@ -58,7 +62,8 @@ Figures Measure(int games, int rounds) {
             std::printf("!! the list shows %d games, not %d\n", shown, games);
         }
     }
-    Figures figures{Median(refresh), Median(commands)};
+    commands.append(commandsAlone());
+    Figures figures{Median(refresh), Median(commands), MedianRatioToRunsAround(refresh, commands)};
     std::printf("%5d games: refresh %.4f s, stand-in commands alone %.4f s (medians of %d)\n",
                 games, figures.refresh, figures.commands, rounds);
     return figures;
@@ -93,20 +98,18 @@ double LocalListing(int rounds) {
 
 void RunRefreshBench(bool quick) {
     std::printf("== refresh of a large disk ==\n");
-    const int rounds = quick ? 3 : 5;
+    const int rounds = quick ? 3 : 15;
     const Figures small = Measure(500, rounds);
     const Figures large = Measure(5000, rounds);
-    const Figures largest = Measure(20000, quick ? 2 : 3);
-    Report(u"refresh of 500 games / its stand-in commands alone"_s, small.refresh / small.commands,
-           1.2);
-    Report(u"refresh of 5,000 games / its stand-in commands alone"_s,
-           large.refresh / large.commands, 1.2);
-    Report(u"refresh of 20,000 games / its stand-in commands alone"_s,
-           largest.refresh / largest.commands, 1.2);
+    const Figures largest = Measure(20000, quick ? 2 : 7);
+    Report(u"refresh of 500 games / its stand-in commands alone"_s, small.ratio, 1.2);
+    Report(u"refresh of 5,000 games / its stand-in commands alone"_s, large.ratio, 1.2);
+    Report(u"refresh of 20,000 games / its stand-in commands alone"_s, largest.ratio, 1.2);
     // Linear growth: a game of the 20,000 costs what a game of the 5,000 costs.
     Report(u"time per game, refresh of 20,000 / of 5,000"_s,
            (largest.refresh / 20000) / (large.refresh / 5000), 1.2);
-    Report(u"listing of 20 local disks without query, in seconds"_s, LocalListing(rounds), 1.0);
+    Report(u"listing of 20 local disks without query, in seconds"_s, LocalListing(quick ? 3 : 5),
+           1.0);
 }
 
 }  // namespace gantrel::bench
