@@ -26,15 +26,15 @@ struct RunReport {
 // stream, and hands every piece of output to its owner as it arrives. ExecuteCommand returns
 // only when the program has ended and its output has been delivered, also after it was asked to
 // stop: a program is never left running beside the next one. Meanwhile the event loop keeps
-// turning, so the windows stay live and other handlers run.
+// turning, at least every kFloodTurnMs, so the windows stay live and other handlers run.
 class cStdIO : public QObject {
     Q_OBJECT
 public:
     // What one read takes at most: a flood of output arrives in few pieces.
     static constexpr int kChunkSize = 64 * 1024;
-    // While a flood comes (the pipe gave whole chunks), the next chunk is waited for without a
-    // turn of the event loop, which costs many times what a read does; the loop still gets a
-    // turn at least this often.
+    // While a flood comes (the pipe gave whole chunks), and at the start of a run, the output is
+    // waited for without a turn of the event loop, which costs many times what a read does (a
+    // short run ends without one); the loop still gets a turn at least this often.
     static constexpr int kFloodTurnMs = 10;
     static constexpr int kDefaultExitGraceMs = 10000;
     // How often a system that cannot tell the end of a program by a descriptor is asked.
