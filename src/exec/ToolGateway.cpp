@@ -214,14 +214,14 @@ int ToolGateway::SilenceLimitMs() const {
     return m_kind == Kind::Read ? readMs : qMax(readMs, kChangeTimeoutMs);
 }
 
-// Nothing came for the whole limit: a read or a change is stopped as one that will not answer;
-// a transfer is the user's to decide, since a slow console may still be writing.
 void ToolGateway::ArmSilence() {
     m_silenceLimitMs = SilenceLimitMs();
     m_sinceOutput.start();
     m_silence.start(m_silenceLimitMs);
 }
 
+// Nothing came for the whole limit: a read or a change is stopped as one that will not answer;
+// a transfer is the user's to decide, since a slow console may still be writing.
 void ToolGateway::Silent() {
     if (!m_running || m_stopping) {
         return;

@@ -136,8 +136,8 @@ QString cStdIO::run(RunReport* report, bool answer) {
     m_runArguments = m_arguments;
     platform::ToolOutputPipe output;
     platform::ToolChild child;
+    // Nothing starts without a program or a pipe to write into (its descriptor is then -1).
     const bool started =
-        !program.isEmpty() && output.isOpen() &&
         child.start(program, m_runArguments, m_workingDirectory, output.writeDescriptor());
     output.closeWriteEnd();  // the tool holds its own; the pipe ends when the tool's does
     if (!started) {
